@@ -1,0 +1,22 @@
+// The `inkfront` program: the game and its headless tools.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "engine/core/application.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Inkfront: draw your army onto the battlefield and bring down the enemy castle.",
+                 "inkfront"};
+    app.set_version_flag("--version", std::string("inkfront ") + INKFRONT_VERSION);
+    app.require_subcommand(0, 1);
+    inkfront::cli::Commands commands;
+    inkfront::cli::RegisterCommands(app, commands);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    return inkfront::cli::RunSelected(app, commands);
+}

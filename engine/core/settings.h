@@ -1,0 +1,84 @@
+/// A component's settings from a template or scene file, with references resolved.
+///
+/// Reference forms in JSON:
+///   {"ref": "Child/Grandchild"}                    an object of the same template ("." = root)
+///   {"ref": "Child", "component": "Animator"}      a component on that object
+///   {"template": "Prefabs/Bullet"}                 another template by resource path
+/// In a scene file, a path starts at a root object's name ("Main/Controllers").
+/// Every failure throws AssetError naming the file and the JSON path of the bad value.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/math/math.h"
+
+namespace engine {
+
+class Template;
+
+class Settings {
+public:
+    /// `resolveRoot`: the object paths start from (template root), or null for scene paths.
+    Settings(const nlohmann::json& json, std::string file, std::string jsonPath,
+             SceneObject* resolveRoot, const std::vector<SceneObject*>* sceneRoots);
+
+    bool Has(std::string_view key) const;
+    float Float(std::string_view key, float fallback) const;
+    int Int(std::string_view key, int fallback) const;
+    bool Bool(std::string_view key, bool fallback) const;
+    std::string String(std::string_view key, std::string_view fallback = "") const;
+    Vector2 Vec2(std::string_view key, Vector2 fallback) const;
+    Vector3 Vec3(std::string_view key, Vector3 fallback) const;
+    Color ColorValue(std::string_view key, Color fallback) const;
+    std::vector<float> Floats(std::string_view key) const;
+    std::vector<int> Ints(std::string_view key) const;
+    std::vector<std::string> Strings(std::string_view key) const;
+
+    /// Null when the key is absent or null; throws when the path does not resolve.
+    SceneObject* Object(std::string_view key) const;
+    std::vector<SceneObject*> Objects(std::string_view key) const;
+    Component* ComponentRef(std::string_view key) const;
+    template <class T> T* Ref(std::string_view key) const {
+        Component* c = ComponentRef(key);
+        if (!c) return nullptr;
+        T* t = dynamic_cast<T*>(c);
+        if (!t) Fail(key, "component is not of the expected type");
+        return t;
+    }
+    template <class T> std::vector<T*> Refs(std::string_view key) const {
+        std::vector<T*> out;
+        for (const auto& [i, item] : ItemsOf(key)) {
+            Component* c = ResolveComponent(item, Path(key) + "/" + std::to_string(i));
+            T* t = dynamic_cast<T*>(c);
+            if (!t) Fail(key, "component is not of the expected type");
+            out.push_back(t);
+        }
+        return out;
+    }
+    /// Another template by resource path; null when the key is absent. Throws when missing.
+    const Template* TemplateRef(std::string_view key) const;
+    std::vector<const Template*> TemplateRefs(std::string_view key) const;
+
+    const nlohmann::json& json() const { return _json; }
+    const std::string& file() const { return _file; }
+    std::string Path(std::string_view key) const;
+    [[noreturn]] void Fail(std::string_view key, std::string_view message) const;
+
+private:
+    std::vector<std::pair<int, const nlohmann::json*>> ItemsOf(std::string_view key) const;
+    SceneObject* ResolveObject(const nlohmann::json& ref, const std::string& path) const;
+    Component* ResolveComponent(const nlohmann::json& ref, const std::string& path) const;
+    const nlohmann::json* Get(std::string_view key) const;
+
+    const nlohmann::json& _json;
+    std::string _file;
+    std::string _jsonPath;
+    SceneObject* _root;
+    const std::vector<SceneObject*>* _sceneRoots;
+};
+
+}  // namespace engine
