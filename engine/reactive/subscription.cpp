@@ -1,0 +1,48 @@
+#include "engine/reactive/subscription.h"
+
+#include "engine/reactive/dispose_on_destroy.h"
+
+namespace engine {
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        _dispose = std::move(other._dispose);
+        other._dispose = nullptr;
+    }
+    return *this;
+}
+
+void Subscription::Dispose() {
+    if (!_dispose) return;
+    // Cleared first: a dispose action that reaches this handle again finds it empty.
+    auto dispose = std::move(_dispose);
+    _dispose = nullptr;
+    dispose();
+}
+
+void Subscription::AddTo(Component* owner) {
+    if (!owner || !owner->gameObject() || owner->gameObject()->destroyed()) {
+        Dispose();
+        return;
+    }
+    SceneObject* object = owner->gameObject();
+    auto* holder = object->GetComponent<DisposeOnDestroy>();
+    if (!holder) holder = object->AddComponent<DisposeOnDestroy>();
+    holder->Add(std::move(*this));
+}
+
+void DisposeOnDestroy::Add(Subscription subscription) {
+    // Handles ended by hand since would otherwise pile up on a long-lived object.
+    std::erase_if(_subscriptions, [](const Subscription& s) { return !s.active(); });
+    _subscriptions.push_back(std::move(subscription));
+}
+
+void DisposeOnDestroy::OnDestroy() {
+    // Moved out first: a dispose action may reach this holder again.
+    auto ending = std::move(_subscriptions);
+    _subscriptions.clear();
+    ending.clear();
+}
+
+}  // namespace engine
