@@ -4,8 +4,10 @@
 
 namespace inkfront::cli {
 
+void AddValidateCommand(CLI::App& app, Commands& commands);
+
 void RegisterCommands(CLI::App& app, Commands& commands) {
-    (void)app;
+    AddValidateCommand(app, commands);
     commands.fallback = [&app] {
         std::cout << app.help();
         return 0;

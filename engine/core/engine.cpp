@@ -263,7 +263,7 @@ void Engine::DeactivateTree(SceneObject* o) {
 }
 
 void Engine::RunAwakeAndEnable(SceneObject* root) {
-    if (root->activeInHierarchy()) ActivateTree(root);
+    if (!_activationSuppressed && root->activeInHierarchy()) ActivateTree(root);
 }
 
 static void MarkDestroyed(SceneObject* o, std::vector<SceneObject*>& out) {

@@ -142,6 +142,9 @@ public:
     /// Loads now (boot, tests). Throws AssetError on a bad scene file.
     void LoadSceneImmediately(std::string_view name);
     const std::string& activeSceneName() const { return _sceneName; }
+    /// Validation mode: templates and scenes are built and configured (so every reference is
+    /// checked) but no creation callback runs. For `inkfront validate`.
+    void SetActivationSuppressed(bool on) { _activationSuppressed = on; }
     int sceneLoadCount() const { return _sceneLoads; }
 
     // --- services of the engine -------------------------------------------------------
@@ -236,6 +239,7 @@ private:
     int _targetFrameRate = -1;
     bool _inTick = false;
     bool _inFixedStep = false;
+    bool _activationSuppressed = false;
 
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;

@@ -1,0 +1,97 @@
+// `inkfront validate`: loads every scene, template and asset and reports each problem on one
+// line (file and JSON path), exiting non-zero when there is any.
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "cli/commands.h"
+#include "engine/core/engine.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+
+namespace inkfront::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Problems {
+    std::vector<std::string> lines;
+    void Add(std::string line) { lines.push_back(std::move(line)); }
+};
+
+std::vector<fs::path> JsonFilesBelow(const fs::path& dir) {
+    std::vector<fs::path> out;
+    if (!fs::exists(dir)) return out;
+    for (auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string ResourcePathOf(const fs::path& file, const fs::path& resources) {
+    auto rel = fs::relative(file, resources);
+    rel.replace_extension();
+    return rel.generic_string();
+}
+
+}  // namespace
+
+int RunValidate(bool verbose) {
+    Problems problems;
+    fs::path root = engine::AssetRoot();
+    // Component callbacks do not run while validating, but their log lines would be noise.
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+
+    for (auto& file : JsonFilesBelow(root)) {
+        try {
+            engine::ReadJsonFile(file);
+        } catch (const std::exception& e) {
+            problems.Add(e.what());
+        }
+    }
+    if (!fs::exists(root / "Settings" / "Project.json"))
+        problems.Add((root / "Settings" / "Project.json").string() + ": missing");
+
+    int templates = 0, scenes = 0;
+    for (auto& file : JsonFilesBelow(root / "Resources")) {
+        std::string path = ResourcePathOf(file, root / "Resources");
+        if (path.rfind("Master/", 0) == 0) continue;  // text tables, not object templates
+        engine::Engine eng;
+        eng.SetActivationSuppressed(true);
+        try {
+            const engine::Template* t = eng.resources().Load(path);
+            if (!t) continue;
+            eng.Instantiate(*t);
+            ++templates;
+        } catch (const std::exception& e) {
+            problems.Add(e.what());
+        }
+        if (verbose) std::cerr << "checked " << path << "\n";
+    }
+    for (auto& file : JsonFilesBelow(root / "Scenes")) {
+        std::string name = file.stem().string();
+        engine::Engine eng;
+        eng.SetActivationSuppressed(true);
+        try {
+            eng.LoadSceneImmediately(name);
+            ++scenes;
+        } catch (const std::exception& e) {
+            problems.Add(e.what());
+        }
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+
+    for (auto& p : problems.lines) std::cout << p << "\n";
+    std::cerr << "validate: " << templates << " templates, " << scenes << " scenes, "
+              << problems.lines.size() << " problem(s)\n";
+    return problems.lines.empty() ? 0 : 1;
+}
+
+void AddValidateCommand(CLI::App& app, Commands& commands) {
+    auto* cmd = app.add_subcommand("validate", "Check every scene, template and asset");
+    auto* verbose = cmd->add_flag("-v,--verbose", "Name each template as it is checked");
+    commands.entries.push_back({cmd, [verbose] { return RunValidate(verbose->count() > 0); }});
+}
+
+}  // namespace inkfront::cli
