@@ -17,7 +17,9 @@
 
 namespace HC::detail {
 
-constexpr bool IsNameSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr bool IsNameSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 constexpr std::string_view TrimName(std::string_view text) {
     while (!text.empty() && IsNameSpace(text.front())) text.remove_prefix(1);
@@ -54,14 +56,14 @@ constexpr std::array<std::string_view, N> SplitEnumNames(std::string_view list) 
 
 }  // namespace HC::detail
 
-#define HC_ENUM_NAME_TABLE(Name, ...)                                                            \
-    constexpr auto EnumNameTable(Name) {                                                         \
-        return ::HC::detail::SplitEnumNames<::HC::detail::CountEnumNames(#__VA_ARGS__)>(         \
-            #__VA_ARGS__);                                                                       \
+#define HC_ENUM_NAME_TABLE(Name, ...)                                                    \
+    constexpr auto EnumNameTable(Name) {                                                 \
+        return ::HC::detail::SplitEnumNames<::HC::detail::CountEnumNames(#__VA_ARGS__)>( \
+            #__VA_ARGS__);                                                               \
     }
 
 /// Declares `enum class Name : int { members }` with its name table, at namespace scope.
-#define HC_ENUM(Name, ...)                \
+#define HC_ENUM(Name, ...)                 \
     enum class Name : int { __VA_ARGS__ }; \
     HC_ENUM_NAME_TABLE(Name, __VA_ARGS__)
 

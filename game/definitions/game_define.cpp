@@ -10,16 +10,24 @@ std::string GameDefine::TemplateFilePath::FormatPath(std::string_view pattern, i
     return fmt::format(fmt::runtime(pattern), number);
 }
 
-int GameDefine::Layer::Castle() { return engine::LayerMask::NameToLayer(CastleLayerName); }
-int GameDefine::Layer::Tent() { return engine::LayerMask::NameToLayer(TentLayerName); }
-int GameDefine::Layer::Ground() { return engine::LayerMask::NameToLayer(GroundLayerName); }
+int GameDefine::Layer::Castle() {
+    return engine::LayerMask::NameToLayer(CastleLayerName);
+}
+int GameDefine::Layer::Tent() {
+    return engine::LayerMask::NameToLayer(TentLayerName);
+}
+int GameDefine::Layer::Ground() {
+    return engine::LayerMask::NameToLayer(GroundLayerName);
+}
 int GameDefine::Layer::DrawLineArea() {
     return engine::LayerMask::NameToLayer(DrawLineAreaLayerName);
 }
 int GameDefine::Layer::GetInEntrance() {
     return engine::LayerMask::NameToLayer(GetInEntranceLayerName);
 }
-int GameDefine::Layer::GetInPlace() { return engine::LayerMask::NameToLayer(GetInPlaceLayerName); }
+int GameDefine::Layer::GetInPlace() {
+    return engine::LayerMask::NameToLayer(GetInPlaceLayerName);
+}
 int GameDefine::Layer::MultipulFloor() {
     return engine::LayerMask::NameToLayer(MultipulFloorLayerName);
 }

@@ -1,7 +1,8 @@
+#include "game/definitions/game_define.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "game/definitions/game_define.h"
 
 namespace HC {
 namespace {
@@ -36,6 +37,15 @@ TEST(EnumNamesTest, EveryEnumerationPrintsItsMemberNames) {
     for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
 }
 
+struct LocalStateHolder {
+    HC_NESTED_ENUM(State, Init, End);
+};
+
+TEST(EnumNamesTest, NestedEnumerationFindsItsTable) {
+    EXPECT_EQ(EnumName(LocalStateHolder::State::End), "End");
+    EXPECT_EQ(EnumCount<LocalStateHolder::State>(), 2u);
+}
+
 TEST(EnumNamesTest, UnnamedValuePrintsItsNumberAndNamesParseBack) {
     EXPECT_EQ(EnumName(static_cast<ArmyType>(7)), "7");
     EXPECT_EQ(EnumFromName<ActorType>("Tent"), ActorType::Tent);
@@ -45,14 +55,14 @@ TEST(EnumNamesTest, UnnamedValuePrintsItsNumberAndNamesParseBack) {
 TEST(GameDefineTest, ControllerNamesMapOntoGlobalStates) {
     const std::string suffix(GameDefine::ControllerSuffixName);
     for (std::string name : {"BeginController", "PlayController", "ResultController"}) {
-        std::string stripped = name.substr(GameDefine::ControllerPrefixName.size(),
-                                           name.size() - suffix.size());
+        std::string stripped =
+            name.substr(GameDefine::ControllerPrefixName.size(), name.size() - suffix.size());
         EXPECT_TRUE(EnumFromName<GameDefine::GlobalState>(stripped).has_value()) << name;
     }
 }
 
 TEST(GameDefineTest, StagePathsCarryTheDecimalNumber) {
-    using P = GameDefine::TemplateFilePath;
+    namespace P = GameDefine::TemplateFilePath;
     EXPECT_EQ(P::FormatPath(P::Stage, 3), "Prefabs/Stages/Stage_3");
     EXPECT_EQ(P::FormatPath(P::Stage, 11), "Prefabs/Stages/Stage_11");
     EXPECT_EQ(P::FormatPath(P::CreativeStage, 2), "Prefabs/CreativeStages/CreativeStage_2");
