@@ -1,0 +1,31 @@
+/// A hit-point bar that always faces the viewer.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace engine {
+class Slider;
+}
+
+namespace HC {
+
+/// Settings: "gaugeSlider" (the UI slider that shows the value).
+class HpGaugeView : public engine::Component {
+    INKFRONT_COMPONENT(HpGaugeView)
+  public:
+    void Configure(engine::Settings& settings) override;
+
+    /// Shows `value`, a fraction of full hit points.
+    void SetGaugeView(float value);
+    /// Turns the bar to the main camera's rotation.
+    void FaceCamera();
+
+  protected:
+    /// Late in each frame the bar faces the main camera.
+    void LateUpdate() override;
+
+  private:
+    engine::Slider* _gaugeSlider = nullptr;
+};
+
+}  // namespace HC
