@@ -15,6 +15,7 @@ namespace engine {
 
 class Animator;
 
+/// Advances the animators of one engine and caches its controllers.
 class AnimationSystem : public FrameSystem {
   public:
     /// Created by Engine::GetSystem; lives as long as the engine.
@@ -31,6 +32,7 @@ class AnimationSystem : public FrameSystem {
 
     /// Called by Animator (Awake / OnDestroy); the pointer must stay valid until Unregister.
     void Register(Animator* animator);
+    /// Forgets an animator; safe during Animate.
     void Unregister(Animator* animator);
     /// Animators registered now.
     int animatorCount() const;

@@ -27,6 +27,7 @@
 
 namespace engine {
 
+/// Plays a controller's states on one object (see the file comment for timing and events).
 class Animator : public Component {
     INKFRONT_COMPONENT(Animator)
 

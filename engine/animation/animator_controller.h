@@ -34,14 +34,19 @@ namespace engine {
 /// One animation event: at `time` seconds into its clip, `operation` is sent to the animator's
 /// object.
 struct AnimationEvent {
+    /// Seconds into the clip, 0..length.
     double time = 0;
+    /// The name passed to Component::OnAnimationEvent.
     std::string operation;
 };
 
 /// One state of a controller: a clip of `length` seconds.
 struct AnimatorState {
+    /// Unique within its controller.
     std::string name;
+    /// Seconds of one run of the clip.
     double length = 1;
+    /// Starts over at the end instead of holding the last frame.
     bool loop = false;
     /// Sorted by time; equal times keep their order in the file.
     std::vector<AnimationEvent> events;
@@ -51,13 +56,17 @@ struct AnimatorState {
 
 /// A named trigger that switches to `state`.
 struct AnimatorTrigger {
+    /// Unique within its controller.
     std::string name;
+    /// Index of the state it enters.
     int state = 0;
     /// States it is valid from (indices); empty = valid from any state.
     std::vector<int> from;
+    /// True when the trigger applies while the animator is in this state.
     bool ValidFrom(int stateIndex) const;
 };
 
+/// A parsed controller; immutable apart from its warn-once bookkeeping.
 class AnimatorController {
   public:
     /// The shortest clip a controller may hold, in seconds; it bounds the work of one frame.

@@ -15,6 +15,7 @@ namespace engine {
 
 class AudioSource;
 
+/// The sound output; implemented by the client's mixer and by NullAudioBackend.
 class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
@@ -35,8 +36,11 @@ class NullAudioBackend : public AudioBackend {
   public:
     /// Counts the play and remembers the voice.
     void Play(const std::string& clip, const AudioSource& source) override;
+    /// Forgets the voice (counted when there was one).
     void Stop(const AudioSource& source) override;
+    /// Nothing to adjust.
     void SetVolume(const AudioSource& source, float volume) override;
+    /// True from Play until Stop.
     bool IsPlaying(const AudioSource& source) const override;
 
     /// Plays asked for so far, of every clip.

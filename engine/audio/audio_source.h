@@ -14,6 +14,7 @@ namespace engine {
 
 class AudioBackend;
 
+/// A source of one clip on its object.
 class AudioSource : public Component {
     INKFRONT_COMPONENT(AudioSource)
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+/// Holds the backend of one engine and its audio sources.
 class AudioSystem : public FrameSystem {
   public:
     /// Created by Engine::GetSystem, with a NullAudioBackend.
@@ -23,6 +24,7 @@ class AudioSystem : public FrameSystem {
 
     /// Called by AudioSource (Awake / OnDestroy); the pointer must stay valid until Unregister.
     void Register(AudioSource* source);
+    /// Forgets a source (it must have stopped its voice).
     void Unregister(AudioSource* source);
 
   private:

@@ -19,15 +19,19 @@ namespace engine {
 
 /// Part of the screen a camera draws to, in viewport units (0..1 of the screen).
 struct ViewportRect {
+    /// Bottom-left corner and size.
     float x = 0, y = 0, width = 1, height = 1;
+    /// Member-wise equality.
     constexpr bool operator==(const ViewportRect&) const = default;
 };
 
 /// The same rectangle in screen pixels.
 struct PixelRect {
+    /// Bottom-left corner and size, in pixels.
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+/// A view of the scene from its object's transform.
 class Camera : public Component {
     INKFRONT_COMPONENT(Camera)
 
@@ -53,6 +57,7 @@ class Camera : public Component {
     /// Distances of the clip planes along forward. Throws GameError unless 0 < near < far.
     float nearClipPlane() const { return _near; }
     void nearClipPlane(float value);
+    /// See nearClipPlane.
     float farClipPlane() const { return _far; }
     void farClipPlane(float value);
     /// The viewport rectangle. Throws GameError unless width and height are > 0.

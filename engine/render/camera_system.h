@@ -9,6 +9,7 @@ namespace engine {
 
 class Camera;
 
+/// Keeps the cameras that woke, in waking order.
 class CameraSystem : public FrameSystem {
   public:
     /// Created by Engine::GetSystem; lives as long as the engine.
@@ -16,6 +17,7 @@ class CameraSystem : public FrameSystem {
 
     /// Called by Camera (Awake / OnDestroy); the pointer must stay valid until Unregister.
     void Register(Camera* camera);
+    /// Forgets a camera.
     void Unregister(Camera* camera);
 
     /// The first active, enabled camera tagged "MainCamera" in hierarchy order; null when none.

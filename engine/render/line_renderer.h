@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// A polyline with widths, colours and rounding, drawn by the client.
 class LineRenderer : public Component {
     INKFRONT_COMPONENT(LineRenderer)
 
@@ -35,6 +36,7 @@ class LineRenderer : public Component {
     /// Width at the first and the last point, in world units (linear in between).
     float startWidth() const { return _startWidth; }
     void startWidth(float value) { _startWidth = value < 0 ? 0 : value; }
+    /// See startWidth.
     float endWidth() const { return _endWidth; }
     void endWidth(float value) { _endWidth = value < 0 ? 0 : value; }
     /// Extra vertices that round each end (0 = square ends); negative counts as 0.
@@ -53,6 +55,7 @@ class LineRenderer : public Component {
     /// Colour at the first and the last point (linear in between).
     Color startColor() const { return _startColor; }
     void startColor(Color value) { _startColor = value; }
+    /// See startColor.
     Color endColor() const { return _endColor; }
     void endColor(Color value) { _endColor = value; }
     /// Sets both colours.

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// A named shape with a colour and size.
 class Look : public Component {
     INKFRONT_COMPONENT(Look)
 
@@ -21,6 +22,7 @@ class Look : public Component {
     /// The shape's name.
     const std::string& kind() const { return _kind; }
     void kind(std::string value) { _kind = std::move(value); }
+    /// The shape's colour.
     Color color() const { return _color; }
     void color(Color value) { _color = value; }
     /// Extent of the shape before the transform's scale.

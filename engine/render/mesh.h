@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// Vertices, triangles and optional per-vertex normals and texture coordinates.
 class Mesh {
   public:
     /// An empty mesh.

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+/// Holds the mesh of its object.
 class MeshFilter : public Component {
     INKFRONT_COMPONENT(MeshFilter)
 

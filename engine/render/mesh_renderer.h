@@ -8,6 +8,7 @@
 
 namespace engine {
 
+/// Material and tint for the MeshFilter of its object.
 class MeshRenderer : public Component {
     INKFRONT_COMPONENT(MeshRenderer)
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// A timed effect the client draws; see the file comment.
 class ParticleEffect : public Component {
     INKFRONT_COMPONENT(ParticleEffect)
 
@@ -42,8 +43,10 @@ class ParticleEffect : public Component {
     /// What the client draws.
     const std::string& kind() const { return _kind; }
     void kind(std::string value) { _kind = std::move(value); }
+    /// Tint of the effect.
     Color color() const { return _color; }
     void color(Color value) { _color = value; }
+    /// Extent of the effect in world units.
     float size() const { return _size; }
     void size(float value) { _size = value < 0 ? 0 : value; }
 

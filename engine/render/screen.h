@@ -16,7 +16,9 @@ class ScreenSystem : public FrameSystem {
 
     /// Created by Engine::GetSystem with the reference size.
     explicit ScreenSystem(Engine&) {}
+    /// Width in pixels.
     int width() const { return _width; }
+    /// Height in pixels.
     int height() const { return _height; }
     /// Both at least 1 pixel; throws GameError otherwise and keeps the old size.
     void SetResolution(int width, int height);
