@@ -1,0 +1,64 @@
+// Box2D's contact listener and filter for one PhysicsWorld (internal to engine/physics).
+//
+// Box2D reports contacts per fixture pair and from inside its step; the recorder only counts
+// touching trigger fixtures per collider pair. After a step ResolveTriggers turns the counts
+// that went from zero to some, or from some to zero, into enter and exit events, so a pair
+// that touches through several fixtures (a capsule's three, an outline's many edges) enters
+// and exits once.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/physics_settings.h"
+
+namespace engine {
+
+class Collider2D;
+
+class ContactRecorder : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit ContactRecorder(const CollisionMatrix& matrix) : _matrix(matrix) {}
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    /// Calls emit(enter, a, idA, b, idB) for each enter and exit since the last call, in the
+    /// order the pairs first changed. The ids are the colliders' registrations at the time.
+    template <class F> void ResolveTriggers(F&& emit) {
+        for (uint64_t key : _changed) {
+            auto it = _pairs.find(key);
+            if (it == _pairs.end()) continue;
+            Pair& p = it->second;
+            p.changed = false;
+            if (p.countBefore == 0 && p.count > 0) emit(true, p.a, p.idA, p.b, p.idB);
+            if (p.countBefore > 0 && p.count <= 0) emit(false, p.a, p.idA, p.b, p.idB);
+            if (p.count <= 0) _pairs.erase(it);
+        }
+        _changed.clear();
+    }
+    /// Drops every count and change that refers to `collider` (it is being destroyed).
+    void Forget(const Collider2D* collider);
+
+private:
+    struct Pair {
+        Collider2D* a;
+        uint32_t idA;
+        Collider2D* b;
+        uint32_t idB;
+        int count = 0;
+        int countBefore = 0;
+        bool changed = false;
+    };
+    void Count(b2Contact* contact, int delta);
+
+    const CollisionMatrix& _matrix;
+    std::unordered_map<uint64_t, Pair> _pairs;
+    std::vector<uint64_t> _changed;
+};
+
+}  // namespace engine

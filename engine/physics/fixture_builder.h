@@ -1,0 +1,55 @@
+// Adds a collider's Box2D fixtures to a body (internal to engine/physics).
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/collider2d.h"
+#include "engine/physics/geometry2d.h"
+
+namespace engine {
+
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+class FixtureBuilder {
+public:
+    /// Every fixture is a sensor when the collider is a trigger; density 0 (bodies take their
+    /// mass from Rigidbody2D).
+    static constexpr float kFriction = 0.4f;
+
+    FixtureBuilder(b2Body* body, Collider2D& collider, const ShapePlacement& placement)
+        : _body(body), _collider(collider), _placement(placement) {}
+
+    /// A point of the shape (object-local x, y, before the offset) in body space.
+    Vector2 ToBody(Vector2 shapePoint) const {
+        Vector2 p = shapePoint + _collider.offset();
+        p = {p.x * _placement.scale.x, p.y * _placement.scale.y};
+        return _placement.position + geometry2d::Rotate(p, _placement.angle);
+    }
+    /// A direction of the shape in body space (rotation only).
+    Vector2 Turn(Vector2 v) const { return geometry2d::Rotate(v, _placement.angle); }
+    float angle() const { return _placement.angle; }
+    Vector2 absScale() const { return {std::fabs(_placement.scale.x), std::fabs(_placement.scale.y)}; }
+
+    void Add(const b2Shape& shape) {
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.density = 0;
+        def.friction = kFriction;
+        def.isSensor = _collider.isTrigger();
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&_collider);
+        _collider._fixtures.push_back(_body->CreateFixture(&def));
+    }
+
+private:
+    b2Body* _body;
+    Collider2D& _collider;
+    ShapePlacement _placement;
+};
+
+inline Collider2D* ColliderOf(const b2Fixture* fixture) {
+    // Box2D only offers the user data through a non-const accessor.
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/physics/polygon_collider2d.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/registry.h"
+#include "engine/core/settings.h"
+#include "engine/physics/fixture_builder.h"
+
+namespace engine {
+
+INKFRONT_REGISTER_COMPONENT(PolygonCollider2D);
+
+namespace {
+// Box2D refuses chain edges shorter than its linear slop; keep a margin above it.
+constexpr float kMinEdgeLength = 2 * b2_linearSlop;
+
+bool BoxContains(Vector2 min, Vector2 max, Vector2 p) {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+}  // namespace
+
+void PolygonCollider2D::pathCount(int count) {
+    _paths.resize(static_cast<size_t>(std::max(count, 0)));
+    ShapeChanged();
+}
+
+void PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
+    if (index < 0 || index >= pathCount())
+        throw std::out_of_range("PolygonCollider2D::SetPath: path index " + std::to_string(index) +
+                                " outside 0.." + std::to_string(pathCount() - 1));
+    _paths[index].assign(points.begin(), points.end());
+    ShapeChanged();
+}
+
+const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
+    if (index < 0 || index >= pathCount())
+        throw std::out_of_range("PolygonCollider2D::GetPath: path index " + std::to_string(index) +
+                                " outside 0.." + std::to_string(pathCount() - 1));
+    return _paths[index];
+}
+
+void PolygonCollider2D::Configure(Settings& s) {
+    Collider2D::Configure(s);
+    if (!s.Has("paths")) return;
+    const nlohmann::json& paths = s.json()["paths"];
+    if (!paths.is_array()) s.Fail("paths", "expected an array of paths");
+    std::vector<std::vector<Vector2>> parsed;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string key = "paths/" + std::to_string(i);
+        if (!paths[i].is_array()) s.Fail(key, "expected an array of [x, y] points");
+        std::vector<Vector2>& path = parsed.emplace_back();
+        for (size_t k = 0; k < paths[i].size(); ++k) {
+            const nlohmann::json& p = paths[i][k];
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+                s.Fail(key + "/" + std::to_string(k), "expected [x, y]");
+            path.push_back({p[0].get<float>(), p[1].get<float>()});
+        }
+    }
+    _paths = std::move(parsed);
+    ShapeChanged();
+}
+
+void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
+    _bodyPaths.clear();
+    _bodyPaths.reserve(_paths.size());
+    _bodyMin = {0, 0};
+    _bodyMax = {0, 0};
+    bool any = false;
+    for (const auto& path : _paths) {
+        BodyPath& bp = _bodyPaths.emplace_back();
+        bp.points.reserve(path.size());
+        for (Vector2 p : path) bp.points.push_back(builder.ToBody(p));
+        if (bp.points.empty()) continue;
+        bp.min = bp.max = bp.points.front();
+        for (Vector2 p : bp.points) {
+            bp.min = {std::min(bp.min.x, p.x), std::min(bp.min.y, p.y)};
+            bp.max = {std::max(bp.max.x, p.x), std::max(bp.max.y, p.y)};
+        }
+        _bodyMin = any ? Vector2{std::min(_bodyMin.x, bp.min.x), std::min(_bodyMin.y, bp.min.y)} : bp.min;
+        _bodyMax = any ? Vector2{std::max(_bodyMax.x, bp.max.x), std::max(_bodyMax.y, bp.max.y)} : bp.max;
+        any = true;
+    }
+
+    // Each loop is wound so Box2D's solid side (right of each edge) faces out of the area:
+    // counter-clockwise at an even nesting depth, clockwise around a hole.
+    std::vector<std::vector<Vector2>> loops;
+    loops.reserve(_bodyPaths.size());
+    for (const BodyPath& bp : _bodyPaths) loops.push_back(geometry2d::CleanLoop(bp.points, kMinEdgeLength));
+    for (size_t i = 0; i < loops.size(); ++i) {
+        std::vector<Vector2>& loop = loops[i];
+        if (loop.size() < 3) continue;
+        const Vector2 probe = loop.front();
+        int depth = 0;
+        for (size_t j = 0; j < loops.size(); ++j)
+            if (j != i && loops[j].size() >= 3 &&
+                BoxContains(_bodyPaths[j].min, _bodyPaths[j].max, probe) &&
+                geometry2d::PathContains(loops[j], probe))
+                ++depth;
+        const bool counterClockwise = geometry2d::SignedArea(loop) > 0;
+        if (counterClockwise != (depth % 2 == 0)) std::reverse(loop.begin(), loop.end());
+        std::vector<b2Vec2> vertices;
+        vertices.reserve(loop.size());
+        for (Vector2 p : loop) vertices.push_back(ToB2(p));
+        b2ChainShape chain;
+        chain.CreateLoop(vertices.data(), static_cast<int32>(vertices.size()));
+        builder.Add(chain);
+    }
+}
+
+bool PolygonCollider2D::ContainsPoint(Vector2 worldPoint) const {
+    if (!box2dBody() || _bodyPaths.empty()) return false;
+    const Vector2 p = FromB2(b2MulT(box2dBody()->GetTransform(), ToB2(worldPoint)));
+    if (!BoxContains(_bodyMin, _bodyMax, p)) return false;
+    bool inside = false;
+    for (const BodyPath& bp : _bodyPaths)
+        if (BoxContains(bp.min, bp.max, p) && geometry2d::PathContains(bp.points, p)) inside = !inside;
+    return inside;
+}
+
+}  // namespace engine
