@@ -22,11 +22,14 @@ void Subscription::Dispose() {
 }
 
 void Subscription::AddTo(Component* owner) {
-    if (!owner || !owner->gameObject() || owner->gameObject()->destroyed()) {
+    AddTo(owner ? owner->gameObject() : nullptr);
+}
+
+void Subscription::AddTo(SceneObject* object) {
+    if (!object || object->destroyed()) {
         Dispose();
         return;
     }
-    SceneObject* object = owner->gameObject();
     auto* holder = object->GetComponent<DisposeOnDestroy>();
     if (!holder) holder = object->AddComponent<DisposeOnDestroy>();
     holder->Add(std::move(*this));

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Component;
+class SceneObject;
 
 /// Owns the end of one subscription. Move-only; the default-constructed handle owns nothing.
 /// Disposing twice is harmless. Main thread only.
@@ -31,6 +32,8 @@ class [[nodiscard]] Subscription {
     /// Hands this subscription to `owner`'s scene object: it ends when that object is destroyed
     /// (or at once when the object is already being destroyed). This handle is empty afterwards.
     void AddTo(Component* owner);
+    /// Hands this subscription to `object`: it ends when the object is destroyed.
+    void AddTo(SceneObject* object);
 
   private:
     std::function<void()> _dispose;

@@ -1,0 +1,24 @@
+#include "engine/tween/ease.h"
+
+#include <cmath>
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+float EaseValue(Ease ease, float t) {
+    t = Mathf::Clamp01(t);
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi * 0.5f);
+        case Ease::OutSine:
+            return std::sin(t * kPi * 0.5f);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+    }
+    return t;
+}
+
+}  // namespace engine
