@@ -11,5 +11,5 @@
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider2d.h"
-#include "engine/physics/ray.h"
+#include "engine/math/ray.h"
 #include "engine/physics/rigidbody2d.h"

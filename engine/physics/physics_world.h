@@ -33,7 +33,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/physics_settings.h"
-#include "engine/physics/ray.h"
+#include "engine/math/ray.h"
 
 class b2World;
 
