@@ -105,6 +105,8 @@ public:
     const StayPlace& stayPlace() const { return _stayPlace; }
     const March& march() const { return _march; }
     const Battle& battle() const { return _battle; }
+    const HC::Killed& killed() const { return _killed; }
+    const Settlement& settlement() const { return _settlement; }
 
 private:
     bool IsCurrent(const ISoliderState& state) const { return _currentState == &state; }
