@@ -1,0 +1,107 @@
+#include "game/frame/main.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/settings.h"
+#include "game/frame/base_controller.h"
+#include "game/frame/root_initializer.h"
+
+namespace HC {
+
+INKFRONT_REGISTER_COMPONENT(Main);
+
+namespace {
+using State = GameDefine::GlobalState;
+using Trigger = GameDefine::GlobalStateTrigger;
+
+void LogFrameException() {
+    engine::Log::Error(engine::DescribeCurrentException());
+}
+}  // namespace
+
+Main::Main() = default;
+
+// Models go before the machine and roots they may point at; ModelPtr needs no complete type.
+Main::~Main() = default;
+
+void Main::Configure(engine::Settings& settings) {
+    _controllers = settings.Object("controllers");
+}
+
+const Main::GlobalStateMachine* Main::stateMachine() const {
+    return _stateMachine ? &*_stateMachine : nullptr;
+}
+
+void Main::Start() {
+    engine().targetFrameRate(GameDefine::FramePerSec);
+    SetUpRoots();
+    SetUpControllers();
+}
+
+void Main::SetUpRoots() {
+    _rootInitializer = GetComponent<RootInitializer>();
+    if (!_rootInitializer) throw engine::GameError("Main needs a RootInitializer on its object");
+    _beginUIRoot = _rootInitializer->beginUIRoot();
+    _playUIRoot = _rootInitializer->playUIRoot();
+    _resultUIRoot = _rootInitializer->resultUIRoot();
+    _stageRoot = _rootInitializer->stageRoot();
+    _actorRoot = _rootInitializer->actorRoot();
+    _effectRoot = _rootInitializer->effectRoot();
+    _drawRoot = _rootInitializer->drawRoot();
+    _cameraRoot = _rootInitializer->cameraRoot();
+}
+
+void Main::SetUpControllers() {
+    if (!_controllers) throw engine::GameError("Main needs its controllers object");
+    _stateMachine.emplace(std::string(GameDefine::ControllerPrefixName),
+                          std::string(GameDefine::ControllerSuffixName));
+    for (IBaseController* controller : _controllers->GetComponents<IBaseController>())
+        controller->Init(this, this, this);
+    _stateMachine->AddStateBehaviour(_controllers->GetComponents<StateBehaviour>());
+    _stateMachine->SetTransition(State::Begin, Trigger::ReadyToPlay, State::Play);
+    _stateMachine->SetTransition(State::Play, Trigger::FinishPlaying, State::Result);
+    _stateMachine->SetTransition(State::Result, Trigger::FinishToReady, State::Begin);
+    // Entering Begin builds the whole level, inside the start-up.
+    _stateMachine->Init(State::Begin);
+    _haveInitializedStateMachine = true;
+}
+
+void Main::Update() {
+    if (!_haveInitializedStateMachine) return;
+    try {
+        _stateMachine->UpdateFrame();
+    } catch (...) {
+        LogFrameException();
+    }
+}
+
+void Main::LateUpdate() {
+    if (!_haveInitializedStateMachine) return;
+    try {
+        _stateMachine->LateUpdate();
+    } catch (...) {
+        LogFrameException();
+    }
+}
+
+void Main::FixedUpdate() {
+    if (!_haveInitializedStateMachine) return;
+    try {
+        _stateMachine->FixedUpdate();
+    } catch (...) {
+        LogFrameException();
+    }
+}
+
+void Main::ChangeGlobalState(GameDefine::GlobalStateTrigger trigger) {
+    try {
+        _stateMachine->ExecuteTrigger(trigger);
+    } catch (...) {
+        LogFrameException();
+    }
+    engine::Log::Info("change Global State to " + EnumName(_stateMachine->currentStateType()));
+}
+
+}  // namespace HC
