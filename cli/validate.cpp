@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cli/commands.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -76,6 +77,13 @@ int RunValidate(bool verbose) {
         try {
             eng.LoadSceneImmediately(name);
             ++scenes;
+        } catch (const std::exception& e) {
+            problems.Add(e.what());
+        }
+    }
+    for (auto& file : JsonFilesBelow(root / "Animation")) {
+        try {
+            engine::AnimatorController::Parse(engine::ReadJsonFile(file), file.string());
         } catch (const std::exception& e) {
             problems.Add(e.what());
         }
