@@ -2,6 +2,7 @@
 // line (file and JSON path), exiting non-zero when there is any.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <set>
 
 #include "cli/commands.h"
@@ -98,8 +99,9 @@ int RunValidate(bool verbose) {
 
 void AddValidateCommand(CLI::App& app, Commands& commands) {
     auto* cmd = app.add_subcommand("validate", "Check every scene, template and asset");
-    auto* verbose = cmd->add_flag("-v,--verbose", "Name each template as it is checked");
-    commands.entries.push_back({cmd, [verbose] { return RunValidate(verbose->count() > 0); }});
+    auto verbose = std::make_shared<bool>(false);
+    cmd->add_flag("-v,--verbose", *verbose, "Name each template as it is checked");
+    commands.entries.push_back({cmd, [verbose] { return RunValidate(*verbose); }});
 }
 
 }  // namespace inkfront::cli
