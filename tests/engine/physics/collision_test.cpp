@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+using namespace engine;
+using physicstest::ContactLog;
+
+namespace {
+
+class CollisionTest : public physicstest::PhysicsTest {
+protected:
+    // A vertical capsule standing on a floor box, pulled down by gravity.
+    void SetUp() override {
+        world().gravity({0, -10});
+        floor = Wall("Floor", {0, -0.5f, 0}, {4, 1});
+        floorLog = floor->gameObject()->AddComponent<ContactLog>();
+        soldier = Object("Soldier", {0, 0.25f, 0});
+        body = soldier->AddComponent<Rigidbody2D>();
+        capsule = soldier->AddComponent<CapsuleCollider2D>();
+        capsule->size({0.2f, 0.5f});
+        soldierLog = soldier->AddComponent<ContactLog>();
+    }
+
+    BoxCollider2D* floor = nullptr;
+    SceneObject* soldier = nullptr;
+    Rigidbody2D* body = nullptr;
+    CapsuleCollider2D* capsule = nullptr;
+    ContactLog* floorLog = nullptr;
+    ContactLog* soldierLog = nullptr;
+};
+
+TEST_F(CollisionTest, StayIsReportedOncePerFixedStepWhileTouching) {
+    Step(30);
+    EXPECT_EQ(soldierLog->stayCount, 30);
+    EXPECT_EQ(floorLog->stayCount, 30);
+    EXPECT_TRUE(soldierLog->events.empty());
+    EXPECT_FALSE(soldierLog->worldLockedInCallback);
+    Step(30);  // the body falls asleep on the floor: still touching, still reported
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(soldierLog->stayCount, 60);
+
+    soldier->transform()->position({0, 3, 0});
+    world().gravity({0, 0});
+    body->velocity({0, 0});
+    Step(5);
+    EXPECT_EQ(soldierLog->stayCount, 60) << "no stays once apart";
+}
+
+TEST_F(CollisionTest, CollisionDescribesTheOtherPartyAndPointsAwayFromIt) {
+    Step();
+    ASSERT_FALSE(soldierLog->stays.empty());
+    const Collision2D& seen = soldierLog->stays.back();
+    EXPECT_EQ(seen.collider, floor);
+    EXPECT_EQ(seen.otherCollider, capsule);
+    EXPECT_EQ(seen.gameObject, floor->gameObject());
+    EXPECT_EQ(seen.rigidbody, nullptr);
+    EXPECT_EQ(seen.otherRigidbody, body);
+    ASSERT_FALSE(soldierLog->lastPoints.empty());
+    for (const ContactPoint2D& p : soldierLog->lastPoints) {
+        EXPECT_NEAR(p.normal.x, 0, 1e-4f);
+        EXPECT_NEAR(p.normal.y, 1, 1e-4f) << "from the floor toward the soldier";
+        EXPECT_NEAR(p.point.y, 0, 0.02f);
+    }
+
+    const Collision2D& floorSeen = floorLog->stays.back();
+    EXPECT_EQ(floorSeen.collider, capsule);
+    EXPECT_EQ(floorSeen.gameObject, soldier);
+    EXPECT_EQ(floorSeen.rigidbody, body);
+    ASSERT_FALSE(floorLog->lastPoints.empty());
+    EXPECT_NEAR(floorLog->lastPoints[0].normal.y, -1, 1e-4f);
+}
+
+TEST_F(CollisionTest, EngineTicksReportAStayInEveryFixedStep) {
+    eng.Run(60);
+    EXPECT_EQ(eng.fixedStepCount(), 50);
+    EXPECT_EQ(soldierLog->stayCount, 50);
+}
+
+TEST_F(CollisionTest, NoStaysWhileTheTimeScaleIsZero) {
+    eng.timeScale(0);
+    eng.Run(30);
+    EXPECT_EQ(soldierLog->stayCount, 0);
+}
+
+TEST_F(CollisionTest, TwoBodiesPushEachOtherApart) {
+    world().gravity({0, 0});
+    Rigidbody2D* a = Ball("A", {5, 0, 0}, 0.25f, {1, 0});
+    Rigidbody2D* b = Ball("B", {6, 0, 0}, 0.25f, {-1, 0});
+    auto* logA = a->gameObject()->AddComponent<ContactLog>();
+    Step(50);
+    EXPECT_GE(b->position().x - a->position().x, 0.49f);
+    EXPECT_GT(logA->stayCount, 0);
+    EXPECT_EQ(logA->stays.back().gameObject->name(), "B");
+}
+
+}  // namespace
