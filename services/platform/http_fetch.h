@@ -1,0 +1,39 @@
+/// Fetches one small document by URL with libcurl: http, https (certificate and host verified)
+/// or file; connect and total timeouts; a size cap; cancellable. Blocking: call it on a worker.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ThirdParty {
+
+struct FetchLimits {
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 10000;
+    int64_t maxBytes = 64 * 1024;
+};
+
+struct FetchResult {
+    bool ok = false;
+    /// HTTP status (0 for file URLs and for transfers that failed before a response).
+    long status = 0;
+    std::string body;
+    /// Why it failed, for the log.
+    std::string error;
+};
+
+/// The URL curl is given: http(s) URLs as they are, file: URLs made absolute (a path without
+/// a leading slash is relative to `assetRoot`). Nothing for an empty URL or another scheme.
+std::optional<std::string> ResolveDocumentUrl(const std::string& url,
+                                              const std::filesystem::path& assetRoot);
+
+/// Blocking fetch of `url` (as returned by ResolveDocumentUrl). `cancel` (optional) aborts the
+/// transfer when it turns true. Succeeds only for a complete body within the cap and, for
+/// http(s), a 2xx status.
+FetchResult FetchDocument(const std::string& url, const FetchLimits& limits,
+                          const std::atomic<bool>* cancel);
+
+}  // namespace ThirdParty
