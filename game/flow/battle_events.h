@@ -18,7 +18,7 @@ class IActorBase;
 /// may change the sender's situation during the call. Senders hold a non-owning pointer to
 /// their receiver, handed over by Bind when play begins.
 class IBattleEvents {
-public:
+  public:
     virtual ~IBattleEvents() = default;
     /// A soldier touched a castle body.
     virtual void OnContactCastle(Solider* solider, engine::SceneObject* hubObject) = 0;

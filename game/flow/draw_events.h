@@ -8,7 +8,7 @@
 namespace HC {
 
 class IDrawEvents {
-public:
+  public:
     virtual ~IDrawEvents() = default;
     /// The line has grown by one placement step; `drawPosition` is the placement point.
     virtual void DrawLine(engine::Vector3 drawPosition) = 0;

@@ -6,7 +6,7 @@ namespace HC {
 class ActorGenerate;
 
 class IGenerateUIEvents {
-public:
+  public:
     virtual ~IGenerateUIEvents() = default;
     /// A generate button was clicked; the argument is the button's generator.
     virtual void OnClickGenarete(ActorGenerate* actorGenerate) = 0;

@@ -8,7 +8,7 @@ namespace HC {
 
 /// Positions are screen pixels (depth 0). Calls are made on the main thread during the poll.
 class ITouchEvents {
-public:
+  public:
     virtual ~ITouchEvents() = default;
     virtual void TouchBegan(engine::Vector3 touchPosition) = 0;
     virtual void TouchMoved(engine::Vector3 touchPosition, engine::Vector2 deltaPosition,

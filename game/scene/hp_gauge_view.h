@@ -15,9 +15,9 @@ class HpGaugeView : public engine::Component {
   public:
     void Configure(engine::Settings& settings) override;
 
-    /// Shows `value`, a fraction of full hit points.
+    /// Shows `value`, a fraction of full hit points (nothing without a slider).
     void SetGaugeView(float value);
-    /// Turns the bar to the main camera's rotation.
+    /// Turns the bar to the main camera's rotation (nothing without a main camera).
     void FaceCamera();
 
   protected:

@@ -9,7 +9,7 @@ namespace HC {
 namespace {
 
 class TuningOptionManagerTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     TuningOptionManager* tuning = eng.CreateObject("Tuning")->AddComponent<TuningOptionManager>();
     engine::Prefs& prefs = eng.prefs();
