@@ -1,0 +1,62 @@
+#include "game/structures/tent.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "game/definitions/game_define.h"
+#include "game/flow/battle_events.h"
+#include "game/scene/hp_gauge_view.h"
+#include "game/structures/structure_constants.h"
+#include "game/structures/tent_status.h"
+
+namespace HC {
+
+void Tent::Init(engine::Transform* viewTransform, engine::Transform* unitSpawnTransform,
+                TentStatus* tentStatus, HpGaugeView* hpGaugeView) {
+    _viewTransform = viewTransform;
+    _unitSpawnTransform = unitSpawnTransform;
+    _tentStatus = tentStatus;
+    _hpGaugeView = hpGaugeView;
+    _isBattleField = true;
+    _onePerHp = 1.0f / GameDefine::Tent::DefaultHp;
+    _viewTransform->gameObject()->layer(GameDefine::Layer::Tent());
+    _restUnitSpawnFrame = GetRestSpawnUnitFrame();
+}
+
+void Tent::Bind(IBattleEvents* battleEvents) { _battleEvents = battleEvents; }
+
+void Tent::UpdateFromController() {
+    if (_restUnitSpawnFrame == 0) {
+        _restUnitSpawnFrame = GetRestSpawnUnitFrame();
+        if (_battleEvents) {
+            _battleEvents->OnSpawnUnit(_unitSpawnTransform->position().xy(),
+                                       StructureConstants::SpawnUnitRotationZ);
+        }
+    } else {
+        --_restUnitSpawnFrame;
+    }
+}
+
+int Tent::GetRestSpawnUnitFrame() {
+    const float base = _tentStatus->unitSpawnFramePerSec();
+    const float seconds = engine::Engine::Current().random().Range(
+        base, base + StructureConstants::SpawnUnitRandomRangeSec);
+    return engine::Mathf::RoundHalfAwayFromZero(static_cast<double>(seconds) *
+                                                GameDefine::FramePerSec);
+}
+
+void Tent::DamageFromActor(float damage) {
+    _tentStatus->hp(-damage);
+    const float hp = _tentStatus->hp();
+    if (_hpGaugeView) _hpGaugeView->SetGaugeView(hp * _onePerHp);
+    if (hp == 0) {
+        _isBattleField = false;
+        _tentState = TentState::Destroyed;
+        _viewTransform->gameObject()->SetActive(false);
+    }
+}
+
+ActorStatus* Tent::actorStatus() const { return _tentStatus; }
+
+ArmyType Tent::armyType() const { return _tentStatus->armyType(); }
+
+}  // namespace HC
