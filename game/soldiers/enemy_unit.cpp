@@ -39,7 +39,9 @@ void EnemyUnit::BeginUnitState() {
 
 void EnemyUnit::UpdateFromController() {
     if (_currentState) _currentState->UpdateState();
-    if (!IsBattleFieldSoliders()) _isBattleField = false;
+    // Back to the pool once its last soldier is gone and hidden: a unit spawned again while a
+    // soldier still plays its death would show that soldier where it died, not in the layout.
+    if (!IsBattleFieldSoliders() && !IsDyingSoliders()) _isBattleField = false;
 }
 
 }  // namespace HC

@@ -1,6 +1,6 @@
 /// An enemy unit: spawned from the pool by a castle or tent, it places its soldiers in the
 /// template's layout and cuts the player's drawable region ahead of itself. It returns to the
-/// pool once all its soldiers have left the field.
+/// pool once all its soldiers have left the field and finished dying.
 #pragma once
 
 #include <memory>

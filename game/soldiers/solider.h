@@ -91,6 +91,8 @@ public:
     bool canGenerate() const;
     /// An enemy soldier marching or fighting with the drawable region right ahead.
     bool canCutRegion() const;
+    /// Off the field, playing its death until the model's OnDestruction event.
+    bool isDying() const { return IsCurrent(_killed); }
 
     bool isIncrease() const { return _isIncrease; }
     void isIncrease(bool value) { _isIncrease = value; }

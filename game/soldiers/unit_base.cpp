@@ -10,4 +10,10 @@ bool UnitBase::IsBattleFieldSoliders() const {
     return false;
 }
 
+bool UnitBase::IsDyingSoliders() const {
+    for (const Solider* solider : _soliderList)
+        if (solider->isDying()) return true;
+    return false;
+}
+
 }  // namespace HC

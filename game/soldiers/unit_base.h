@@ -41,6 +41,8 @@ public:
     void AddSolider(Solider* solider) { _soliderList.push_back(solider); }
     /// At least one soldier of the unit is on the field.
     bool IsBattleFieldSoliders() const;
+    /// At least one soldier of the unit still plays its death.
+    bool IsDyingSoliders() const;
 
     const std::vector<Solider*>& soliderList() const { return _soliderList; }
     bool isBattleField() const { return _isBattleField; }
