@@ -1,10 +1,13 @@
 /// Builds a drawable region's shape from its node values with marching squares: the flat
-/// surface mesh (on the mesh filter of its own object), the outlines of the solid part, the
-/// wall along them (the "grass" mesh) and the polygon collider with one path per outline.
+/// surface mesh, the outlines of the solid part, the wall along them (the "grass" mesh) and the
+/// paths of the polygon collider, one per outline.
 ///
-/// Every build starts from scratch and gives the same vertices, triangles, outlines and paths
-/// in the same order for the same values; the buffers of one build are reused by the next, so
-/// a rebuild allocates nothing once the region has had its largest shape.
+/// A build gives the same vertices, triangles, outlines and paths in the same order as a build
+/// from scratch. Work is saved where that cannot change them: the cells left of the first map
+/// column that differs from the last build are kept as they were (cells are walked column by
+/// column, so everything they made comes first), and a map equal to the last one keeps the whole
+/// build. The buffers of one build are reused by the next, so once a region has had its largest
+/// shape a rebuild allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -30,52 +33,89 @@ public:
     /// along +z), "grassCollider" (object with the polygon collider).
     void Configure(engine::Settings& settings) override;
 
-    /// Rebuilds everything from `map` with node spacing `squareSize`.
+    /// Rebuilds the shape from `map` with node spacing `squareSize`.
     void GenerateMesh(const NodeMap& map, float squareSize);
 
-    // --- the last build, in the order it was made ---------------------------------------
+    // --- the last build ----------------------------------------------------------------
     const SquareGrid& squareGrid() const { return _squareGrid; }
     /// Surface vertices in the region object's local plane (z = 0).
-    const std::vector<engine::Vector3>& verticeList() const { return _verticeList; }
+    std::span<const engine::Vector3> verticeList() const {
+        return {_verticeList.data(), _vertexCount};
+    }
     /// Surface triangles, three vertex indices each.
-    const std::vector<int>& triangleList() const { return _triangleList; }
+    std::span<const int> triangleList() const { return {_triangleList.data(), _triangleIndexCount}; }
     int outlineCount() const { return static_cast<int>(_outlineStarts.size()); }
     /// Outline i as vertex indices; its first index is repeated at its end.
-    std::span<const int> outline(int i) const { return Slice(_outlineIndices, _outlineStarts, i); }
-    const std::vector<engine::Vector3>& grassVertices() const { return _grassVertices; }
-    const std::vector<int>& grassTriangles() const { return _grassTriangles; }
-    int pathCount() const { return static_cast<int>(_pathStarts.size()); }
+    std::span<const int> outline(int i) const;
+    std::span<const engine::Vector3> grassVertices() const {
+        return {_grassVertices.data(), _grassVertexCount};
+    }
+    std::span<const int> grassTriangles() const {
+        return {_grassTriangles.data(), _grassVertexCount / 4 * 6};
+    }
+    int pathCount() const { return outlineCount(); }
     /// Collider path i: outline i's points without the closing repeat.
-    std::span<const engine::Vector2> path(int i) const { return Slice(_pathPoints, _pathStarts, i); }
+    std::span<const engine::Vector2> path(int i) const;
     float grassHeight() const { return _grassHeight; }
-    void grassHeight(float value) { _grassHeight = value; }
+    /// A new depth rebuilds the wall at the next build.
+    void grassHeight(float value);
 
 private:
-    void TriangulateSquare(const Square& square);
-    void MeshFromPoints(Node* const* points, int count);
-    void AssignVertcis(Node* const* points, int count);
-    void CreateTriangle(const Node* a, const Node* b, const Node* c);
-    /// The map from vertex index to the triangles that use it, in the order they were made. Only
-    /// vertices that are still unchecked after the cells are triangulated can start or continue
-    /// an outline, so only theirs are indexed.
+    /// A flag of a vertex. A bool in a struct rather than a byte, so that writing flags does not
+    /// make the compiler assume every other buffer changed.
+    struct Check {
+        bool value;
+    };
+    /// Raw views of the surface buffers, kept in locals during the walk over the cells.
+    struct SurfaceWriter {
+        engine::Vector3* vertices;
+        int* triangles;
+        Check* fullCellCorners;
+        int* openTriangles;
+        size_t vertexCount;
+        size_t triangleIndexCount;
+        size_t openTriangleCount;
+    };
+    /// The most triangles one vertex can be in: a corner node is the first point of the fan of
+    /// at most one of its four cells (as top left, up to 4 triangles) and another point of the
+    /// other three (2 each); an edge point belongs to two cells (at most 4 + 2).
+    static constexpr int MaxTrianglesPerVertex = 10;
+
+    /// The first cell column whose triangulation can differ from the last build's; the number
+    /// of cell columns when nothing can.
+    int FirstChangedSquareColumn(const NodeMap& map, float squareSize) const;
+    /// Keeps the cells left of `column` and clears what the others made.
+    void RestartAt(int column, const NodeMap& map, float squareSize);
+    void SizeBuffers(const NodeMap& map);
+
+    static void TriangulateSquare(const Square& square, uint16_t& configuration,
+                                  SurfaceWriter& out);
+    template <size_t N>
+    static void MeshFromPoints(Node* const (&points)[N], int (&indices)[N], SurfaceWriter& out);
+    template <size_t N> static void AssignVertcis(Node* const (&points)[N], SurfaceWriter& out);
+    static void CreateTriangle(int a, int b, int c, SurfaceWriter& out);
+    /// For each vertex index, the triangles that use it, in the order they were made. Only
+    /// vertices that are no full cell's corner can start or continue an outline, and every
+    /// triangle that holds one comes from a cell that is not full, so only those are indexed.
     void BuildTriangleDictionary();
+    void AddTriangleToDictionary(int vertexIndexKey, int triangle);
     void CalculateMeshOutlines();
     void FollowOutline(int vertexIndex, int outlineIndex);
     int GetConnectedOutlineVertex(int vertexIndex) const;
     bool IsOutlineEdge(int vertexA, int vertexB) const;
     void CreateGrassMesh();
+
+    bool checked(int vertex) const {
+        return _checkedVertices[static_cast<size_t>(vertex)].value;
+    }
+    void check(int vertex) { _checkedVertices[static_cast<size_t>(vertex)].value = true; }
     Triangle TriangleAt(int triangle) const {
-        const int* t = _triangleList.data() + 3 * triangle;
+        const int* t = _triangleList.data() + 3 * static_cast<size_t>(triangle);
         return Triangle(t[0], t[1], t[2]);
     }
-    template <class T>
-    static std::span<const T> Slice(const std::vector<T>& items, const std::vector<int>& starts,
-                                    int i) {
-        size_t begin = static_cast<size_t>(starts.at(static_cast<size_t>(i)));
-        size_t end = static_cast<size_t>(i) + 1 < starts.size()
-                         ? static_cast<size_t>(starts[static_cast<size_t>(i) + 1])
-                         : items.size();
-        return std::span<const T>(items.data() + begin, end - begin);
+    std::span<const int> trianglesOf(int vertex) const {
+        return {_dicSlots.data() + static_cast<size_t>(vertex) * MaxTrianglesPerVertex,
+                _dicCounts[static_cast<size_t>(vertex)]};
     }
 
     engine::SceneObject* _grass = nullptr;
@@ -83,19 +123,38 @@ private:
     engine::SceneObject* _grassCollider = nullptr;
 
     SquareGrid _squareGrid;
+    // The last build's input, to find what a new map changed.
+    bool _hasBuild = false;
+    NodeMap _builtMap;
+    float _builtSquareSize = 0.0f;
+
+    // Surface buffers, sized for the most a grid can hold (three points per node, four
+    // triangles per cell) and filled up to their counts.
     std::vector<engine::Vector3> _verticeList;
+    size_t _vertexCount = 0;
     std::vector<int> _triangleList;
-    std::vector<uint8_t> _checkedVertices;  // by vertex index
-    // _triangleDic: triangles of vertex v are _dicTriangles[_dicStarts[v] .. _dicStarts[v + 1]).
-    std::vector<int> _dicStarts;
-    std::vector<int> _dicTriangles;
+    size_t _triangleIndexCount = 0;
+    std::vector<Check> _fullCellCorners;  // by vertex: a corner of a full cell
+    std::vector<Check> _checkedVertices;  // by vertex: full-cell corners, then outline vertices
+    std::vector<int> _openTriangles;  // triangles of cells that are not full, in order
+    size_t _openTriangleCount = 0;
+    std::vector<uint16_t> _configurations;  // by cell, x outer
+    // Where each cell column started in the buffers above.
+    std::vector<size_t> _columnVertexStart;
+    std::vector<size_t> _columnTriangleStart;
+    std::vector<size_t> _columnOpenStart;
+
+    // _triangleDic: vertex v's triangles are _dicSlots[v × MaxTrianglesPerVertex …], _dicCounts[v]
+    // of them.
+    std::vector<uint16_t> _dicCounts;
+    std::vector<int> _dicSlots;
     // _outlineList, flattened: outline i starts at _outlineIndices[_outlineStarts[i]].
     std::vector<int> _outlineIndices;
     std::vector<int> _outlineStarts;
     std::vector<engine::Vector3> _grassVertices;
     std::vector<int> _grassTriangles;
-    std::vector<engine::Vector2> _pathPoints;
-    std::vector<int> _pathStarts;
+    size_t _grassVertexCount = 0;
+    std::vector<engine::Vector2> _pathPoints;  // path i starts at _outlineStarts[i] − i
 };
 
 }  // namespace HC

@@ -28,14 +28,28 @@ class ControlNode : public Node {
 public:
     ControlNode() = default;
     /// `a` is this node's value, `r` and `u` those of its right and upper neighbours, `s` the
-    /// spacing. The crossing point lies where the linear interpolation reaches the iso level,
-    /// clamped to the edge (equal values put it at one end).
-    ControlNode(engine::Vector3 position, float a, float r, float u, float s, float isoLevel)
-        : Node(position),
-          _surface(a),
-          _active(a >= isoLevel),
-          _above(position + engine::Vector3::up() * s * Crossing(a, u, isoLevel)),
-          _right(position + engine::Vector3::right() * s * Crossing(a, r, isoLevel)) {}
+    /// spacing. The crossing point lies where the linear interpolation of the two values reaches
+    /// the iso level.
+    ControlNode(engine::Vector3 position, float a, float r, float u, float s, float isoLevel) {
+        Set(position, a, r, u, a >= isoLevel, r >= isoLevel, u >= isoLevel, s, isoLevel);
+    }
+    /// Makes this node anew in place, as the constructor does, with the activity of the three
+    /// values already known (the grid reuses its nodes and compares each value once).
+    void Set(engine::Vector3 position, float a, float r, float u, bool aActive, bool rActive,
+             bool uActive, float s, float isoLevel) {
+        this->position(position);
+        vertexIndex(-1);
+        _surface = a;
+        _active = aActive;
+        _above = Node(EdgePoint(position, engine::Vector3::up(), a, u, aActive != uActive, s,
+                                isoLevel));
+        _right = Node(EdgePoint(position, engine::Vector3::right(), a, r, aActive != rActive, s,
+                                isoLevel));
+    }
+    /// Makes only the crossing toward the right neighbour anew (its value `r` changed).
+    void SetRight(float a, float r, bool crossed, float s, float isoLevel) {
+        _right = Node(EdgePoint(position(), engine::Vector3::right(), a, r, crossed, s, isoLevel));
+    }
 
     float surface() const { return _surface; }
     /// The node is solid: its value is at or above the iso level.
@@ -46,11 +60,15 @@ public:
     const Node& right() const { return _right; }
 
 private:
-    /// (iso − a) / (b − a) clamped to [0, 1]; 0/0 (both values at the iso level) gives 0. Such an
-    /// edge point is never used: only edges whose ends differ in activity are crossed.
-    static float Crossing(float a, float b, float isoLevel) {
+    /// position + direction × s × t with t = (iso − a) / (b − a) clamped to [0, 1]. Only an edge
+    /// whose ends differ (one solid, one empty) is ever crossed by the surface; the point of any
+    /// other edge is never used and stays on the node, which saves the division.
+    static engine::Vector3 EdgePoint(engine::Vector3 position, engine::Vector3 direction, float a,
+                                     float b, bool crossed, float s, float isoLevel) {
+        if (!crossed) return position;
         float t = (isoLevel - a) / (b - a);
-        return t > 0.0f ? (t < 1.0f ? t : 1.0f) : 0.0f;
+        t = t > 0.0f ? (t < 1.0f ? t : 1.0f) : 0.0f;
+        return position + direction * s * t;
     }
 
     float _surface = 0.0f;

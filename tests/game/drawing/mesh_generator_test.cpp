@@ -14,6 +14,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+template <class T> std::vector<T> Vec(std::span<const T> items) { return {items.begin(), items.end()}; }
+
 class MeshGeneratorTest : public ::testing::Test {
 protected:
     engine::Engine eng{engine::EngineOptions{}};
@@ -48,7 +50,7 @@ TEST_F(MeshGeneratorTest, SingleSolidNodeGivesFourCellsAndOneClosedOutline) {
         EXPECT_EQ(mesh->verticeList()[i].z, 0.0f) << i;
     }
     // Cells (0,0) config 4, (0,1) config 2, (1,0) config 8, (1,1) config 1.
-    EXPECT_EQ(mesh->triangleList(), (std::vector<int>{0, 1, 2, 3, 1, 0, 1, 4, 2, 4, 1, 3}));
+    EXPECT_EQ(Vec(mesh->triangleList()), (std::vector<int>{0, 1, 2, 3, 1, 0, 1, 4, 2, 4, 1, 3}));
 
     ASSERT_EQ(mesh->outlineCount(), 1);
     EXPECT_EQ(Outline(0), (std::vector<int>{0, 2, 4, 3, 0}));
@@ -72,9 +74,9 @@ TEST_F(MeshGeneratorTest, SingleSolidNodeGivesFourCellsAndOneClosedOutline) {
 
 TEST_F(MeshGeneratorTest, FullCellGivesTwoTrianglesAndNoOutline) {
     mesh->GenerateMesh(MapOf({{1, 1}, {1, 1}}), 2.0f);
-    EXPECT_EQ(mesh->verticeList(),
+    EXPECT_EQ(Vec(mesh->verticeList()),
               (std::vector<Vector3>{{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}}));
-    EXPECT_EQ(mesh->triangleList(), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(Vec(mesh->triangleList()), (std::vector<int>{0, 1, 2, 0, 2, 3}));
     EXPECT_EQ(mesh->outlineCount(), 0);
     EXPECT_EQ(mesh->pathCount(), 0);
     EXPECT_TRUE(mesh->grassVertices().empty());
@@ -120,8 +122,8 @@ std::vector<std::vector<float>> Columns(const NodeMap& map) {
 
 void ExpectSameAsReference(const MeshGenerator& mesh, const NodeMap& map, float s, float h) {
     reference::RefBuild ref = reference::Build(Columns(map), s, h);
-    ASSERT_EQ(mesh.verticeList(), ref.vertices);
-    ASSERT_EQ(mesh.triangleList(), ref.triangles);
+    ASSERT_EQ(Vec(mesh.verticeList()), ref.vertices);
+    ASSERT_EQ(Vec(mesh.triangleList()), ref.triangles);
     ASSERT_EQ(mesh.outlineCount(), static_cast<int>(ref.outlines.size()));
     for (int i = 0; i < mesh.outlineCount(); ++i) {
         auto o = mesh.outline(i);
@@ -130,8 +132,8 @@ void ExpectSameAsReference(const MeshGenerator& mesh, const NodeMap& map, float 
         ASSERT_EQ(std::vector<Vector2>(p.begin(), p.end()), ref.paths[i]) << "path " << i;
     }
     ASSERT_EQ(mesh.pathCount(), static_cast<int>(ref.paths.size()));
-    ASSERT_EQ(mesh.grassVertices(), ref.grassVertices);
-    ASSERT_EQ(mesh.grassTriangles(), ref.grassTriangles);
+    ASSERT_EQ(Vec(mesh.grassVertices()), ref.grassVertices);
+    ASSERT_EQ(Vec(mesh.grassTriangles()), ref.grassTriangles);
 }
 
 TEST_F(MeshGeneratorTest, ArbitraryValuesBuildLikeTheReference) {
@@ -151,6 +153,34 @@ TEST_F(MeshGeneratorTest, ArbitraryValuesBuildLikeTheReference) {
         mesh->GenerateMesh(map, s);
         SCOPED_TRACE(round);
         ExpectSameAsReference(*mesh, map, s, 0.25f);
+    }
+}
+
+TEST_F(MeshGeneratorTest, ChangedColumnsRebuildLikeTheReference) {
+    // Successive maps of one size that differ in a few columns (the first, the second, the
+    // last, any), or not at all; now and then a new wall depth or a new spacing.
+    std::mt19937 rng(23);
+    const float levels[] = {0.0f, 0.5f, 0.7f, 0.9f, 1.0f};
+    const int w = 9, h = 7;
+    NodeMap map(w, h);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) map(x, y) = levels[rng() % 5];
+    float s = 0.2f, depth = 0.1f;
+    mesh->grassHeight(depth);
+    for (int round = 0; round < 400; ++round) {
+        const int changes = static_cast<int>(rng() % 3);
+        for (int k = 0; k < changes; ++k) {
+            const int pick = static_cast<int>(rng() % 4);
+            const int x = pick == 0 ? 0 : pick == 1 ? 1 : pick == 2 ? w - 1
+                                                     : static_cast<int>(rng() % w);
+            for (int y = 0; y < h; ++y)
+                if (rng() % 2) map(x, y) = levels[rng() % 5];
+        }
+        if (round % 37 == 0) mesh->grassHeight(depth += 0.05f);
+        if (round % 53 == 0) s = s == 0.2f ? 0.25f : 0.2f;
+        mesh->GenerateMesh(map, s);
+        SCOPED_TRACE(round);
+        ExpectSameAsReference(*mesh, map, s, depth);
     }
 }
 

@@ -20,6 +20,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+template <class T> std::vector<T> Vec(std::span<const T> items) { return {items.begin(), items.end()}; }
+
 struct CutReport {
     ArmyType army;
     Vector3 position;
@@ -196,8 +198,8 @@ TEST_F(RegionGeneratorTest, CutSequencesMatchTheReference) {
             for (int x = 0; x < w; ++x)
                 for (int y = 0; y < h; ++y) ASSERT_EQ(region->map()(x, y), columns[x][y]);
             reference::RefBuild ref = reference::Build(columns, s, mesh->grassHeight());
-            ASSERT_EQ(mesh->verticeList(), ref.vertices);
-            ASSERT_EQ(mesh->triangleList(), ref.triangles);
+            ASSERT_EQ(Vec(mesh->verticeList()), ref.vertices);
+            ASSERT_EQ(Vec(mesh->triangleList()), ref.triangles);
             ASSERT_EQ(mesh->outlineCount(), static_cast<int>(ref.outlines.size()));
             for (int i = 0; i < mesh->pathCount(); ++i) {
                 auto path = mesh->path(i);

@@ -1,0 +1,125 @@
+// One cut of a drawable region plus its rebuild (surface, outlines, wall, collider paths), for a
+// 60 × 40-node region and for the largest region a stage may use (80 × 60), spacing 0.1 and the
+// finger's radius 0.35:
+//   BM_CutFullRebuild  a cut at the region's left end: the first map column changes, so every
+//                      cell is triangulated again (the worst case);
+//   BM_FingerStroke    a finger sweeping the region row by row, 0.05 units a cut, every cut
+//                      carving new ground (the region is made whole again, untimed, when swept);
+//   BM_CutOutOfReach   a cut that reaches no node: the shape stays as it is.
+// Each reports `allocs`, heap allocations per cut (0 once the buffers have grown).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/drawing/mesh_generator.h"
+#include "game/drawing/region_generator.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kSpacing = 0.1f;
+constexpr float kFingerRadius = 0.35f;
+constexpr float kFingerStep = 0.05f;
+constexpr float kRowStep = 0.5f;
+
+struct Region {
+    engine::Engine eng{engine::EngineOptions{}};
+    HC::RegionGenerator* region = nullptr;
+    HC::MeshGenerator* mesh = nullptr;
+    float halfWidth, halfHeight;
+    Region(benchmark::State& state) {
+        engine::Log::SetStderr(false);
+        const int width = static_cast<int>(state.range(0));
+        const int height = static_cast<int>(state.range(1));
+        halfWidth = static_cast<float>(width - 1) * kSpacing / 2;
+        halfHeight = static_cast<float>(height - 1) * kSpacing / 2;
+        engine::SceneObject* object = eng.CreateObject("Region");
+        mesh = object->AddComponent<HC::MeshGenerator>();
+        region = object->AddComponent<HC::RegionGenerator>();
+        mesh->grassHeight(0.1f);
+        region->SetGrid(kSpacing, width, height);
+        region->Init();
+    }
+    void Cut(float x, float y) {
+        region->Cut(Vector3(x, y, 0), Vector3(), kFingerRadius, HC::ArmyType::Own);
+    }
+};
+
+void Report(benchmark::State& state, long allocationsBefore, const Region& r) {
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(g_allocations - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = static_cast<double>(r.mesh->triangleList().size() / 3);
+    state.counters["outlines"] = r.mesh->outlineCount();
+}
+
+void BM_CutFullRebuild(benchmark::State& state) {
+    Region r(state);
+    // Alternating between two cuts at the left end keeps changing the first map column.
+    const float x = -r.halfWidth + kSpacing;
+    float y = -0.5f;
+    for (int i = 0; i < 4; ++i, y = -y) r.Cut(x, y);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        r.Cut(x, y);
+        y = -y;
+        state.PauseTiming();
+        r.region->GenerateMap();
+        state.ResumeTiming();
+    }
+    Report(state, before, r);
+}
+
+void BM_FingerStroke(benchmark::State& state) {
+    Region r(state);
+    float x = -r.halfWidth, y = -r.halfHeight, dx = kFingerStep;
+    auto step = [&] {
+        r.Cut(x, y);
+        x += dx;
+        if (x <= r.halfWidth && x >= -r.halfWidth) return;
+        dx = -dx;
+        y += kRowStep;
+        if (y <= r.halfHeight) return;
+        y = -r.halfHeight;
+        state.PauseTiming();
+        r.region->GenerateMap();
+        state.ResumeTiming();
+    };
+    for (int i = 0; i < 50; ++i) step();
+    const long before = g_allocations.load();
+    for (auto _ : state) step();
+    Report(state, before, r);
+}
+
+void BM_CutOutOfReach(benchmark::State& state) {
+    Region r(state);
+    r.Cut(100, 100);
+    const long before = g_allocations.load();
+    for (auto _ : state) r.Cut(100, 100);
+    Report(state, before, r);
+}
+
+BENCHMARK(BM_CutFullRebuild)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FingerStroke)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutOutOfReach)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
