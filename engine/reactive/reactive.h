@@ -8,3 +8,4 @@
 #include "engine/reactive/subject.h"
 #include "engine/reactive/subscription.h"
 #include "engine/reactive/timer.h"
+#include "engine/reactive/watched_object.h"

@@ -30,9 +30,13 @@ void Subscription::AddTo(SceneObject* object) {
         Dispose();
         return;
     }
+    DisposeOnDestroy::Of(object).Add(std::move(*this));
+}
+
+DisposeOnDestroy& DisposeOnDestroy::Of(SceneObject* object) {
     auto* holder = object->GetComponent<DisposeOnDestroy>();
     if (!holder) holder = object->AddComponent<DisposeOnDestroy>();
-    holder->Add(std::move(*this));
+    return *holder;
 }
 
 void DisposeOnDestroy::Add(Subscription subscription) {
@@ -41,11 +45,15 @@ void DisposeOnDestroy::Add(Subscription subscription) {
     _subscriptions.push_back(std::move(subscription));
 }
 
-void DisposeOnDestroy::OnDestroy() {
+void DisposeOnDestroy::End() {
+    if (_ended) return;
+    _ended = true;
     // Moved out first: a dispose action may reach this holder again.
     auto ending = std::move(_subscriptions);
     _subscriptions.clear();
     ending.clear();
+    _watchers.Invoke();
+    _watchers.RemoveAllListeners();
 }
 
 }  // namespace engine

@@ -109,3 +109,45 @@ TEST_F(ReactiveEngineTest, ReactivePropertyTiedToAComponentStopsWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class WatchedObjectTest : public ::testing::Test {
+  protected:
+    Engine eng{EngineOptions{.loadProjectSettings = false}};
+};
+
+TEST_F(WatchedObjectTest, TurnsNullAtTheEndOfTheFrameOfDestroy) {
+    SceneObject* a = eng.CreateObject("a");
+    SceneObject* b = eng.CreateObject("b");
+    WatchedObject wa(a), wb(b);
+    eng.Destroy(a);
+    EXPECT_EQ(wa.get(), a);  // still there until the frame ends
+    eng.Tick();
+    EXPECT_EQ(wa.get(), nullptr);
+    EXPECT_EQ(wb.get(), b);
+    // Moving and re-targeting keep one watch each.
+    WatchedObject moved(std::move(wb));
+    EXPECT_EQ(moved.get(), b);
+    moved.Set(nullptr);
+    SceneObject* inactive = eng.CreateObject("inactive");
+    inactive->SetActive(false);
+    moved.Set(inactive);
+    eng.Destroy(inactive);
+    eng.Tick();
+    EXPECT_EQ(moved.get(), nullptr);
+}
+
+TEST_F(WatchedObjectTest, AGoneWatcherLeavesNothingBehindOnTheObject) {
+    SceneObject* keep = eng.CreateObject("keep");
+    {
+        WatchedObject w(keep);
+        w.Set(keep);  // the same object: still one watch
+        EXPECT_EQ(keep->GetComponent<DisposeOnDestroy>()->watcherCount(), 1);
+        WatchedObject other(keep);
+        EXPECT_EQ(keep->GetComponent<DisposeOnDestroy>()->watcherCount(), 2);
+    }
+    EXPECT_EQ(keep->GetComponent<DisposeOnDestroy>()->watcherCount(), 0);
+}
+
+}  // namespace
