@@ -5,14 +5,18 @@
 
 namespace HC {
 
-void ActorAnimation::Init() { _animator = GetComponentInChildren<engine::Animator>(true); }
+void ActorAnimation::Init() {
+    _animator = GetComponentInChildren<engine::Animator>(true);
+}
 
 void ActorAnimation::PlayAnimation(std::string_view trigger) {
     if (trigger == _lastTrigger) return;
     Fire(trigger);
 }
 
-void ActorAnimation::PossibleRepeatPlayAnimation(std::string_view trigger) { Fire(trigger); }
+void ActorAnimation::PossibleRepeatPlayAnimation(std::string_view trigger) {
+    Fire(trigger);
+}
 
 void ActorAnimation::Fire(std::string_view trigger) {
     _lastTrigger = trigger;

@@ -26,7 +26,7 @@ class ActorAnimation final : public engine::Component {
     const std::string& lastTrigger() const { return _lastTrigger; }
     engine::Animator* animator() const { return _animator; }
 
-private:
+  private:
     void Fire(std::string_view trigger);
 
     engine::Animator* _animator = nullptr;

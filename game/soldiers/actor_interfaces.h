@@ -17,7 +17,7 @@ class ActorStatus;
 
 /// Something on the battlefield that can be attacked: a soldier, castle, tent, cannon or fire.
 class IActorBase {
-public:
+  public:
     virtual ~IActorBase() = default;
     /// True while the actor stands on the field (placed and not destroyed).
     virtual bool isBattleField() const = 0;
@@ -30,7 +30,7 @@ public:
 
 /// A behaviour object that an actor owns and runs while it is the current one.
 class IActorUpdateState {
-public:
+  public:
     virtual ~IActorUpdateState() = default;
     virtual bool isUpdate() const = 0;
     /// One frame of the behaviour; does nothing while isUpdate() is false.
@@ -42,13 +42,13 @@ class ISoliderState : public IActorUpdateState {};
 
 /// The behaviour of an enemy unit.
 class IUnitState : public IActorUpdateState {
-public:
+  public:
     virtual void BeginUnitState() = 0;
 };
 
 /// What a soldier's battle behaviour tells its soldier.
 class ISoliderEvents {
-public:
+  public:
     virtual ~ISoliderEvents() = default;
     virtual void BeginMarch() = 0;
     /// The partner left the field: attackers march on, defenders walk back to their spot.
@@ -57,7 +57,7 @@ public:
 
 /// Hit points changed, as a fraction of the maximum (castle and cannon bars).
 class IActorStatusEvents {
-public:
+  public:
     virtual ~IActorStatusEvents() = default;
     virtual void OnHpGaugeValue(float gaugeValue) = 0;
 };
@@ -65,14 +65,14 @@ public:
 /// Fires an animation trigger on an actor's view. With possibleRepeat false a trigger equal to
 /// the last one fired is not fired again.
 class IActorAnimationEvents {
-public:
+  public:
     virtual ~IActorAnimationEvents() = default;
     virtual void OnPlayAnimation(std::string_view animationTrigger, bool possibleRepeat) = 0;
 };
 
 /// The model's animation events, as the soldier receives them.
 class ISoliderAnimationEvents {
-public:
+  public:
     virtual ~ISoliderAnimationEvents() = default;
     /// The moment a blow lands in the attack animation.
     virtual void OnAttackAnimation() = 0;
@@ -82,14 +82,14 @@ public:
 
 /// Shows or hides an actor's scene object at a place.
 class IActorViewEvents {
-public:
+  public:
     virtual ~IActorViewEvents() = default;
     virtual void OnDisplayActor(bool isDisplay, float rotatinZ, engine::Vector3 diplayPosition) = 0;
 };
 
 /// A soldier's view: also re-parented onto rafts and back.
 class ISoliderViewEvents : public IActorViewEvents {
-public:
+  public:
     virtual void SetParent(engine::Transform* parent) = 0;
     virtual void SetActorRootParent() = 0;
 };

@@ -14,7 +14,7 @@ namespace HC {
 /// Abstract: every actor kind derives its own status. The army is a template setting
 /// ("armyType": "Own" or "Enemy") and is never changed by code.
 class ActorStatus : public engine::Component {
-public:
+  public:
     ArmyType armyType() const { return _armyType; }
 
     virtual ActorType actorType() const = 0;
@@ -34,7 +34,7 @@ public:
     /// Reads "armyType". Derived statuses that read more settings call this first.
     void Configure(engine::Settings& settings) override;
 
-protected:
+  protected:
     ArmyType _armyType = ArmyType::Own;
     float _curHp = 0;
 };

@@ -16,7 +16,7 @@ class IBattleEvents;
 class SoliderStatus;
 
 class Battle final : public ISoliderState {
-public:
+  public:
     enum class State { MoveToPartnerActor = 0, BattlePartnerActor = 1, BattleCastle = 2 };
 
     /// `actor` is the soldier itself (reported as the attacker of a castle); `soliderEvents` is
@@ -46,7 +46,7 @@ public:
     float attackRangeOffset() const { return _attackRangeOffset; }
     bool isMovingBattle() const { return _isMovingBattle; }
 
-private:
+  private:
     void CloseIn(float distance);
     void KeepDistance(float distance);
     bool PartnerIsSolider() const;

@@ -27,7 +27,8 @@ void EnemyUnit::SpawnUnit(engine::Vector2 spawnPosition, float rotationZ,
                           UnitAttackType unitAttackType) {
     (void)unitAttackType;
     _isBattleField = true;
-    _viewEvents->OnDisplayActor(true, rotationZ, engine::Vector3(spawnPosition.x, spawnPosition.y, 0));
+    _viewEvents->OnDisplayActor(true, rotationZ,
+                                engine::Vector3(spawnPosition.x, spawnPosition.y, 0));
     for (Solider* solider : _soliderList)
         solider->BeginBattleField(solider->viewTransform()->position(), false);
     BeginUnitState();

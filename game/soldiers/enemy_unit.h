@@ -11,7 +11,7 @@
 namespace HC {
 
 class EnemyUnit final : public UnitBase {
-public:
+  public:
     /// Creates its behaviour over the soldier list. Throws GameError naming the unit template
     /// when the unit holds no soldiers.
     void Init(UnitStatus* unitStatus, engine::Transform* castleTransform,
@@ -26,7 +26,7 @@ public:
 
     const ProceedStraight* proceedStraight() const { return _proceedStraight.get(); }
 
-private:
+  private:
     std::unique_ptr<ProceedStraight> _proceedStraight;
     IUnitState* _currentState = nullptr;
 };

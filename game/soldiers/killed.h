@@ -11,7 +11,7 @@ class CapsuleCollider2D;
 namespace HC {
 
 class Killed final : public ISoliderState {
-public:
+  public:
     void Init(IActorAnimationEvents* animationEvents, engine::Rigidbody2D* rigidbody2D,
               engine::CapsuleCollider2D* capsuleCollider);
     /// Others pass through the body, which stops; "Defeat" plays.
@@ -20,7 +20,7 @@ public:
     bool isUpdate() const override { return false; }
     void UpdateState() override {}
 
-private:
+  private:
     IActorAnimationEvents* _animationEvents = nullptr;
     engine::Rigidbody2D* _rigidbody2D = nullptr;
     engine::CapsuleCollider2D* _capsuleCollider = nullptr;

@@ -2,16 +2,16 @@
 
 #include <limits>
 
-#include "engine/core/object.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/physics/capsule_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/definitions/tuning_option_manager.h"
-#include "game/soldiers/tuning_access.h"
 #include "game/flow/battle_events.h"
 #include "game/soldiers/solider_constants.h"
 #include "game/soldiers/solider_motion.h"
 #include "game/soldiers/solider_status.h"
+#include "game/soldiers/tuning_access.h"
 
 namespace HC {
 
@@ -47,8 +47,7 @@ void March::BeginMarch() {
         case UnitAttackType::AmbushAttack:
             break;
     }
-    if (_soliderStatus->armyType() == ArmyType::Own &&
-        RequireTuning().isOwnSoliderMoveToCastle()) {
+    if (_soliderStatus->armyType() == ArmyType::Own && RequireTuning().isOwnSoliderMoveToCastle()) {
         _curMarchType = MarchType::CastleMarch;
         _targetTransform = _castleTransform;
     }

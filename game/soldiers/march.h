@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "game/definitions/game_define.h"
 #include "game/soldiers/actor_interfaces.h"
@@ -23,7 +22,7 @@ class Solider;
 class SoliderStatus;
 
 class March final : public ISoliderState {
-public:
+  public:
     March(float marchSpeed, engine::Transform* castleTransform, UnitAttackType unitAttackType,
           Solider* solider);
 
@@ -47,7 +46,7 @@ public:
     engine::Transform* targetTransform() const { return _targetTransform; }
     const std::string& armyTag() const { return _armyTag; }
 
-private:
+  private:
     void Walk();
     void CheckBoardingDeck();
 

@@ -10,7 +10,8 @@ void OwnSoliderView::Configure(engine::Settings& settings) {
     _soliderViews.clear();
     for (engine::SceneObject* object : settings.Objects("soliderViews")) {
         auto* view = object ? object->GetComponent<SoliderView>() : nullptr;
-        if (!view) settings.Fail("soliderViews", "every entry must be an object with a SoliderView");
+        if (!view)
+            settings.Fail("soliderViews", "every entry must be an object with a SoliderView");
         _soliderViews.push_back(view);
     }
 }

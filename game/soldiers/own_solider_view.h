@@ -16,7 +16,7 @@ class OwnSoliderView final : public engine::Component {
     void Configure(engine::Settings& settings) override;
     const std::vector<SoliderView*>& soliderViews() const { return _soliderViews; }
 
-private:
+  private:
     std::vector<SoliderView*> _soliderViews;
 };
 

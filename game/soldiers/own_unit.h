@@ -7,7 +7,7 @@
 namespace HC {
 
 class OwnUnit final : public UnitBase {
-public:
+  public:
     void Init(UnitStatus*, engine::Transform*, bool) override {}
     void Bind(IBattleEvents*) override {}
     void Bind(IActorViewEvents*) override {}

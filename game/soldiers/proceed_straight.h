@@ -12,7 +12,7 @@ class IBattleEvents;
 class Solider;
 
 class ProceedStraight final : public IUnitState {
-public:
+  public:
     /// `soliderList` is the unit's own list (not copied); its first soldier starts as the
     /// lowest. The list must not be empty.
     explicit ProceedStraight(const std::vector<Solider*>& soliderList);
@@ -24,7 +24,7 @@ public:
 
     Solider* lowerSolider() const { return _lowerSolider; }
 
-private:
+  private:
     void FindLowerSolider();
 
     const std::vector<Solider*>& _soliderList;

@@ -11,7 +11,7 @@ class CapsuleCollider2D;
 namespace HC {
 
 class Settlement final : public ISoliderState {
-public:
+  public:
     void Init(engine::CapsuleCollider2D* capsuleCollider, IActorAnimationEvents* animationEvents,
               engine::Rigidbody2D* rigidbody2D);
     /// The body stops; a loser's collider becomes a trigger; "Victory" or "Defeat" plays.
@@ -20,7 +20,7 @@ public:
     bool isUpdate() const override { return false; }
     void UpdateState() override {}
 
-private:
+  private:
     engine::CapsuleCollider2D* _capsuleCollider = nullptr;
     IActorAnimationEvents* _animationEvents = nullptr;
     engine::Rigidbody2D* _rigidbody2D = nullptr;

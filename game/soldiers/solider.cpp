@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/core/object.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "game/flow/battle_events.h"
 #include "game/scene/solider_effect_view.h"
 #include "game/soldiers/solider_animation.h"
@@ -58,11 +58,17 @@ void Solider::UpdateFromController() {
     if (_currentState) _currentState->UpdateState();
 }
 
-ActorStatus* Solider::actorStatus() const { return _soliderStatus; }
+ActorStatus* Solider::actorStatus() const {
+    return _soliderStatus;
+}
 
-bool Solider::canBattle() const { return _isBattleField && !IsCurrent(_killed); }
+bool Solider::canBattle() const {
+    return _isBattleField && !IsCurrent(_killed);
+}
 
-bool Solider::canGenerate() const { return !_isBattleField && IsCurrent(_stayPlace); }
+bool Solider::canGenerate() const {
+    return !_isBattleField && IsCurrent(_stayPlace);
+}
 
 bool Solider::canCutRegion() const {
     if (_armyType != ArmyType::Enemy || !_isBattleField) return false;
@@ -211,8 +217,12 @@ void Solider::SetEffect(SoliderEffectView* effect, EffectType effectType) {
     effect->BeginEffect(position);
 }
 
-void Solider::SetParent(engine::Transform* parent) { _viewEvents->SetParent(parent); }
+void Solider::SetParent(engine::Transform* parent) {
+    _viewEvents->SetParent(parent);
+}
 
-void Solider::SetActorRootParent() { _viewEvents->SetActorRootParent(); }
+void Solider::SetActorRootParent() {
+    _viewEvents->SetActorRootParent();
+}
 
 }  // namespace HC

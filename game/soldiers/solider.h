@@ -9,7 +9,6 @@
 
 #include <vector>
 
-#include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "game/definitions/game_define.h"
 #include "game/soldiers/actor_interfaces.h"
@@ -34,7 +33,7 @@ class SoliderAnimation;
 class SoliderEffectView;
 
 class Solider final : public IActorBase, public ISoliderEvents, public ISoliderAnimationEvents {
-public:
+  public:
     /// `castleTransform` is the castle this soldier's army attacks.
     Solider(UnitSide unitSide, ArmyType armyType, engine::Transform* castleTransform,
             UnitAttackType unitAttackType);
@@ -110,7 +109,7 @@ public:
     const HC::Killed& killed() const { return _killed; }
     const Settlement& settlement() const { return _settlement; }
 
-private:
+  private:
     bool IsCurrent(const ISoliderState& state) const { return _currentState == &state; }
     bool IsBusy() const;
 

@@ -20,7 +20,7 @@ class SoliderAnimation final : public engine::Component {
 
     bool OnAnimationEvent(std::string_view operation) override;
 
-private:
+  private:
     ISoliderAnimationEvents* _animationEvents = nullptr;
 };
 

@@ -34,8 +34,9 @@ void SoliderCollision::OnCollisionStay2D(const engine::Collision2D& collision) {
     engine::SceneObject* castle = collision.gameObject;
     if (!castle || castle->layer() != GameDefine::Layer::Castle()) return;
     const ArmyType army = _solider->soliderStatus()->armyType();
-    const bool enemyCastle = (castle->CompareTag(GameDefine::Tag::Own) && army == ArmyType::Enemy) ||
-                             (castle->CompareTag(GameDefine::Tag::Enemy) && army == ArmyType::Own);
+    const bool enemyCastle =
+        (castle->CompareTag(GameDefine::Tag::Own) && army == ArmyType::Enemy) ||
+        (castle->CompareTag(GameDefine::Tag::Enemy) && army == ArmyType::Own);
     if (enemyCastle) _battleEvents->OnContactCastle(_solider, castle);
 }
 

@@ -21,7 +21,7 @@ class SoliderCollision final : public engine::Component {
     void OnTriggerExit2D(engine::Collider2D* other) override;
     void OnCollisionStay2D(const engine::Collision2D& collision) override;
 
-private:
+  private:
     /// Bound, on the field and not dying.
     bool IsListening() const;
 

@@ -2,9 +2,9 @@
 
 #include "game/definitions/game_define.h"
 #include "game/definitions/tuning_option_manager.h"
-#include "game/soldiers/tuning_access.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_constants.h"
+#include "game/soldiers/tuning_access.h"
 
 namespace HC {
 

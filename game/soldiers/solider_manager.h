@@ -17,7 +17,7 @@ class IBattleEvents;
 class Solider;
 
 class SoliderManager {
-public:
+  public:
     /// Reads the field limit, the cannon attack and the enemy offence delay from the tuning.
     SoliderManager();
     ~SoliderManager();
@@ -59,7 +59,7 @@ public:
     bool isDelayEnemySoliderMarch() const { return _isDelayEnemySoliderMarch; }
     int delayOffenceFrames() const { return _delaySoloderOffenceFramePerSec; }
 
-private:
+  private:
     void MarchEnemyOffenceSoliders();
 
     float _upperSoliderYPosition;

@@ -6,7 +6,9 @@
 
 namespace HC::SoliderMotion {
 
-float GravityScale(ArmyType armyType) { return armyType == ArmyType::Own ? 1.0f : -1.0f; }
+float GravityScale(ArmyType armyType) {
+    return armyType == ArmyType::Own ? 1.0f : -1.0f;
+}
 
 void MoveForward(engine::Rigidbody2D& body, const engine::Transform& view, float speed) {
     body.velocity(view.forward().xy() * speed);

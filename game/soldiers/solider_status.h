@@ -9,7 +9,7 @@
 namespace HC {
 
 class SoliderStatus : public ActorStatus {
-public:
+  public:
     ActorType actorType() const override { return ActorType::Solider; }
     float scaleRange() const override { return 0.0f; }
     float attackTargetRange() const override { return 0.0f; }
@@ -30,7 +30,7 @@ public:
     /// Full hp from the level's tuning; the archer also fixes its reach from the side.
     virtual void Init(UnitSide unitSide);
 
-protected:
+  protected:
     float _maxHp = 0;
 };
 
@@ -51,7 +51,7 @@ class ArcherSoliderStatus final : public SoliderStatus {
     float scale() const override;
     void Init(UnitSide unitSide) override;
 
-private:
+  private:
     float _attackableRange = GameDefine::Solider::ArcherAttackableRange;
 };
 

@@ -18,7 +18,8 @@ namespace HC {
 
 namespace {
 
-template <class T> T* Require(T* part, const engine::SceneObject& object, std::string_view what) {
+template <class T>
+T* Require(T* part, const engine::SceneObject& object, std::string_view what) {
     if (!part) {
         throw engine::GameError("soldier object '" + object.name() + "' has no " +
                                 std::string(what));
@@ -62,9 +63,13 @@ void SoliderView::Init(Solider* solider, engine::Transform* actorRoot, bool isBa
     object.SetActive(isBattleField);
 }
 
-void SoliderView::SetParent(engine::Transform* parent) { transform()->SetParent(parent, true); }
+void SoliderView::SetParent(engine::Transform* parent) {
+    transform()->SetParent(parent, true);
+}
 
-void SoliderView::SetActorRootParent() { transform()->SetParent(_actorRoot, true); }
+void SoliderView::SetActorRootParent() {
+    transform()->SetParent(_actorRoot, true);
+}
 
 void SoliderView::OnDisplayActor(bool isDisplay, float rotatinZ, engine::Vector3 diplayPosition) {
     (void)rotatinZ;

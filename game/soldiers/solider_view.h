@@ -47,7 +47,7 @@ class SoliderView final : public engine::Component,
     SoliderAnimation* soliderAnimation() const { return _soliderAnimation; }
     engine::SceneObject* effectObject() const { return _effectObject; }
 
-private:
+  private:
     engine::Transform* _viewTransform = nullptr;
     SoliderAnimation* _soliderAnimation = nullptr;
     engine::SceneObject* _effectObject = nullptr;

@@ -50,7 +50,8 @@ void StayPlace::UpdateState() {
         return;
     }
     const engine::Vector2 offset = (_initPosition - position).xy();
-    if (SoliderMotion::HasDirection(offset)) _viewTransform->rotation(SoliderMotion::LookAlong(offset));
+    if (SoliderMotion::HasDirection(offset))
+        _viewTransform->rotation(SoliderMotion::LookAlong(offset));
 }
 
 }  // namespace HC

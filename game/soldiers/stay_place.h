@@ -16,7 +16,7 @@ namespace HC {
 class SoliderStatus;
 
 class StayPlace final : public ISoliderState {
-public:
+  public:
     enum class State { Wait = 0, ReturnInit = 1 };
 
     /// `marchSpeed` is the soldier's march speed; walking back uses a quarter of it.
@@ -34,7 +34,7 @@ public:
     State state() const { return _state; }
     engine::Vector3 initPosition() const { return _initPosition; }
 
-private:
+  private:
     bool _isUpdate = false;
     State _state = State::Wait;
     float _marchSpeed;

@@ -21,7 +21,7 @@ class Solider;
 class UnitStatus;
 
 class UnitBase {
-public:
+  public:
     UnitBase() = default;
     virtual ~UnitBase() = default;
     UnitBase(const UnitBase&) = delete;
@@ -47,7 +47,7 @@ public:
     const std::vector<Solider*>& soliderList() const { return _soliderList; }
     bool isBattleField() const { return _isBattleField; }
 
-protected:
+  protected:
     IActorViewEvents* _viewEvents = nullptr;
     std::vector<Solider*> _soliderList;
     bool _isBattleField = false;

@@ -11,7 +11,7 @@ class IBattleEvents;
 class UnitBase;
 
 class UnitManager {
-public:
+  public:
     UnitManager();
     ~UnitManager();
     UnitManager(const UnitManager&) = delete;
@@ -30,7 +30,7 @@ public:
 
     const std::vector<UnitBase*>& unitList() const { return _unitList; }
 
-private:
+  private:
     std::vector<std::unique_ptr<UnitBase>> _units;
     std::vector<UnitBase*> _unitList;
     std::vector<UnitBase*> _spawnCandidates;  // reused by GetSpawnUnit: no allocation per call

@@ -11,12 +11,12 @@
 namespace HC {
 
 class UnitStatus : public engine::Component {
-public:
+  public:
     UnitSide unitSide() const { return _unitSide; }
     UnitAttackType unitAttackType() const { return _unitAttackType; }
     void Configure(engine::Settings& settings) override;
 
-protected:
+  protected:
     UnitSide _unitSide = UnitSide::Offence;
     UnitAttackType _unitAttackType = UnitAttackType::StraightAttack;
 };

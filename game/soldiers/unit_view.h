@@ -19,7 +19,7 @@ class UnitView final : public engine::Component, public IActorViewEvents {
 
     UnitBase* unitBase() const { return _unitBase; }
 
-private:
+  private:
     UnitBase* _unitBase = nullptr;
 };
 

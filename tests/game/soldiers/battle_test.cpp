@@ -24,11 +24,13 @@ TEST_F(BattleTest, ClosesInToItsReachThenCreepsToTheKeepingDistance) {
 
     // Striking starts once within the reach (not before).
     float startDistance = 0;
-    RunUntil([&] {
-        if (s->battle().state() != Battle::State::MoveToPartnerActor) return true;
-        startDistance = Distance(s, partner);
-        return false;
-    }, 120);
+    RunUntil(
+        [&] {
+            if (s->battle().state() != Battle::State::MoveToPartnerActor) return true;
+            startDistance = Distance(s, partner);
+            return false;
+        },
+        120);
     ASSERT_EQ(s->battle().state(), Battle::State::BattlePartnerActor);
     EXPECT_GT(startDistance, kReach);
     EXPECT_LE(Distance(s, partner), kReach);
@@ -57,7 +59,8 @@ TEST_F(BattleTest, AgainstATentOrCastleTheReachGrowsByItsSize) {
         float scaleRange;
         float reach;  // kind reach plus half (tent) or all (castle) of the size
     };
-    const Case cases[] = {{ActorType::Tent, 2.0f, 0.8f + 1.0f}, {ActorType::Castle, 1.0f, 0.8f + 1.0f}};
+    const Case cases[] = {{ActorType::Tent, 2.0f, 0.8f + 1.0f},
+                          {ActorType::Castle, 1.0f, 0.8f + 1.0f}};
     float x = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
@@ -98,9 +101,9 @@ TEST_F(BattleTest, TheKindRuleScalesBlowsBetweenSoldiers) {
     const float attack = GameDefine::Solider::DefaultInfantryAttack;
     const float win = attack * GameDefine::Trilemma::TrilemmaWinCoefficient;
     const float lose = attack * GameDefine::Trilemma::TrilemmaLoseCoefficient;
-    const Case cases[] = {{kInfantry, kCavalry, win},  {kCavalry, kArcher, win},
-                          {kArcher, kInfantry, win},   {kInfantry, kArcher, lose},
-                          {kCavalry, kInfantry, lose}, {kArcher, kCavalry, lose},
+    const Case cases[] = {{kInfantry, kCavalry, win},    {kCavalry, kArcher, win},
+                          {kArcher, kInfantry, win},     {kInfantry, kArcher, lose},
+                          {kCavalry, kInfantry, lose},   {kArcher, kCavalry, lose},
                           {kInfantry, kInfantry, attack}};
     float x = -4;
     for (const Case& c : cases) {

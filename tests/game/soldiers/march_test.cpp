@@ -11,7 +11,7 @@ namespace {
 constexpr int kInfantry = GameDefine::Solider::InfantryType;
 
 class MarchTest : public SoliderTest {
-protected:
+  protected:
     /// A ground marker (crossing entrance or boarding place) of `size` at (x, y) on the ground.
     engine::SceneObject* Marker(int layer, std::string_view tag, engine::Vector2 at,
                                 engine::Vector2 size) {
@@ -32,7 +32,7 @@ protected:
 };
 
 class CastleMarchTuningTest : public MarchTest {
-protected:
+  protected:
     void StorePrefs(engine::Prefs& prefs) override {
         prefs.SetInt(GameDefine::PrefsKey::SoliderMoveToCastleKey, 1);
     }
@@ -60,8 +60,7 @@ TEST_F(MarchTest, TheUnitsAttackTypeChoosesThePlainMarch) {
                           {UnitAttackType::CastleAttack, MarchType::CastleMarch},
                           {UnitAttackType::AmbushAttack, MarchType::StraightMarch}};
     for (const Case& c : cases) {
-        Solider* s =
-            Make(ArmyType::Own, kInfantry, UnitSide::Offence, true, {0, 0, 0}, c.attack);
+        Solider* s = Make(ArmyType::Own, kInfantry, UnitSide::Offence, true, {0, 0, 0}, c.attack);
         s->BeginMarch();
         EXPECT_EQ(s->march().curMarchType(), c.march) << EnumName(c.attack);
     }

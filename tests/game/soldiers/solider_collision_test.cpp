@@ -11,7 +11,7 @@ namespace {
 constexpr int kInfantry = GameDefine::Solider::InfantryType;
 
 class SoliderCollisionTest : public SoliderTest {
-protected:
+  protected:
     engine::SceneObject* Box(int layer, std::string_view tag, engine::Vector2 at,
                              engine::Vector2 size, bool trigger) {
         engine::SceneObject* object = eng.CreateObject("Box");

@@ -24,7 +24,7 @@ namespace HC::testing {
 
 /// Records every battle event; counts per soldier are what most tests check.
 class RecordingBattleEvents : public IBattleEvents {
-public:
+  public:
     struct SoliderEvent {
         Solider* solider;
         engine::Vector3 position;
@@ -80,7 +80,7 @@ public:
     std::vector<Cut> cuts;
     std::function<void(engine::SceneObject*, Solider*)> onEntrance;
 
-private:
+  private:
     static int Count(const std::vector<SoliderEvent>& list, const Solider* s) {
         int n = 0;
         for (const auto& e : list)
@@ -94,7 +94,7 @@ class FrameDriver : public engine::Component {
     INKFRONT_COMPONENT(FrameDriver)
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Update() override {
         if (onUpdate) onUpdate();
     }
@@ -118,7 +118,7 @@ class StandInStatus : public ActorStatus {
 
 /// A stand-in structure: stands where it is put and records the damage it takes.
 class StandInActor : public IActorBase {
-public:
+  public:
     StandInActor(engine::Engine& eng, ActorType type, float scaleRange, engine::Vector3 position,
                  ArmyType army = ArmyType::Enemy) {
         object = eng.CreateObject("StandIn");
@@ -145,14 +145,17 @@ public:
 
 inline const char* KindName(int kind) {
     switch (kind) {
-        case 0: return "Infantry";
-        case 1: return "Archer";
-        default: return "Cavalry";
+        case 0:
+            return "Infantry";
+        case 1:
+            return "Archer";
+        default:
+            return "Cavalry";
     }
 }
 
 class SoliderTest : public ::testing::Test {
-protected:
+  protected:
     /// Called before the tuning is read; tests store preferences here.
     virtual void StorePrefs(engine::Prefs& prefs) { (void)prefs; }
 

@@ -17,7 +17,7 @@ constexpr float kHp = GameDefine::Solider::DefaultHp;
 enum class List { Own, Enemy, Pool };
 
 class SoliderManagerTest : public SoliderTest {
-protected:
+  protected:
     void SetUp() override {
         SoliderTest::SetUp();
         manager = std::make_unique<SoliderManager>();
@@ -119,7 +119,7 @@ TEST_F(SoliderManagerTest, TheFrontLineRisesOnlyAndIsClamped) {
 }
 
 class DelayedOffenceTest : public SoliderManagerTest {
-protected:
+  protected:
     void StorePrefs(engine::Prefs& prefs) override {
         prefs.SetFloat(GameDefine::PrefsKey::EnemySoliderDelayOffenceSec, 1.5f);
     }

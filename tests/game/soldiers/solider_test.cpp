@@ -33,7 +33,7 @@ TEST_F(SoliderActorTest, ABlowOfTheRemainingHpKillsWithOnlyTheDeathReport) {
 
         EXPECT_EQ(partner->soliderStatus()->hp(), 0.0f);
         EXPECT_FALSE(partner->canBattle());
-    EXPECT_EQ(partner->currentState(), &partner->killed());
+        EXPECT_EQ(partner->currentState(), &partner->killed());
         EXPECT_EQ(events.KilledCount(partner), 1);
         EXPECT_EQ(events.DamagedCount(partner), 0);
         EXPECT_TRUE(Object(partner)->activeSelf()) << "the death pose plays on the field";

@@ -1,9 +1,8 @@
-#include "game/soldiers/enemy_unit.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/errors.h"
 #include "engine/physics/box_collider2d.h"
+#include "game/soldiers/enemy_unit.h"
 #include "game/soldiers/own_unit.h"
 #include "game/soldiers/solider_manager.h"
 #include "game/soldiers/unit_manager.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr float kHp = GameDefine::Solider::DefaultHp;
 
 class UnitTest : public SoliderTest {
-protected:
+  protected:
     void SetUp() override {
         SoliderTest::SetUp();
         soliderManager = std::make_unique<SoliderManager>();
@@ -53,7 +52,8 @@ protected:
     static std::vector<engine::Vector2> LayoutPositions(const EnemyUnit* unit,
                                                         const engine::Template& tmpl) {
         std::vector<engine::Vector2> out;
-        const engine::Transform* root = unit->soliderList().front()->viewTransform()->parent()->parent();
+        const engine::Transform* root =
+            unit->soliderList().front()->viewTransform()->parent()->parent();
         for (const auto& child : tmpl.json()["children"]) {
             const auto& p = child["transform"]["position"];
             const engine::Vector3 local(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
