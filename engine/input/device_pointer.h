@@ -25,6 +25,7 @@ class DevicePointer : public PointerBackend {
     /// The window lost the pointer (focus lost, touch cancelled): a held press is released.
     void Cancel();
 
+    /// The next queued button change, else the pointer as it is now.
     PointerSample Next() override;
 
   private:

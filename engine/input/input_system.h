@@ -16,10 +16,13 @@ enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancele
 
 /// The primary pointer seen as the first finger.
 struct Touch {
+    /// Always 0: the primary pointer is the only finger.
     int fingerId = 0;
+    /// Screen pixels, origin bottom left.
     Vector2 position{};
     /// Movement since the previous frame, screen pixels.
     Vector2 deltaPosition{};
+    /// Began on the press frame, Ended on the release frame, else Moved or Stationary.
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -27,6 +30,7 @@ struct Touch {
 /// with engine.GetSystem<InputSystem>(); without a backend the pointer is up at the origin.
 class InputSystem : public FrameSystem {
   public:
+    /// Created by Engine::GetSystem, with no backend.
     explicit InputSystem(Engine&) {}
 
     /// Replaces the backend (owned by the system) from the next frame on; null removes it.
@@ -39,12 +43,14 @@ class InputSystem : public FrameSystem {
         _backend = std::move(owned);
         return ref;
     }
+    /// The current backend; null when none.
     PointerBackend* backend() const { return _backend.get(); }
 
     /// Starts capturing every sample from the next frame on (a running capture starts over).
     void StartRecording() { _recorder.emplace(); }
     /// Ends the capture and returns what it took; empty when none ran.
     PointerRecording StopRecording();
+    /// True between StartRecording and StopRecording.
     bool recording() const { return _recorder.has_value(); }
 
     // This frame's pointer (button 0 is the primary pointer; other buttons are never pressed).
@@ -62,10 +68,12 @@ class InputSystem : public FrameSystem {
     int touchCount() const { return (_now.down || _before.down) ? 1 : 0; }
     /// The touch at `index` (only 0 exists while touchCount is 1); throws GameError otherwise.
     Touch GetTouch(int index) const;
-    /// The sample of this frame and of the previous one.
+    /// The sample of this frame.
     const PointerSample& current() const { return _now; }
+    /// The sample of the previous frame.
     const PointerSample& previous() const { return _before; }
 
+    /// Step 1 of the frame: takes the backend's next sample (and records it when recording).
     void SampleInput() override;
 
   private:

@@ -8,8 +8,11 @@ namespace engine {
 
 /// The primary pointer at one frame: pressed or not, and where.
 struct PointerSample {
+    /// Pressed.
     bool down = false;
+    /// Screen pixels.
     Vector2 position{};
+    /// Member-wise equality.
     friend bool operator==(const PointerSample&, const PointerSample&) = default;
 };
 
@@ -18,6 +21,7 @@ struct PointerSample {
 /// find presses and releases; a press and a release must therefore come in different frames.
 class PointerBackend {
   public:
+    /// Owned by the input system once handed to it.
     virtual ~PointerBackend() = default;
     /// The pointer for the frame being sampled.
     virtual PointerSample Next() = 0;

@@ -20,8 +20,11 @@ namespace engine {
 struct PointerRecording {
     /// One change of the pointer.
     struct Entry {
+        /// Frame from the start of the recording (0 = the first sampled frame).
         int frame = 0;
+        /// The pointer from this frame on.
         PointerSample sample;
+        /// Member-wise equality.
         friend bool operator==(const Entry&, const Entry&) = default;
     };
     /// Changes in increasing frame order (the recorder always writes frame 0).
@@ -33,6 +36,7 @@ struct PointerRecording {
     /// the first).
     PointerSample SampleAt(int frame) const;
 
+    /// The file form (see the top of this file).
     nlohmann::json ToJson() const;
     /// Parses the file form; throws AssetError naming `source` and the JSON path of a bad value
     /// (frames out of order, a down flag other than 0 or 1, a frame past frameCount, ...).
@@ -48,6 +52,7 @@ class PointerRecorder {
   public:
     /// Adds the sample of the next frame.
     void Capture(const PointerSample& sample);
+    /// What was captured so far.
     const PointerRecording& recording() const { return _recording; }
 
   private:
@@ -57,12 +62,15 @@ class PointerRecorder {
 /// Replays a recording one frame per Next; past its end the last sample holds.
 class RecordedPointer : public PointerBackend {
   public:
+    /// Replays `recording` from its frame 0 on the first Next.
     explicit RecordedPointer(PointerRecording recording) : _recording(std::move(recording)) {}
+    /// The recorded sample of the next frame.
     PointerSample Next() override;
     /// Frames replayed so far.
     int frame() const { return _frame; }
     /// True once every recorded frame was replayed.
     bool finished() const { return _frame >= _recording.frameCount; }
+    /// The recording being replayed.
     const PointerRecording& recording() const { return _recording; }
 
   private:

@@ -28,6 +28,7 @@ class ScriptedPointer : public PointerBackend {
 
     /// Steps still queued.
     int pending() const { return static_cast<int>(_steps.size()); }
+    /// The next queued step, else the last one again.
     PointerSample Next() override;
 
   private:

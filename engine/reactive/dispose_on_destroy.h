@@ -17,6 +17,7 @@ namespace engine {
 class DisposeOnDestroy : public Component {
     INKFRONT_COMPONENT(DisposeOnDestroy)
   public:
+    /// Ends what is left when the object goes without having woken.
     ~DisposeOnDestroy() override { End(); }
 
     /// Keeps `subscription` until the object goes.

@@ -14,6 +14,7 @@ namespace engine {
 
 /// Identifies one listener of one Event for RemoveListener. Zero is "no listener".
 struct ListenerHandle {
+    /// Unique within its Event.
     uint64_t id = 0;
     /// True for a handle returned by AddListener (whether or not it was removed since).
     explicit operator bool() const { return id != 0; }
@@ -28,9 +29,12 @@ struct ListenerHandle {
 template <class... Args>
 class Event {
   public:
+    /// What a listener is.
     using Listener = std::function<void(Args...)>;
 
+    /// An event with no listeners.
     Event() : _state(std::make_shared<State>()) {}
+    /// Not copyable: listeners and handles belong to one list.
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 

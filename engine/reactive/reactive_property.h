@@ -21,9 +21,11 @@ template <class T>
 class ReactiveProperty : public IReadOnlyReactiveProperty<T> {
   public:
     explicit ReactiveProperty(T initial = T{}) : _value(std::move(initial)) {}
+    /// Not copyable: subscribers belong to one value.
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
+    /// The current value.
     const T& value() const override { return _value; }
     /// Sets the value; subscribers are told only when it differs from the current one.
     void value(T v) {

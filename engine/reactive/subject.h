@@ -12,7 +12,9 @@ namespace engine {
 template <class T>
 class IObservable {
   public:
+    /// What an observer is.
     using Observer = std::function<void(const T&)>;
+    /// Subscriptions may outlive the observable.
     virtual ~IObservable() = default;
     /// Adds an observer; it is called for each value until the returned handle ends. Main thread.
     virtual Subscription Subscribe(Observer observer) = 0;
@@ -23,10 +25,12 @@ class IObservable {
 template <class T>
 class Subject : public IObservable<T> {
   public:
+    /// A stream with no observers.
     Subject() = default;
 
     /// Emits `value` to every current observer.
     void OnNext(const T& value) { _observers.Invoke(value); }
+    /// Adds an observer of the later values (none is replayed).
     Subscription Subscribe(typename IObservable<T>::Observer observer) override {
         return _observers.Subscribe(std::move(observer));
     }

@@ -13,14 +13,19 @@ class SceneObject;
 /// Disposing twice is harmless. Main thread only.
 class [[nodiscard]] Subscription {
   public:
+    /// A handle that owns nothing.
     Subscription() = default;
     /// `dispose` runs once, on the first Dispose (or destruction) of this handle.
     explicit Subscription(std::function<void()> dispose) : _dispose(std::move(dispose)) {}
+    /// Ends the subscription unless it was moved away or disposed.
     ~Subscription() { Dispose(); }
+    /// Takes over `other`'s subscription; `other` owns nothing afterwards.
     Subscription(Subscription&& other) noexcept : _dispose(std::move(other._dispose)) {
         other._dispose = nullptr;
     }
+    /// Ends this handle's subscription, then takes over `other`'s.
     Subscription& operator=(Subscription&& other) noexcept;
+    /// Not copyable: one handle ends one subscription.
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
 

@@ -15,11 +15,17 @@ class DisposeOnDestroy;
 /// destroyed() on it for a Destroy earlier in the same frame). Main thread only.
 class WatchedObject {
   public:
+    /// Watches nothing.
     WatchedObject() = default;
+    /// Watches `object`.
     explicit WatchedObject(SceneObject* object) { Set(object); }
+    /// Stops watching.
     ~WatchedObject() { Set(nullptr); }
+    /// Takes over `other`'s watch.
     WatchedObject(WatchedObject&& other) noexcept : _cell(std::move(other._cell)) {}
+    /// Stops this watch, then takes over `other`'s.
     WatchedObject& operator=(WatchedObject&& other) noexcept;
+    /// Not copyable: one watch per handle.
     WatchedObject(const WatchedObject&) = delete;
     WatchedObject& operator=(const WatchedObject&) = delete;
 

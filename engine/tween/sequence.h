@@ -26,6 +26,7 @@ struct SequenceState;
 /// Main thread only.
 class Sequence {
   public:
+    /// A handle to no sequence.
     Sequence() = default;
 
     /// Appends a tween after everything appended so far. Links the sequence to the tween's
@@ -58,7 +59,9 @@ class Sequence {
 
     /// False once killed.
     bool IsActive() const;
+    /// Active, not paused and not complete.
     bool IsPlaying() const;
+    /// Every loop was played (only without auto-kill can it be seen).
     bool IsComplete() const;
     /// Seconds into the current loop.
     float Elapsed() const;

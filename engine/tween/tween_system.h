@@ -14,17 +14,18 @@ namespace engine {
 /// system (its engine) goes.
 class TweenSystem : public FrameSystem {
   public:
-    explicit TweenSystem(Engine& engine) : _engine(engine) {}
+    /// Created by Engine::GetSystem.
+    explicit TweenSystem(Engine&) {}
 
     /// A new, empty, playing sequence.
     Sequence CreateSequence();
     /// Sequences not killed.
     int activeCount() const;
 
+    /// Step 8 of the frame: advances every playing sequence by `deltaTime` (scaled).
     void LateWork(float deltaTime) override;
 
   private:
-    Engine& _engine;
     std::vector<std::shared_ptr<detail::SequenceState>> _sequences;
 };
 

@@ -14,6 +14,7 @@ class Button : public Selectable, public IPointerClickHandler {
     /// the event system and ends that click.
     Event<>& onClick() { return _onClick; }
 
+    /// Runs the click listeners when interactable.
     void OnPointerClick(PointerEventData& eventData) override;
 
   private:

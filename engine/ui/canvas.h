@@ -25,11 +25,14 @@ class Canvas : public Component {
     /// with the width, 1 with the height, between them a logarithmic blend).
     void Configure(Settings& settings) override;
 
+    /// Draw and hit order among canvases; higher lies on top.
     int sortingOrder() const { return _sortingOrder; }
     void sortingOrder(int value) { _sortingOrder = value; }
+    /// The screen size the layout is made for, canvas units.
     Vector2 referenceResolution() const { return _referenceResolution; }
     /// Both sides must be > 0; throws GameError otherwise.
     void referenceResolution(Vector2 value);
+    /// 0 scales with the width, 1 with the height; set values are clamped to 0..1.
     float matchWidthOrHeight() const { return _match; }
     void matchWidthOrHeight(float value);
 

@@ -22,6 +22,7 @@ class CanvasGroup : public Component {
     /// False lets the pointer pass through every graphic below.
     bool blocksRaycasts() const { return _blocksRaycasts; }
     void blocksRaycasts(bool value) { _blocksRaycasts = value; }
+    /// True: the groups above are not looked at.
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
     void ignoreParentGroups(bool value) { _ignoreParentGroups = value; }
 
@@ -34,8 +35,11 @@ class CanvasGroup : public Component {
 
 /// What the groups above (and on) an object allow.
 struct GroupState {
+    /// Product of the alphas.
     float alpha = 1;
+    /// Every group allows interaction.
     bool interactable = true;
+    /// Every group lets graphics take the pointer.
     bool blocksRaycasts = true;
 
     /// The state below `object` given the state above it (the walk of the event system).

@@ -30,6 +30,7 @@ class InputSystem;
 /// Obtained with engine.GetSystem<EventSystem>(); an enabled Canvas creates it. Main thread.
 class EventSystem : public FrameSystem {
   public:
+    /// Created by Engine::GetSystem; makes the input system first so that it samples first.
     explicit EventSystem(Engine& engine);
 
     /// The topmost raycast target's object at `screen` (pixels); null over no UI.
@@ -53,9 +54,12 @@ class EventSystem : public FrameSystem {
 
     /// Canvases register while enabled (Canvas does this itself).
     void AddCanvas(Canvas* canvas);
+    /// See AddCanvas.
     void RemoveCanvas(Canvas* canvas);
 
+    /// Step 1 of the frame, after the input system: sends this frame's pointer events.
     void SampleInput() override;
+    /// Forgets the pointer's objects of the scene that went.
     void SceneUnloaded() override;
 
   private:

@@ -17,8 +17,10 @@ class Graphic : public Component {
     /// Settings: "color" ([r, g, b] or [r, g, b, a]), "raycastTarget".
     void Configure(Settings& settings) override;
 
+    /// The tint (or flat colour) and its alpha.
     Color color() const { return _color; }
     void color(Color value) { _color = value; }
+    /// Whether the graphic may take the pointer.
     bool raycastTarget() const { return _raycastTarget; }
     void raycastTarget(bool value) { _raycastTarget = value; }
 

@@ -24,18 +24,22 @@ class Image : public Graphic {
     /// Sprite name (resolved by the renderer); empty for a flat colour.
     const std::string& sprite() const { return _sprite; }
     void sprite(std::string value) { _sprite = std::move(value); }
+    /// How the sprite covers the rectangle.
     Type type() const { return _type; }
     void type(Type value) { _type = value; }
+    /// Which way a Filled image fills.
     FillMethod fillMethod() const { return _fillMethod; }
     void fillMethod(FillMethod value) { _fillMethod = value; }
     /// The edge or corner the fill starts from (0 = left, bottom or the first corner).
     int fillOrigin() const { return _fillOrigin; }
     void fillOrigin(int value) { _fillOrigin = value; }
+    /// Direction of the radial fills.
     bool fillClockwise() const { return _fillClockwise; }
     void fillClockwise(bool value) { _fillClockwise = value; }
     /// The filled part, 0..1 (clamped); drawn only for the Filled type.
     float fillAmount() const { return _fillAmount; }
     void fillAmount(float value);
+    /// Keep the sprite's aspect inside the rectangle.
     bool preserveAspect() const { return _preserveAspect; }
     void preserveAspect(bool value) { _preserveAspect = value; }
 

@@ -10,8 +10,11 @@ namespace engine {
 
 /// An element's rectangle in its own frame and the scale-and-offset map to screen pixels.
 struct UiFrame {
+    /// Screen pixels per frame unit, per axis.
     Vector2 scale{1, 1};
+    /// The frame origin (the pivot) in screen pixels.
     Vector2 offset{0, 0};
+    /// The element's rectangle in its own frame.
     Rect local;
 
     /// `p` of this frame in screen pixels.

@@ -33,6 +33,7 @@ struct PointerEventData {
 /// The pointer entered the object or one of its children.
 class IPointerEnterHandler {
   public:
+    /// Implemented by components.
     virtual ~IPointerEnterHandler() = default;
     /// See the interface.
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
@@ -41,6 +42,7 @@ class IPointerEnterHandler {
 /// The pointer left the object and all its children (also when it is released).
 class IPointerExitHandler {
   public:
+    /// Implemented by components.
     virtual ~IPointerExitHandler() = default;
     /// See the interface.
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
@@ -49,6 +51,7 @@ class IPointerExitHandler {
 /// The pointer went down over the object (the nearest handler up from the hit gets it).
 class IPointerDownHandler {
   public:
+    /// Implemented by components.
     virtual ~IPointerDownHandler() = default;
     /// See the interface.
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
@@ -57,6 +60,7 @@ class IPointerDownHandler {
 /// The pointer that went down on the object was released (anywhere).
 class IPointerUpHandler {
   public:
+    /// Implemented by components.
     virtual ~IPointerUpHandler() = default;
     /// See the interface.
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
@@ -65,6 +69,7 @@ class IPointerUpHandler {
 /// The pointer went down and was released over the same object.
 class IPointerClickHandler {
   public:
+    /// Implemented by components.
     virtual ~IPointerClickHandler() = default;
     /// See the interface.
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
@@ -73,6 +78,7 @@ class IPointerClickHandler {
 /// The pointer moved while pressed on the object.
 class IDragHandler {
   public:
+    /// Implemented by components.
     virtual ~IDragHandler() = default;
     /// See the interface.
     virtual void OnDrag(PointerEventData& eventData) = 0;

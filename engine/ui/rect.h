@@ -7,11 +7,16 @@ namespace engine {
 
 /// Bottom-left corner and size.
 struct Rect {
+    /// Bottom-left corner and size.
     float x = 0, y = 0, width = 0, height = 0;
 
+    /// Bottom-left corner.
     Vector2 min() const { return {x, y}; }
+    /// Top-right corner.
     Vector2 max() const { return {x + width, y + height}; }
+    /// Centre.
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    /// Width and height.
     Vector2 size() const { return {width, height}; }
     /// True for a point inside or on the edge.
     bool Contains(Vector2 p) const {

@@ -21,8 +21,10 @@ class RectTransform : public Component {
     /// [x, y]); or "offsetMin" and "offsetMax" instead of position and size.
     void Configure(Settings& settings) override;
 
+    /// Lower-left anchor, 0..1 of the parent's rectangle.
     Vector2 anchorMin() const { return _anchorMin; }
     void anchorMin(Vector2 v) { _anchorMin = v; }
+    /// Upper-right anchor, 0..1 of the parent's rectangle.
     Vector2 anchorMax() const { return _anchorMax; }
     void anchorMax(Vector2 v) { _anchorMax = v; }
     /// 0..1 within the element's own rectangle; (0.5, 0.5) is the centre.

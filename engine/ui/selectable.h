@@ -22,6 +22,7 @@ class Selectable : public Component,
     /// Settings: "interactable", "targetGraphic" (a reference to a Graphic).
     void Configure(Settings& settings) override;
 
+    /// The control's own switch (groups may still forbid interaction).
     bool interactable() const { return _interactable; }
     void interactable(bool value) { _interactable = value; }
     /// The graphic that shows the control's state (set on the component); may be null.
@@ -30,8 +31,10 @@ class Selectable : public Component,
 
     /// Interactable, active and enabled, and every group above allows interaction.
     bool IsInteractable() const;
+    /// Disabled, pressed (down and over it), highlighted (over it) or normal.
     SelectionState currentSelectionState() const;
 
+    /// Tracks the pointer for the selection state.
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;

@@ -28,6 +28,7 @@ class Text : public Graphic {
     /// the Alignment names, e.g. "Center"), "wordWrap".
     void Configure(Settings& settings) override;
 
+    /// The shown text (UTF-8).
     const std::string& text() const { return _text; }
     void text(std::string value) { _text = std::move(value); }
     /// Font asset name (for example a Japanese-capable font for localised labels).
@@ -39,8 +40,10 @@ class Text : public Graphic {
     /// Material name of the font (outline, shadow); empty for the font's default.
     const std::string& fontMaterial() const { return _material; }
     void fontMaterial(std::string value) { _material = std::move(value); }
+    /// Where the text sits in its rectangle.
     Alignment alignment() const { return _alignment; }
     void alignment(Alignment value) { _alignment = value; }
+    /// Wrap lines at the rectangle's width.
     bool wordWrap() const { return _wordWrap; }
     void wordWrap(bool value) { _wordWrap = value; }
 

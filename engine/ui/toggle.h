@@ -22,9 +22,11 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void SetIsOnWithoutNotify(bool value);
     /// Listeners of a change, with the new value, in the order added.
     Event<bool>& onValueChanged() { return _onValueChanged; }
+    /// The check mark shown while on; may be null.
     Graphic* graphic() const { return _graphic; }
     void graphic(Graphic* value);
 
+    /// Flips the value when interactable.
     void OnPointerClick(PointerEventData& eventData) override;
 
   private:
