@@ -52,7 +52,7 @@ public:
     template <class T> std::vector<T*> Refs(std::string_view key) const {
         std::vector<T*> out;
         for (const auto& [i, item] : ItemsOf(key)) {
-            Component* c = ResolveComponent(item, Path(key) + "/" + std::to_string(i));
+            Component* c = ResolveComponent(*item, Path(key) + "/" + std::to_string(i));
             T* t = dynamic_cast<T*>(c);
             if (!t) Fail(key, "component is not of the expected type");
             out.push_back(t);
