@@ -24,7 +24,7 @@ class UnitView;
 ///   "enemyInfantrySoliderObject", "enemyArcherSoliderObject", "enemyCavalrySoliderObject",
 ///   "enemyInfantryUntiObj", "enemyArcherUnitObj", "enemyCarvalryUnitObj", "burningObj",
 ///   "enemyCanonObj"              templates
-///   "ownCastleViewList", "enemyCastleViewList"  castle views of the scene
+///   "ownCastleViewList", "enemyCastleViewList"  objects of the scene carrying a CastleView
 /// The other view lists start empty and are filled at stage set-up. The views belong to the
 /// scene; the lists hold non-owning pointers.
 class ActorRoot : public BaseRootView {
