@@ -96,6 +96,12 @@ void Main::FixedUpdate() {
 }
 
 void Main::ChangeGlobalState(GameDefine::GlobalStateTrigger trigger) {
+    if (!_stateMachine) {
+        // Only a controller fires triggers, and controllers run after start-up built the machine.
+        engine::Log::Error("change Global State before the state machine exists: " +
+                           EnumName(trigger));
+        return;
+    }
     try {
         _stateMachine->ExecuteTrigger(trigger);
     } catch (...) {

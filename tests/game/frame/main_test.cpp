@@ -114,6 +114,12 @@ TEST_F(MainTest, WrongTriggerIsLoggedAndTheStateStays) {
     EXPECT_EQ(log.lines()[1].text, "change Global State to Begin");
 }
 
+TEST_F(MainTest, TriggerBeforeStartUpIsRefusedWithAnError) {
+    main->ChangeGlobalState(Trigger::ReadyToPlay);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "before the state machine exists"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info), 0);
+}
+
 TEST_F(MainTest, TriggerSwitchesControllersInsideTheCall) {
     AddAllControllers();
     eng.Tick();

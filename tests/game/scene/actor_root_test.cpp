@@ -10,7 +10,7 @@ namespace HC {
 namespace {
 
 class ActorRootTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     ActorRoot* root = eng.CreateObject("ActorRoot")->AddComponent<ActorRoot>();
 };
