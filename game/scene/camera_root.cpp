@@ -21,9 +21,10 @@ void CameraRoot::Init(TargetDampCamera* targetDampCamera) {
     _mainCamera = engine::Camera::main();
     _targetDampCamera = targetDampCamera;
     auto* status = GetComponentInChildren<TargetDampCameraStatus>(true);
-    if (!_touchCamera || !_targetCameraTransform || !status)
+    if (!_targetDampCamera || !_touchCamera || !_targetCameraTransform || !status)
         throw engine::GameError(
-            "CameraRoot needs a touch camera, a camera target and a TargetDampCameraStatus");
+            "CameraRoot needs its model, a touch camera, a camera target and a "
+            "TargetDampCameraStatus");
     _targetDampCamera->Init(_targetCameraTransform, status, _touchCamera);
 }
 

@@ -21,7 +21,8 @@ class CameraRoot : public BaseRootView {
 
     /// Stage set-up: finds the main camera and the status, keeps the model (held by Main) and
     /// initialises it with this root's camera target, status and touch camera. Throws
-    /// engine::GameError when the touch camera, the camera target or the status is missing.
+    /// engine::GameError when the model, the touch camera, the camera target or the status is
+    /// missing.
     void Init(TargetDampCamera* targetDampCamera);
 
     engine::Camera* touchCamera() const { return _touchCamera; }

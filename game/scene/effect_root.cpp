@@ -54,7 +54,9 @@ SoliderEffectView* EffectRoot::MakeEffect(const engine::Template* effect) {
 }
 
 void EffectRoot::Init() {
-    const int count = TuningOptionManager::instance()->soliderMaxBattleFieldCount();
+    const TuningOptionManager* tuning = TuningOptionManager::instance();
+    if (!tuning) throw engine::GameError("EffectRoot needs a TuningOptionManager in the scene");
+    const int count = tuning->soliderMaxBattleFieldCount();
     const auto size = static_cast<std::size_t>(count < 0 ? 0 : count);
     _ownHitEffects.assign(size, nullptr);
     _enemyHitEffects.assign(size, nullptr);
