@@ -77,6 +77,25 @@ TEST(GameDefineTest, KeyTextsKeepTheirStoredSpelling) {
                                                    GameDefine::FramePerSec));
 }
 
+TEST(GameDefineTest, ProjectLayerTableHasEveryBattleLayer) {
+    engine::Engine eng{engine::EngineOptions{}};
+    namespace L = GameDefine::Layer;
+    const std::pair<int, std::string_view> layers[] = {
+        {L::Castle(), L::CastleLayerName},
+        {L::Tent(), L::TentLayerName},
+        {L::Ground(), L::GroundLayerName},
+        {L::DrawLineArea(), L::DrawLineAreaLayerName},
+        {L::GetInEntrance(), L::GetInEntranceLayerName},
+        {L::GetInPlace(), L::GetInPlaceLayerName},
+        {L::MultipulFloor(), L::MultipulFloorLayerName},
+    };
+    for (auto [number, name] : layers) {
+        EXPECT_GE(number, 0) << name;
+        EXPECT_LT(number, 32) << name;
+        EXPECT_EQ(eng.LayerToName(number), name);
+    }
+}
+
 TEST(GameDefineTest, UnknownLayerNameGivesMinusOne) {
     engine::EngineOptions options;
     options.loadProjectSettings = false;  // only "Default": none of the battle's layers
