@@ -12,9 +12,9 @@ namespace HC {
 INKFRONT_REGISTER_COMPONENT(MeshGenerator);
 
 void MeshGenerator::Configure(engine::Settings& settings) {
-    _grass = settings.Object("grass");
+    _grass = settings.Ref<engine::MeshFilter>("grass");
     _grassHeight = settings.Float("grassHeight", _grassHeight);
-    _grassCollider = settings.Object("grassCollider");
+    _grassCollider = settings.Ref<engine::PolygonCollider2D>("grassCollider");
 }
 
 void MeshGenerator::grassHeight(float value) {
@@ -68,6 +68,7 @@ void MeshGenerator::GenerateMesh(const NodeMap& map, float squareSize) {
     _hasBuild = true;
     BuildTriangleDictionary();
     CreateGrassMesh();
+    ApplyToScene();
 }
 
 int MeshGenerator::FirstChangedSquareColumn(const NodeMap& map, float squareSize) const {
@@ -313,6 +314,27 @@ void MeshGenerator::CreateGrassMesh() {
         }
     }
     _grassVertexCount = 4 * edges;
+}
+
+// --- the scene ---------------------------------------------------------------------------
+
+void MeshGenerator::ApplyToScene() {
+    SetMesh(GetComponent<engine::MeshFilter>(), verticeList(), triangleList());
+    SetMesh(_grass, grassVertices(), grassTriangles());
+    if (!_grassCollider) return;
+    _grassCollider->pathCount(pathCount());
+    for (int i = 0; i < pathCount(); ++i) _grassCollider->SetPath(i, path(i));
+}
+
+void MeshGenerator::SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
+                            std::span<const int> triangles) {
+    if (!filter) return;
+    if (!filter->mesh()) filter->mesh(std::make_shared<engine::Mesh>());
+    engine::Mesh& mesh = *filter->mesh();
+    mesh.Clear();
+    mesh.vertices(std::vector<engine::Vector3>(vertices.begin(), vertices.end()));
+    mesh.triangles(std::vector<int>(triangles.begin(), triangles.end()));
+    mesh.RecalculateNormals();
 }
 
 }  // namespace HC

@@ -2,12 +2,16 @@
 /// surface mesh, the outlines of the solid part, the wall along them (the "grass" mesh) and the
 /// paths of the polygon collider, one per outline.
 ///
+/// The surface goes to the MeshFilter of the region's own object, the wall to the MeshFilter of
+/// the "grass" object and the paths to the PolygonCollider2D of the "grassCollider" object (it
+/// stands on the DrawLineArea layer); each is optional, so that the shape alone can be built.
+///
 /// A build gives the same vertices, triangles, outlines and paths in the same order as a build
 /// from scratch. Work is saved where that cannot change them: the cells left of the first map
 /// column that differs from the last build are kept as they were (cells are walked column by
 /// column, so everything they made comes first), and a map equal to the last one keeps the whole
-/// build. The buffers of one build are reused by the next, so once a region has had its largest
-/// shape a rebuild allocates nothing.
+/// build and leaves the meshes and paths as they are. The buffers of one build are reused by the
+/// next; what still allocates is handing the meshes over (engine::Mesh takes its data by value).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +21,8 @@
 
 #include "engine/core/object.h"
 #include "engine/math/math.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/render/mesh_filter.h"
 #include "game/drawing/node_map.h"
 #include "game/drawing/square_grid.h"
 #include "game/drawing/triangle.h"
@@ -104,6 +110,10 @@ private:
     int GetConnectedOutlineVertex(int vertexIndex) const;
     bool IsOutlineEdge(int vertexA, int vertexB) const;
     void CreateGrassMesh();
+    /// Gives the last build to the mesh filters and the collider.
+    void ApplyToScene();
+    static void SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
+                        std::span<const int> triangles);
 
     bool checked(int vertex) const {
         return _checkedVertices[static_cast<size_t>(vertex)].value;
@@ -118,9 +128,9 @@ private:
                 _dicCounts[static_cast<size_t>(vertex)]};
     }
 
-    engine::SceneObject* _grass = nullptr;
+    engine::MeshFilter* _grass = nullptr;
     float _grassHeight = 0.0f;
-    engine::SceneObject* _grassCollider = nullptr;
+    engine::PolygonCollider2D* _grassCollider = nullptr;
 
     SquareGrid _squareGrid;
     // The last build's input, to find what a new map changed.

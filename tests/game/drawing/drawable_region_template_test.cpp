@@ -1,0 +1,102 @@
+// The drawable region template: its surface, wall and collider after set-up and after cuts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/math/ray.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/render/mesh_filter.h"
+#include "game/definitions/game_define.h"
+#include "game/drawing/mesh_generator.h"
+#include "game/drawing/region_generator.h"
+
+namespace HC {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class DrawableRegionTemplateTest : public ::testing::Test {
+protected:
+    engine::Engine eng{engine::EngineOptions{}};
+    engine::SceneObject* root = nullptr;
+    RegionGenerator* region = nullptr;
+    MeshGenerator* mesh = nullptr;
+    engine::PolygonCollider2D* collider = nullptr;
+
+    void SetUp() override {
+        const engine::Template* t = eng.resources().Load("Prefabs/Drawing/DrawableRegion");
+        ASSERT_NE(t, nullptr);
+        root = eng.Instantiate(*t);
+        region = root->GetComponent<RegionGenerator>();
+        mesh = root->GetComponent<MeshGenerator>();
+        collider = root->GetComponentInChildren<engine::PolygonCollider2D>();
+        ASSERT_TRUE(region && mesh && collider);
+        region->Init();
+    }
+    engine::PhysicsWorld& physics() { return eng.GetSystem<engine::PhysicsWorld>(); }
+    bool Solid(Vector2 p) { return physics().OverlapPoint(p, 1 << GameDefine::Layer::DrawLineArea()) != nullptr; }
+    void CutHole(Vector2 centre) {
+        for (float dx : {-0.1f, 0.0f, 0.1f})
+            for (float dy : {-0.1f, 0.0f, 0.1f})
+                region->Cut(Vector3(centre.x + dx, centre.y + dy, 0), 0.35f, ArmyType::Enemy);
+    }
+};
+
+template <class T> std::vector<T> Vec(std::span<const T> items) { return {items.begin(), items.end()}; }
+
+TEST_F(DrawableRegionTemplateTest, SetUpGivesTheSurfaceTheWallAndOneColliderPath) {
+    EXPECT_EQ(collider->gameObject()->layer(), GameDefine::Layer::DrawLineArea());
+    EXPECT_FALSE(collider->isTrigger());
+    const engine::Mesh* surface = root->GetComponent<engine::MeshFilter>()->mesh();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->vertices(), Vec(mesh->verticeList()));
+    EXPECT_EQ(surface->triangles(), Vec(mesh->triangleList()));
+    EXPECT_EQ(surface->normals().size(), surface->vertices().size());
+    const engine::Mesh* wall = root->transform()->Find("Grass")->gameObject()
+                                   ->GetComponent<engine::MeshFilter>()->mesh();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->vertices(), Vec(mesh->grassVertices()));
+    EXPECT_EQ(wall->triangles(), Vec(mesh->grassTriangles()));
+    // The wall runs from the surface (z = 0 locally) down to the ground, 0.1 further along +z.
+    EXPECT_EQ(wall->vertices()[0].z, 0.0f);
+    EXPECT_FLOAT_EQ(wall->vertices()[2].z, 0.1f);
+    ASSERT_EQ(collider->pathCount(), 1);
+    EXPECT_EQ(collider->GetPath(0), Vec(mesh->path(0)));
+}
+
+TEST_F(DrawableRegionTemplateTest, RegionIsSolidForSoldiersAndMetByRays) {
+    const int actor = eng.NameToLayer("Actor");
+    ASSERT_GE(actor, 0);
+    EXPECT_FALSE(physics().GetIgnoreLayerCollision(actor, GameDefine::Layer::DrawLineArea()));
+    EXPECT_TRUE(Solid(Vector2(0, 0)));
+    EXPECT_TRUE(Solid(Vector2(2.8f, 1.8f)));
+    EXPECT_FALSE(Solid(Vector2(2.95f, 0)));  // beyond the solid part's edge at 2.95 − 0.07
+    // A ray from the camera along +z meets the region in its plane.
+    auto hits = physics().GetRayIntersectionAll(engine::Ray(Vector3(0.5f, 0.5f, -10), Vector3(0, 0, 1)));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].collider, collider);
+}
+
+TEST_F(DrawableRegionTemplateTest, HoleCutInTheMiddleOpensTheCollider) {
+    CutHole(Vector2(0, 0));
+    ASSERT_EQ(collider->pathCount(), 2);  // the outer edge and the hole's
+    EXPECT_EQ(collider->GetPath(1), Vec(mesh->path(1)));
+    EXPECT_FALSE(Solid(Vector2(0, 0)));
+    EXPECT_TRUE(Solid(Vector2(1.0f, 0)));
+}
+
+TEST_F(DrawableRegionTemplateTest, ShapeIsHandedOverOnlyWhenItChanged) {
+    const engine::Mesh* surface = root->GetComponent<engine::MeshFilter>()->mesh();
+    const unsigned revision = surface->revision();
+    region->Cut(Vector3(20, 20, 0), 0.35f, ArmyType::Enemy);
+    EXPECT_EQ(surface->revision(), revision);
+    region->Cut(Vector3(0, 0, 0), 0.35f, ArmyType::Enemy);
+    EXPECT_NE(surface->revision(), revision);
+    EXPECT_EQ(surface->vertices(), Vec(mesh->verticeList()));
+}
+
+}  // namespace
+}  // namespace HC
