@@ -75,7 +75,7 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsWorldStep)->Unit(benchmark::kMicrosecond);
 
-// The same bodies as our capsules: two discs and a box on a fixed-rotation body of mass 1.
+// The same bodies as our capsules: one eight-sided polygon on a fixed-rotation body of mass 1.
 void AddCapsule(b2World& world, Vector2 p, float dir) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
@@ -84,20 +84,15 @@ void AddCapsule(b2World& world, Vector2 p, float dir) {
     def.gravityScale = dir;
     def.linearVelocity = {0, dir * kMarchSpeed};
     b2Body* body = world.CreateBody(&def);
-    const float radius = kCapsuleSize.x / 2, half = kCapsuleSize.y / 2 - radius;
+    b2Vec2 corners[8];
+    const auto outline = CapsuleCollider2D::Outline(kCapsuleSize, CapsuleDirection2D::Vertical);
+    for (int i = 0; i < 8; ++i) corners[i] = {outline[i].x, outline[i].y};
+    b2PolygonShape shape;
+    shape.Set(corners, 8);
     b2FixtureDef fd;
+    fd.shape = &shape;
     fd.density = 0;
     fd.friction = 0.4f;
-    b2CircleShape end;
-    end.m_radius = radius;
-    fd.shape = &end;
-    end.m_p = {0, half};
-    body->CreateFixture(&fd);
-    end.m_p = {0, -half};
-    body->CreateFixture(&fd);
-    b2PolygonShape middle;
-    middle.SetAsBox(radius, half);
-    fd.shape = &middle;
     body->CreateFixture(&fd);
     b2MassData mass{1, {0, 0}, 0};
     body->SetMassData(&mass);

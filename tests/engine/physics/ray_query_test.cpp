@@ -161,3 +161,52 @@ TEST(RayQueryEmptyWorld, NoCollidersNoHitsNoCrash) {
 }
 
 }  // namespace
+
+namespace {
+
+class CapsuleQueryTest : public physicstest::PhysicsTest {};
+
+TEST_F(CapsuleQueryTest, PointTestsUseTheExactCapsuleTurnedWithItsObject) {
+    struct Case {
+        CapsuleDirection2D direction;
+        float turnZ;
+        Vector2 point;
+        bool inside;
+    };
+    // Size (0.2, 0.6): radius 0.1, core segment from y = -0.2 to 0.2 when upright.
+    const Case cases[] = {
+        {CapsuleDirection2D::Vertical, 0, {0, 0.29f}, true},       // cap tip
+        {CapsuleDirection2D::Vertical, 0, {0.0707f, 0.27f}, true},  // on the round, off the octagon
+        {CapsuleDirection2D::Vertical, 0, {0.09f, 0.29f}, false},   // the box corner is not in
+        {CapsuleDirection2D::Vertical, 0, {0.12f, 0}, false},
+        // Lying down, the width 0.6 is the diameter and the length 0.2 is not above it: a disc.
+        {CapsuleDirection2D::Horizontal, 0, {0, 0.29f}, true},
+        {CapsuleDirection2D::Horizontal, 0, {0.31f, 0}, false},
+        {CapsuleDirection2D::Vertical, 90, {0.29f, 0}, true},  // turned about z: lying down
+        {CapsuleDirection2D::Vertical, 90, {0, 0.29f}, false},
+    };
+    for (const Case& c : cases) {
+        SceneObject* o = Object("Capsule", {0, 0, 0});
+        o->transform()->localEulerAngles({0, 0, c.turnZ});
+        auto* capsule = o->AddComponent<CapsuleCollider2D>();
+        capsule->size({0.2f, 0.6f});
+        capsule->direction(c.direction);
+        EXPECT_EQ(capsule->OverlapPoint(c.point), c.inside)
+            << "turn " << c.turnZ << " point " << c.point.x << ", " << c.point.y;
+        auto hits = world().GetRayIntersectionAll(Ray({c.point.x, c.point.y, -1}, {0, 0, 1}));
+        EXPECT_EQ(hits.size(), c.inside ? 1u : 0u);
+        o->SetActive(false);
+    }
+}
+
+TEST_F(CapsuleQueryTest, TiltTowardTheCameraIsIgnored) {
+    // A soldier stands with local Euler (-90, 0, 0): its capsule still lies in x, y.
+    SceneObject* o = Object("Soldier", {1, 1, -0.005f});
+    o->transform()->localEulerAngles({-90, 0, 0});
+    o->AddComponent<CapsuleCollider2D>()->size({0.2f, 0.6f});
+    EXPECT_EQ(Names(world().GetRayIntersectionAll(Ray({1, 1.25f, -1}, {0, 0, 1}))),
+              (std::vector<std::string>{"Soldier"}));
+    EXPECT_TRUE(world().GetRayIntersectionAll(Ray({1.2f, 1, -1}, {0, 0, 1})).empty());
+}
+
+}  // namespace
