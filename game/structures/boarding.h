@@ -7,11 +7,11 @@
 namespace HC {
 
 class Boarding final : public IGetInState {
-public:
+  public:
     bool isUpdate() const override { return _isUpdate; }
     void UpdateState() override {}
 
-private:
+  private:
     bool _isUpdate = false;
 };
 

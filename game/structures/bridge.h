@@ -8,7 +8,7 @@
 namespace HC {
 
 class Bridge final : public GetIn {
-public:
+  public:
     Bridge() = default;
 
     /// Binds the bridge to its view (called by BridgeView::Init, once).
@@ -22,7 +22,7 @@ public:
         return _targetPointTransform;
     }
 
-private:
+  private:
     bool _canGetIn = false;
     std::vector<engine::Transform*> _targetPointTransform;
 };

@@ -22,7 +22,7 @@ class BridgeView final : public GetInView {
         return _targetPointTransform;
     }
 
-private:
+  private:
     std::vector<engine::Transform*> _targetPointTransform;
     Bridge* _bridge = nullptr;
 };

@@ -9,12 +9,12 @@ namespace HC {
 
 /// Plain object owned by whoever made it (stage set-up).
 class Bullet {
-public:
+  public:
     explicit Bullet(engine::Vector3 initLocalPosition) : _initLocalPosition(initLocalPosition) {}
 
     engine::Vector3 initLocalPosition() const { return _initLocalPosition; }
 
-private:
+  private:
     engine::Vector3 _initLocalPosition;
 };
 

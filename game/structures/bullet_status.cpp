@@ -6,6 +6,8 @@ namespace HC {
 
 INKFRONT_REGISTER_COMPONENT(BulletStatus);
 
-float BulletStatus::attackableRange() const { return GameDefine::Canon::BulletAttackRange; }
+float BulletStatus::attackableRange() const {
+    return GameDefine::Canon::BulletAttackRange;
+}
 
 }  // namespace HC

@@ -30,6 +30,8 @@ void Burning::OnEndFire() {
     _burningViewEvents->OnDisplayActor(false, 0, engine::Vector3::zero());
 }
 
-ActorStatus* Burning::actorStatus() const { return _burningStatus; }
+ActorStatus* Burning::actorStatus() const {
+    return _burningStatus;
+}
 
 }  // namespace HC

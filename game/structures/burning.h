@@ -17,7 +17,7 @@ class BurningStatus;
 
 /// Plain model, owned by the BurningManager from stage set-up until the scene is replaced.
 class Burning final : public IActorBase {
-public:
+  public:
     Burning() = default;
     Burning(const Burning&) = delete;
     Burning& operator=(const Burning&) = delete;
@@ -41,7 +41,7 @@ public:
     const OnFire& onFire() const { return _onFire; }
     const IBurningState* currentState() const { return _curBurningState; }
 
-private:
+  private:
     bool _isBattleField = false;
     engine::Transform* _viewTransform = nullptr;
     BurningStatus* _burningStatus = nullptr;

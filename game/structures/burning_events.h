@@ -10,7 +10,7 @@ class IBurningState : public IActorUpdateState {};
 
 /// Implemented by BurningView: shown and hidden like every actor view, and sized.
 class IBurningViewEvents : public IActorViewEvents {
-public:
+  public:
     /// The fire's uniform size factor.
     virtual void ChangeScale(float scaleSize) = 0;
 };

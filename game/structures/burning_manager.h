@@ -11,7 +11,7 @@ class Burning;
 /// One per level, held by the model holder; owns its fires. `burningList` is shared read-only
 /// with the play loop.
 class BurningManager {
-public:
+  public:
     /// The limit is the level's tuning fire count ("BurningMaxGenerateCount"); throws
     /// engine::GameError when the scene has no TuningOptionManager.
     BurningManager();
@@ -33,7 +33,7 @@ public:
     const std::vector<Burning*>& burningList() const { return _burningList; }
     int maxBurningGenerateCount() const { return _maxBurningGenerateCount; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Burning>> _burnings;
     std::vector<Burning*> _burningList;
     int _maxBurningGenerateCount;

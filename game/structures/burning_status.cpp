@@ -13,9 +13,13 @@ void BurningStatus::Configure(engine::Settings& settings) {
     _type = settings.Int("type", _type);
 }
 
-void BurningStatus::Init() { _curHp = GameDefine::Burning::DefaultHp; }
+void BurningStatus::Init() {
+    _curHp = GameDefine::Burning::DefaultHp;
+}
 
-float BurningStatus::attackableRange() const { return GameDefine::Burning::AttackRange; }
+float BurningStatus::attackableRange() const {
+    return GameDefine::Burning::AttackRange;
+}
 
 float BurningStatus::attackTargetRange() const {
     return StructureConstants::BurningAttackTargetRange;
@@ -25,8 +29,12 @@ void BurningStatus::hp(float value) {
     _curHp = engine::Mathf::Clamp(_curHp + value, 0.0f, GameDefine::Burning::DefaultHp);
 }
 
-float BurningStatus::attack() const { return GameDefine::Burning::DefaultAttack; }
+float BurningStatus::attack() const {
+    return GameDefine::Burning::DefaultAttack;
+}
 
-void BurningStatus::ReturnBattleField() { _curHp = GameDefine::Burning::DefaultHp; }
+void BurningStatus::ReturnBattleField() {
+    _curHp = GameDefine::Burning::DefaultHp;
+}
 
 }  // namespace HC

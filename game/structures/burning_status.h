@@ -30,7 +30,7 @@ class BurningStatus final : public ActorStatus {
 
     int type() const { return _type; }
 
-private:
+  private:
     int _type = 0;
 };
 

@@ -25,7 +25,7 @@ class BurningView final : public engine::Component, public IBurningViewEvents {
 
     Burning* burning() const { return _burning; }
 
-private:
+  private:
     Burning* _burning = nullptr;
 };
 

@@ -30,7 +30,9 @@ void Canon::Init(engine::Transform* viewTransform, engine::Transform* turnTableT
     _battle.Init(viewTransform, canonStatus, turnTableTransform, animationEvents);
 }
 
-void Canon::Bind(IBattleEvents* battleEvents) { _battleEvents = battleEvents; }
+void Canon::Bind(IBattleEvents* battleEvents) {
+    _battleEvents = battleEvents;
+}
 
 void Canon::BeginBattleField(engine::Vector3 beginPosition) {
     _actorAnimationEvents->OnPlayAnimation(GameDefine::CanonAnimationTrigger::Idle, false);
@@ -65,7 +67,9 @@ void Canon::BeginDestruction() {
     _destruction.BeginDestruction();
 }
 
-void Canon::BeginStayPlace() { _canonState = &_stayPlace; }
+void Canon::BeginStayPlace() {
+    _canonState = &_stayPlace;
+}
 
 void Canon::OnFire(engine::Vector2 landingPosition) {
     _landingCanonPosition = engine::Vector3(landingPosition.x, landingPosition.y, 0);
@@ -74,7 +78,8 @@ void Canon::OnFire(engine::Vector2 landingPosition) {
 
 void Canon::OnFireAnimation() {
     if (!_onFIre) return;
-    if (_battleEvents) _battleEvents->OnLandingCanon(this, _canonAnimation->landingCanonPosition().xy());
+    if (_battleEvents)
+        _battleEvents->OnLandingCanon(this, _canonAnimation->landingCanonPosition().xy());
     _canonState = &_stayPlace;
 }
 
@@ -82,7 +87,9 @@ void Canon::OnDestructionAnimation() {
     _actorViewEvents->OnDisplayActor(false, 0, engine::Vector3::zero());
 }
 
-void Canon::StopFire() { _onFIre = false; }
+void Canon::StopFire() {
+    _onFIre = false;
+}
 
 void Canon::SetExplosionEffect(SoliderEffectView* explosionEffectView,
                                engine::Vector2 landingPosition) {
@@ -91,8 +98,12 @@ void Canon::SetExplosionEffect(SoliderEffectView* explosionEffectView,
     _explosionEffectView->BeginEffect(engine::Vector3(landingPosition.x, landingPosition.y, 0));
 }
 
-ActorStatus* Canon::actorStatus() const { return _canonStatus; }
+ActorStatus* Canon::actorStatus() const {
+    return _canonStatus;
+}
 
-bool Canon::canBattle() const { return _isBattleField && _canonState == &_stayPlace; }
+bool Canon::canBattle() const {
+    return _isBattleField && _canonState == &_stayPlace;
+}
 
 }  // namespace HC

@@ -25,7 +25,7 @@ class SoliderEffectView;
 /// Plain model, owned by the CanonManager from stage set-up until the scene is replaced. Owns
 /// its three behaviours; exactly one is current once the cannon was first placed.
 class Canon final : public IActorBase, public ICanonEvents, public ICanonAnimationEvents {
-public:
+  public:
     Canon();
     Canon(const Canon&) = delete;
     Canon& operator=(const Canon&) = delete;
@@ -75,7 +75,7 @@ public:
     const CanonBattle& battle() const { return _battle; }
     const Destruction& destruction() const { return _destruction; }
 
-private:
+  private:
     engine::Transform* _viewTransform = nullptr;
     CanonStatus* _canonStatus = nullptr;
     int _type = 0;

@@ -24,7 +24,7 @@ class CanonAnimation final : public engine::Component {
 
     bool OnAnimationEvent(std::string_view operation) override;
 
-private:
+  private:
     engine::Vector3 _landingCanonPosition{};
     ICanonAnimationEvents* _canonAnimationEvents = nullptr;
 };

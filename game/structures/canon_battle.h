@@ -15,7 +15,7 @@ namespace HC {
 class CanonStatus;
 
 class CanonBattle final : public ICanonState {
-public:
+  public:
     HC_NESTED_ENUM(State, StayPlace, FireBullet);
 
     /// `canonEvents` is the cannon that owns this behaviour.
@@ -42,7 +42,7 @@ public:
     engine::Vector3 targetPosition() const { return _targetPosition; }
     IActorBase* partnerActor() const { return _partnerActor; }
 
-private:
+  private:
     State _state = State::StayPlace;
     bool _isUpdate = false;
     int _restWaitAttackFrame = 0;

@@ -12,7 +12,7 @@ class ICanonState : public IActorUpdateState {};
 
 /// Implemented by Canon, called by its CanonBattle.
 class ICanonEvents {
-public:
+  public:
     virtual ~ICanonEvents() = default;
     /// The shot is fired toward `landingPosition`; it lands at the animation's shot event.
     virtual void OnFire(engine::Vector2 landingPosition) = 0;
@@ -22,7 +22,7 @@ public:
 
 /// Implemented by Canon, called by the CanonAnimation of the look in use.
 class ICanonAnimationEvents {
-public:
+  public:
     virtual ~ICanonAnimationEvents() = default;
     /// The shot moment of the attack animation.
     virtual void OnFireAnimation() = 0;

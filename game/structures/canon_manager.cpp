@@ -48,9 +48,13 @@ void CanonManager::StopFire() {
     for (Canon* canon : _enemyCanonList) canon->StopFire();
 }
 
-Canon* CanonManager::GetOwnCanon(int type) const { return FirstFree(_ownCanonList, type); }
+Canon* CanonManager::GetOwnCanon(int type) const {
+    return FirstFree(_ownCanonList, type);
+}
 
-Canon* CanonManager::GetEnemyCanon(int type) const { return FirstFree(_enemyCanonList, type); }
+Canon* CanonManager::GetEnemyCanon(int type) const {
+    return FirstFree(_enemyCanonList, type);
+}
 
 bool CanonManager::CanGenerateCanon() const {
     int onField = 0;

@@ -13,7 +13,7 @@ class IBattleEvents;
 /// One per level, held by the model holder; owns its cannons. The two lists are shared
 /// read-only with the play loop.
 class CanonManager {
-public:
+  public:
     CanonManager();
     ~CanonManager();
     CanonManager(const CanonManager&) = delete;
@@ -38,7 +38,7 @@ public:
     const std::vector<Canon*>& ownCanonList() const { return _ownCanonList; }
     const std::vector<Canon*>& enemyCanonList() const { return _enemyCanonList; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Canon>> _canons;
     std::vector<Canon*> _ownCanonList;
     std::vector<Canon*> _enemyCanonList;

@@ -13,8 +13,12 @@ void CanonStatus::Init() {
     _curHp = _maxHp;
 }
 
-float CanonStatus::attackableRange() const { return GameDefine::Canon::CanonAttackRange; }
+float CanonStatus::attackableRange() const {
+    return GameDefine::Canon::CanonAttackRange;
+}
 
-void CanonStatus::hp(float value) { _curHp = engine::Mathf::Clamp(_curHp + value, 0.0f, _maxHp); }
+void CanonStatus::hp(float value) {
+    _curHp = engine::Mathf::Clamp(_curHp + value, 0.0f, _maxHp);
+}
 
 }  // namespace HC

@@ -30,7 +30,7 @@ class CanonStatus final : public ActorStatus {
     /// The kind of cannon the manager's look-ups ask for; every cannon is kind 0.
     int type() const { return _type; }
 
-private:
+  private:
     float _maxHp = 0;
     int _type = 0;
 };

@@ -53,7 +53,8 @@ void CanonView::Init(Canon* canon, Bullet* bullet) {
 void CanonView::OnDisplayActor(bool isDisplay, float rotatinZ, engine::Vector3 diplayPosition) {
     (void)rotatinZ;
     if (isDisplay) {
-        transform()->localEulerAngles(engine::Vector3(StructureConstants::CanonDisplayEulerX, 0, 0));
+        transform()->localEulerAngles(
+            engine::Vector3(StructureConstants::CanonDisplayEulerX, 0, 0));
         transform()->position(engine::Vector3(diplayPosition.x, diplayPosition.y,
                                               StructureConstants::CanonDisplayDepth));
     }
@@ -65,8 +66,12 @@ void CanonView::OnPlayAnimation(std::string_view animationTrigger, bool possible
     _animator->SetTrigger(animationTrigger);
 }
 
-void CanonView::OnHpGaugeValue(float gaugeValue) { (void)gaugeValue; }
+void CanonView::OnHpGaugeValue(float gaugeValue) {
+    (void)gaugeValue;
+}
 
-CanonStatus* CanonView::canonStatus() const { return GetComponent<CanonStatus>(); }
+CanonStatus* CanonView::canonStatus() const {
+    return GetComponent<CanonStatus>();
+}
 
 }  // namespace HC

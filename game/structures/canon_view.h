@@ -48,7 +48,7 @@ class CanonView final : public engine::Component,
     engine::Transform* turnTableTransform() const { return _turnTableTransform; }
     CanonAnimation* canonAnimation() const { return _canonAnimation; }
 
-private:
+  private:
     engine::Transform* _ownTurnTableTransform = nullptr;
     engine::Transform* _enemyTurnTableTransform = nullptr;
     engine::Animator* _ownCanonAnimator = nullptr;

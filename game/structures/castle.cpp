@@ -28,7 +28,9 @@ void Castle::Init(engine::Transform* viewTransform, engine::Transform* unitSpawn
     _viewTransform->gameObject()->layer(GameDefine::Layer::Castle());
 }
 
-void Castle::Bind(IBattleEvents* battleEvents) { _battleEvents = battleEvents; }
+void Castle::Bind(IBattleEvents* battleEvents) {
+    _battleEvents = battleEvents;
+}
 
 void Castle::UpdateFromController() {
     if (!_canSpawnUnit) return;
@@ -67,8 +69,12 @@ void Castle::DamageFromActor(float damage) {
     }
 }
 
-ActorStatus* Castle::actorStatus() const { return _castleStatus; }
+ActorStatus* Castle::actorStatus() const {
+    return _castleStatus;
+}
 
-ArmyType Castle::armyType() const { return _castleStatus->armyType(); }
+ArmyType Castle::armyType() const {
+    return _castleStatus->armyType();
+}
 
 }  // namespace HC

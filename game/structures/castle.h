@@ -17,7 +17,7 @@ class ICastleViewEvents;
 
 /// Plain model, owned by the CastleManager from stage set-up until the scene is replaced.
 class Castle final : public IActorBase {
-public:
+  public:
     /// `canSpawnUnit`: the tuning switch "CastleSpawnEnemyUnit", fixed for the level.
     explicit Castle(bool canSpawnUnit);
     Castle(const Castle&) = delete;
@@ -45,7 +45,7 @@ public:
     bool canSpawnUnit() const { return _canSpawnUnit; }
     int restUnitSpawnFrame() const { return _restUnitSpawnFrame; }
 
-private:
+  private:
     engine::Transform* _viewTransform = nullptr;
     CastleStatus* _castleStatus = nullptr;
     bool _isBattleField = false;

@@ -20,7 +20,7 @@ class IBattleEvents;
 /// One per level, held by the model holder; owns its castles. Look-ups return the first match
 /// in stage order.
 class CastleManager {
-public:
+  public:
     CastleManager();
     ~CastleManager();
     CastleManager(const CastleManager&) = delete;
@@ -48,7 +48,7 @@ public:
     const std::vector<Castle*>& castleList() const { return _castleList; }
     bool canSpawnEnemyUnit() const { return _canSpawnEnemyUnit; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Castle>> _castles;
     std::vector<Castle*> _castleList;
     bool _canSpawnEnemyUnit = false;

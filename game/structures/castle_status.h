@@ -24,7 +24,7 @@ class CastleStatus final : public ActorStatus {
     /// Throws engine::NotImplementedError: castles do not attack.
     float attack() const override;
 
-private:
+  private:
     float _scaleRange = 0;
     float _attackTargetRange = 0;
 };

@@ -46,7 +46,9 @@ void CastleView::OnDisplayActor(bool isDisplay, float rotatinZ, engine::Vector3 
     (void)diplayPosition;
 }
 
-CastleStatus* CastleView::castleStatus() const { return GetComponent<CastleStatus>(); }
+CastleStatus* CastleView::castleStatus() const {
+    return GetComponent<CastleStatus>();
+}
 
 void CastleView::LateUpdate() {
     if (_hpGaugeView) _hpGaugeView->FaceCamera();

@@ -41,11 +41,11 @@ class CastleView final : public engine::Component,
         return _castleViewObjects;
     }
 
-protected:
+  protected:
     /// The bar turns to the camera.
     void LateUpdate() override;
 
-private:
+  private:
     HpGaugeView* _hpGaugeView = nullptr;
     engine::Transform* _soliderSpawnTransform = nullptr;
     std::vector<engine::SceneObject*> _castleViewObjects;

@@ -5,7 +5,7 @@ namespace HC {
 
 /// Implemented by CastleView; the castle holds a plain pointer, valid until the scene goes.
 class ICastleViewEvents {
-public:
+  public:
     virtual ~ICastleViewEvents() = default;
     /// Hit points as a fraction of the full 2000.
     virtual void OnHpGaugeValue(float gaugeValue) = 0;

@@ -19,8 +19,8 @@ void Departure::BeginDeparture() {
     _raftStatus->dockTransform()->gameObject()->SetActive(true);
     const float distance = engine::Vector2::Distance(_raftTransform->position().xy(),
                                                      _targetTransform->position().xy());
-    _restMoveFrame = engine::Mathf::RoundHalfAwayFromZero(
-        static_cast<double>(distance) / GameDefine::Raft::MoveSpeedFramePerSec);
+    _restMoveFrame = engine::Mathf::RoundHalfAwayFromZero(static_cast<double>(distance) /
+                                                          GameDefine::Raft::MoveSpeedFramePerSec);
     _curState = State::Wait;
     _isUpdate = true;
 }

@@ -14,7 +14,7 @@ namespace HC {
 class RaftStatus;
 
 class Departure final : public IGetInState {
-public:
+  public:
     HC_NESTED_ENUM(State, StayPlace, Wait, Move);
     HC_NESTED_ENUM(MoveType, Front, Back);
 
@@ -42,7 +42,7 @@ public:
     int restDepartureWatiFrame() const { return _restDepartureWatiFrame; }
     engine::Transform* targetTransform() const { return _targetTransform; }
 
-private:
+  private:
     State _curState = State::StayPlace;
     MoveType _curMoveType = MoveType::Front;
     bool _isUpdate = false;

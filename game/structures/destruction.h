@@ -6,7 +6,7 @@
 namespace HC {
 
 class Destruction final : public ICanonState {
-public:
+  public:
     void Init(IActorAnimationEvents* animationEvents);
     /// Fires "Defeat" (no repeat).
     void BeginDestruction();
@@ -14,7 +14,7 @@ public:
     /// Nothing per frame: the defeat animation's end event finishes it.
     void UpdateState() override {}
 
-private:
+  private:
     IActorAnimationEvents* _animationEvents = nullptr;
     bool _isUpdate = false;
 };

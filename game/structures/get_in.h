@@ -9,7 +9,7 @@ namespace HC {
 
 /// Abstract plain model, owned by the GetInManager from stage set-up until the scene goes.
 class GetIn {
-public:
+  public:
     virtual ~GetIn() = default;
     GetIn(const GetIn&) = delete;
     GetIn& operator=(const GetIn&) = delete;
@@ -25,12 +25,12 @@ public:
     /// Once per frame.
     virtual void UpdateFromController() {}
 
-protected:
+  protected:
     GetIn() = default;
     /// Keeps the centre and takes its parent as the crossing's own transform.
     void SetCenterTransform(engine::Transform* centerTransform);
 
-private:
+  private:
     engine::Transform* _getInTransform = nullptr;
     engine::Transform* _centerTransform = nullptr;
 };

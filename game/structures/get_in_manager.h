@@ -16,7 +16,7 @@ class GetIn;
 
 /// One per level, held by the model holder; owns its crossings (bridges first, then rafts).
 class GetInManager {
-public:
+  public:
     GetInManager();
     ~GetInManager();
     GetInManager(const GetInManager&) = delete;
@@ -36,7 +36,7 @@ public:
 
     const std::vector<GetIn*>& getInList() const { return _getInList; }
 
-private:
+  private:
     std::vector<std::unique_ptr<GetIn>> _getIns;
     std::vector<GetIn*> _getInList;
 };

@@ -7,17 +7,17 @@ namespace HC {
 
 /// Settings: "centerTransform" (a child of the crossing's own object, tagged "Bridge" or "Raft").
 class GetInView : public engine::Component {
-public:
+  public:
     void Configure(engine::Settings& settings) override;
 
     engine::Transform* centerTransform() const { return _centerTransform; }
 
-protected:
+  protected:
     GetInView() = default;
     /// The centre, or engine::GameError naming the object when the template lacks it.
     engine::Transform* RequireCenterTransform() const;
 
-private:
+  private:
     engine::Transform* _centerTransform = nullptr;
 };
 

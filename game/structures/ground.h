@@ -7,12 +7,12 @@ class GroundStatus;
 
 /// Plain model.
 class Ground {
-public:
+  public:
     /// Keeps the status (may be null: a ground object without a kind).
     void Init(GroundStatus* groundStatus) { _groundStatus = groundStatus; }
     GroundStatus* groundStatus() const { return _groundStatus; }
 
-private:
+  private:
     GroundStatus* _groundStatus = nullptr;
 };
 

@@ -11,9 +11,13 @@ INKFRONT_REGISTER_COMPONENT(RiverStatus);
 INKFRONT_REGISTER_COMPONENT(ForestStatus);
 INKFRONT_REGISTER_COMPONENT(WastelandStatus);
 
-std::string GrassStatus::groundTag() const { return std::string(GameDefine::Tag::GrassFieldTag); }
+std::string GrassStatus::groundTag() const {
+    return std::string(GameDefine::Tag::GrassFieldTag);
+}
 
-std::string RiverStatus::groundTag() const { return std::string(GameDefine::Tag::RiverFieldTag); }
+std::string RiverStatus::groundTag() const {
+    return std::string(GameDefine::Tag::RiverFieldTag);
+}
 
 std::string ForestStatus::groundTag() const {
     return std::string(GameDefine::Tag::ForestFieldTag);

@@ -14,7 +14,7 @@ class GroundStatus : public engine::Component {
 
     virtual std::string groundTag() const { return _groundTag; }
 
-private:
+  private:
     std::string _groundTag;
 };
 

@@ -12,7 +12,7 @@ class MultipulFloorStatus;
 
 /// Plain model, owned by the MultipulFloorManager from stage set-up until the scene goes.
 class MultipulFloor {
-public:
+  public:
     MultipulFloor() = default;
     MultipulFloor(const MultipulFloor&) = delete;
     MultipulFloor& operator=(const MultipulFloor&) = delete;
@@ -25,7 +25,7 @@ public:
     /// How many soldiers a soldier becomes.
     int multiplyValue() const { return _multiplyValue; }
 
-private:
+  private:
     engine::Transform* _viewTransform = nullptr;
     int _multiplyValue = 0;
 };

@@ -14,7 +14,7 @@ class MultipulFloor;
 
 /// One per level, held by the model holder; owns its floors.
 class MultipulFloorManager {
-public:
+  public:
     MultipulFloorManager();
     ~MultipulFloorManager();
     MultipulFloorManager(const MultipulFloorManager&) = delete;
@@ -27,7 +27,7 @@ public:
 
     const std::vector<MultipulFloor*>& multipulFloorList() const { return _multipulFloorList; }
 
-private:
+  private:
     std::vector<std::unique_ptr<MultipulFloor>> _multipulFloors;
     std::vector<MultipulFloor*> _multipulFloorList;
 };

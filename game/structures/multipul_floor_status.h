@@ -15,7 +15,7 @@ class MultipulFloorStatus final : public engine::Component {
 
     int multipulValue() const { return _multipulValue; }
 
-private:
+  private:
     int _multipulValue = StructureConstants::DefaultMultipulValue;
 };
 

@@ -8,7 +8,7 @@
 namespace HC {
 
 class OnFire final : public IBurningState {
-public:
+  public:
     /// `callback` runs when the fire goes out; `burningViewEvents` gets the sizes.
     void Init(std::function<void()> callback, IBurningViewEvents* burningViewEvents);
     /// Full size and a fresh burning time.
@@ -20,7 +20,7 @@ public:
     int restOnFireFramePerSec() const { return _restOnFireFramePerSec; }
     float curScale() const { return _curScale; }
 
-private:
+  private:
     bool _isUpdate = false;
     int _restOnFireFramePerSec = 0;
     int _onFireScaleDownFrame = 0;

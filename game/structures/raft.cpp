@@ -11,7 +11,9 @@ namespace HC {
 
 namespace {
 
-void Show(engine::Transform* transform, bool isShow) { transform->gameObject()->SetActive(isShow); }
+void Show(engine::Transform* transform, bool isShow) {
+    transform->gameObject()->SetActive(isShow);
+}
 
 }  // namespace
 
@@ -73,6 +75,8 @@ void Raft::OnArrivedRaft() {
     _gotInSoliderList.clear();
 }
 
-void Raft::MoveDeparture() { Show(_backTransform, true); }
+void Raft::MoveDeparture() {
+    Show(_backTransform, true);
+}
 
 }  // namespace HC

@@ -15,7 +15,7 @@ class RaftStatus;
 class Solider;
 
 class Raft final : public GetIn, public IRaftEvents {
-public:
+  public:
     Raft();
 
     /// Binds the raft to its view (called by RaftView::Init, once); boarding begins.
@@ -46,7 +46,7 @@ public:
     const Boarding& boardingState() const { return _boardingState; }
     const Departure& depatureState() const { return _depatureState; }
 
-private:
+  private:
     bool _canGetIn = false;
     engine::Transform* _entrancePointTransform = nullptr;
     engine::Transform* _frontTransform = nullptr;

@@ -10,7 +10,7 @@ class IGetInState : public IActorUpdateState {};
 
 /// Implemented by Raft, called by its Departure.
 class IRaftEvents {
-public:
+  public:
     virtual ~IRaftEvents() = default;
     /// The raft reached the bank it sailed to.
     virtual void OnArrivedRaft() = 0;

@@ -17,7 +17,7 @@ class RaftStatus final : public engine::Component {
     engine::Transform* endTransform() const { return _endTransform; }
     engine::Transform* dockTransform() const { return _dockTransform; }
 
-private:
+  private:
     engine::Transform* _beginTransform = nullptr;
     engine::Transform* _endTransform = nullptr;
     engine::Transform* _dockTransform = nullptr;

@@ -20,7 +20,7 @@ class RaftView final : public GetInView {
 
     Raft* raft() const { return _raft; }
 
-private:
+  private:
     engine::Transform* _entrancePointTransform = nullptr;
     engine::Transform* _frontTransform = nullptr;
     engine::Transform* _backTransform = nullptr;

@@ -10,7 +10,7 @@ class Transform;
 namespace HC {
 
 class StayPlaceCanon final : public ICanonState {
-public:
+  public:
     void Init(engine::Transform* turnTableTransform);
     /// The turntable's local rotation angles become zero.
     void ResetTurnTable();
@@ -18,7 +18,7 @@ public:
     /// Waiting does nothing per frame.
     void UpdateState() override {}
 
-private:
+  private:
     engine::Transform* _turnTableTransform = nullptr;
     bool _isUpdate = false;
 };

@@ -5,6 +5,8 @@
 
 namespace HC {
 
-float TuningCanonAttack() { return RequireTuning().canonAttack(); }
+float TuningCanonAttack() {
+    return RequireTuning().canonAttack();
+}
 
 }  // namespace HC

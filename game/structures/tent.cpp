@@ -22,7 +22,9 @@ void Tent::Init(engine::Transform* viewTransform, engine::Transform* unitSpawnTr
     _restUnitSpawnFrame = GetRestSpawnUnitFrame();
 }
 
-void Tent::Bind(IBattleEvents* battleEvents) { _battleEvents = battleEvents; }
+void Tent::Bind(IBattleEvents* battleEvents) {
+    _battleEvents = battleEvents;
+}
 
 void Tent::UpdateFromController() {
     if (_restUnitSpawnFrame == 0) {
@@ -55,8 +57,12 @@ void Tent::DamageFromActor(float damage) {
     }
 }
 
-ActorStatus* Tent::actorStatus() const { return _tentStatus; }
+ActorStatus* Tent::actorStatus() const {
+    return _tentStatus;
+}
 
-ArmyType Tent::armyType() const { return _tentStatus->armyType(); }
+ArmyType Tent::armyType() const {
+    return _tentStatus->armyType();
+}
 
 }  // namespace HC

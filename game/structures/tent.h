@@ -17,7 +17,7 @@ class TentStatus;
 
 /// Plain model, owned by the TentManager from stage set-up until the scene is replaced.
 class Tent final : public IActorBase {
-public:
+  public:
     Tent() = default;
     Tent(const Tent&) = delete;
     Tent& operator=(const Tent&) = delete;
@@ -42,7 +42,7 @@ public:
     TentState tentState() const { return _tentState; }
     int restUnitSpawnFrame() const { return _restUnitSpawnFrame; }
 
-private:
+  private:
     engine::Transform* _viewTransform = nullptr;
     TentStatus* _tentStatus = nullptr;
     bool _isBattleField = false;

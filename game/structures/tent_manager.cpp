@@ -22,7 +22,9 @@ void TentManager::Bind(IBattleEvents* battleEvents) {
     for (Tent* tent : _tentList) tent->Bind(battleEvents);
 }
 
-void TentManager::UpdateCheckCanSpawnUnit(bool canSpawnUnit) { _canSpawnEnemyUnit = canSpawnUnit; }
+void TentManager::UpdateCheckCanSpawnUnit(bool canSpawnUnit) {
+    _canSpawnEnemyUnit = canSpawnUnit;
+}
 
 void TentManager::UpdateFromController() {
     for (Tent* tent : _tentList) {

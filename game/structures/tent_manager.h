@@ -14,7 +14,7 @@ class Tent;
 /// One per level, held by the model holder; owns its tents. `tentList` is shared read-only
 /// with the play loop.
 class TentManager {
-public:
+  public:
     TentManager();
     ~TentManager();
     TentManager(const TentManager&) = delete;
@@ -35,7 +35,7 @@ public:
     const std::vector<Tent*>& tentList() const { return _tentList; }
     bool canSpawnEnemyUnit() const { return _canSpawnEnemyUnit; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Tent>> _tents;
     std::vector<Tent*> _tentList;
     bool _canSpawnEnemyUnit = false;

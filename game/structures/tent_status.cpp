@@ -22,9 +22,13 @@ void TentStatus::Init(bool isBattleField) {
     _curHp = GameDefine::Tent::DefaultHp;
 }
 
-float TentStatus::scaleRange() const { return StructureConstants::TentScaleRange; }
+float TentStatus::scaleRange() const {
+    return StructureConstants::TentScaleRange;
+}
 
-float TentStatus::attackTargetRange() const { return StructureConstants::TentAttackTargetRange; }
+float TentStatus::attackTargetRange() const {
+    return StructureConstants::TentAttackTargetRange;
+}
 
 void TentStatus::hp(float value) {
     _curHp = engine::Mathf::Clamp(_curHp + value, 0.0f, GameDefine::Tent::DefaultHp);

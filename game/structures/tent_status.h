@@ -28,7 +28,7 @@ class TentStatus final : public ActorStatus {
     /// Spawn countdowns run from this many seconds to one second more.
     float unitSpawnFramePerSec() const { return _unitSpawnFramePerSec; }
 
-private:
+  private:
     float _unitSpawnFramePerSec = GameDefine::Castle::EnemyUnitSpawnFramePerSec;
 };
 

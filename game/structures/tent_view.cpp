@@ -28,6 +28,8 @@ void TentView::Init(Tent* tent, bool isBattleFileld) {
     tent->Init(transform(), _soliderSpawnTransform, status, _hpGaugeView);
 }
 
-TentStatus* TentView::tentStatus() const { return GetComponent<TentStatus>(); }
+TentStatus* TentView::tentStatus() const {
+    return GetComponent<TentStatus>();
+}
 
 }  // namespace HC

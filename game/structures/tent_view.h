@@ -25,7 +25,7 @@ class TentView final : public engine::Component {
     HpGaugeView* hpGaugeView() const { return _hpGaugeView; }
     engine::Transform* soliderSpawnTransform() const { return _soliderSpawnTransform; }
 
-private:
+  private:
     HpGaugeView* _hpGaugeView = nullptr;
     engine::Transform* _soliderSpawnTransform = nullptr;
     Tent* _tent = nullptr;
