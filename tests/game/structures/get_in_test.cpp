@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -239,6 +240,39 @@ TEST_F(GetInTest, BoardingIgnoresRepeatsTheFallenAndTheRaftAway) {
     raft->GotInSolider(soliders[10]);  // reaches the boarding place while the raft is away
     EXPECT_EQ(raft->gotInSoliderList().size(), 10u);
     EXPECT_EQ(Object(soliders[10])->transform()->parent(), ownRoot);
+}
+
+TEST_F(GetInTest, MarchingSoldierIsSentOverTheMarkerOntoTheRaftAndStopsAtItsFront) {
+    Raft* raft = MakeRaft({0, 0, 0});
+    // What the play loop does with the two reports of a marching soldier.
+    events.onEntrance = [&](engine::SceneObject*, Solider* s) {
+        GetIn* getIn =
+            manager.GetInObject(static_cast<const engine::Transform*>(s->viewTransform()));
+        ASSERT_EQ(getIn, raft);
+        s->BeginMoveToTarget(raft->entrancePointTransform());
+    };
+    Solider* solider = Place(ArmyType::Own, 0, {0.2f, -2.0f, 0});
+    size_t placesSeen = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        eng.Tick();
+        for (; placesSeen < events.places.size(); ++placesSeen) {
+            GetIn* getIn = manager.GetInObject(
+                static_cast<const engine::SceneObject*>(events.places[placesSeen].object));
+            if (getIn->getInTransform()->gameObject()->CompareTag("Raft"))
+                static_cast<Raft*>(getIn)->GotInSolider(events.places[placesSeen].solider);
+        }
+    }
+    ASSERT_EQ(events.entrances.size(), 1u);
+    EXPECT_EQ(events.entrances[0].object->name(), "OwnEntrance");
+    ASSERT_GE(events.places.size(), 1u);
+    EXPECT_EQ(events.places[0].object, raft->getInTransform()->gameObject());
+    EXPECT_EQ(raft->gotInSoliderList(), (std::vector<Solider*>{solider}));
+    EXPECT_EQ(Object(solider)->transform()->parent(), raft->getInTransform());
+    // The front wall holds the soldier on the raft.
+    const engine::Vector3 position = solider->viewTransform()->position();
+    EXPECT_GT(position.y, 0.0f);
+    EXPECT_LT(position.y, 0.5f);
+    EXPECT_LT(std::abs(position.x), 0.5f);
 }
 
 }  // namespace
