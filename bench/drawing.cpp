@@ -1,12 +1,16 @@
-// One cut of a drawable region plus its rebuild (surface, outlines, wall, collider paths), for a
-// 60 × 40-node region and for the largest region a stage may use (80 × 60), spacing 0.1 and the
+// One cut of a drawable region plus its rebuild (surface, outlines, wall, collider paths) and the
+// hand-over to its meshes and collider, for a 60 × 40-node region and for the largest region a stage may use (80 × 60), spacing 0.1 and the
 // finger's radius 0.35:
 //   BM_CutFullRebuild  a cut at the region's left end: the first map column changes, so every
 //                      cell is triangulated again (the worst case);
 //   BM_FingerStroke    a finger sweeping the region row by row, 0.05 units a cut, every cut
 //                      carving new ground (the region is made whole again, untimed, when swept);
+//   BM_FingerStrokeAndPhysics  the same stroke with, after each cut, a ray query (the play loop
+//                      makes one at every finger move: the collider's new outlines are built
+//                      into the physics world for it) and one physics step (a frame's);
 //   BM_CutOutOfReach   a cut that reaches no node: the shape stays as it is.
-// Each reports `allocs`, heap allocations per cut (0 once the buffers have grown).
+// Each reports `allocs`, heap allocations per cut: the region's own buffers are reused, the
+// meshes take their data in new vectors.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,6 +19,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/math/ray.h"
+#include "engine/physics/physics_world.h"
 #include "game/drawing/mesh_generator.h"
 #include "game/drawing/region_generator.h"
 
@@ -50,22 +56,25 @@ struct Region {
         const int height = static_cast<int>(state.range(1));
         halfWidth = static_cast<float>(width - 1) * kSpacing / 2;
         halfHeight = static_cast<float>(height - 1) * kSpacing / 2;
-        engine::SceneObject* object = eng.CreateObject("Region");
-        mesh = object->AddComponent<HC::MeshGenerator>();
-        region = object->AddComponent<HC::RegionGenerator>();
-        mesh->grassHeight(0.1f);
+        // The stage template, with its surface and wall meshes and its collider.
+        engine::SceneObject* object =
+            eng.Instantiate(*eng.resources().Load("Prefabs/Drawing/DrawableRegion"));
+        mesh = object->GetComponent<HC::MeshGenerator>();
+        region = object->GetComponent<HC::RegionGenerator>();
         region->SetGrid(kSpacing, width, height);
         region->Init();
     }
+    long cutAllocations = 0;
     void Cut(float x, float y) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
         region->Cut(Vector3(x, y, 0), Vector3(), kFingerRadius, HC::ArmyType::Own);
+        cutAllocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
 };
 
-void Report(benchmark::State& state, long allocationsBefore, const Region& r) {
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(g_allocations - allocationsBefore),
-                           benchmark::Counter::kAvgIterations);
+void Report(benchmark::State& state, const Region& r) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(r.cutAllocations),
+                                                  benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = static_cast<double>(r.mesh->triangleList().size() / 3);
     state.counters["outlines"] = r.mesh->outlineCount();
 }
@@ -76,7 +85,7 @@ void BM_CutFullRebuild(benchmark::State& state) {
     const float x = -r.halfWidth + kSpacing;
     float y = -0.5f;
     for (int i = 0; i < 4; ++i, y = -y) r.Cut(x, y);
-    const long before = g_allocations.load();
+    r.cutAllocations = 0;
     for (auto _ : state) {
         r.Cut(x, y);
         y = -y;
@@ -84,14 +93,21 @@ void BM_CutFullRebuild(benchmark::State& state) {
         r.region->GenerateMap();
         state.ResumeTiming();
     }
-    Report(state, before, r);
+    Report(state, r);
 }
 
-void BM_FingerStroke(benchmark::State& state) {
+void Stroke(benchmark::State& state, bool withPhysics) {
     Region r(state);
+    engine::PhysicsWorld& physics = r.eng.GetSystem<engine::PhysicsWorld>();
+    std::vector<engine::RaycastHit2D> hits;
     float x = -r.halfWidth, y = -r.halfHeight, dx = kFingerStep;
     auto step = [&] {
         r.Cut(x, y);
+        if (withPhysics) {
+            physics.GetRayIntersectionAll(engine::Ray(Vector3(x, y, -10), Vector3(0, 0, 1)),
+                                          100.0f, engine::PhysicsWorld::kAllLayers, hits);
+            physics.FixedStep(engine::Engine::kFixedDeltaTime);
+        }
         x += dx;
         if (x <= r.halfWidth && x >= -r.halfWidth) return;
         dx = -dx;
@@ -103,21 +119,25 @@ void BM_FingerStroke(benchmark::State& state) {
         state.ResumeTiming();
     };
     for (int i = 0; i < 50; ++i) step();
-    const long before = g_allocations.load();
+    r.cutAllocations = 0;
     for (auto _ : state) step();
-    Report(state, before, r);
+    Report(state, r);
 }
+
+void BM_FingerStroke(benchmark::State& state) { Stroke(state, false); }
+void BM_FingerStrokeAndPhysics(benchmark::State& state) { Stroke(state, true); }
 
 void BM_CutOutOfReach(benchmark::State& state) {
     Region r(state);
     r.Cut(100, 100);
-    const long before = g_allocations.load();
+    r.cutAllocations = 0;
     for (auto _ : state) r.Cut(100, 100);
-    Report(state, before, r);
+    Report(state, r);
 }
 
 BENCHMARK(BM_CutFullRebuild)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FingerStroke)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FingerStrokeAndPhysics)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CutOutOfReach)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

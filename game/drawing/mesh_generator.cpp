@@ -319,22 +319,52 @@ void MeshGenerator::CreateGrassMesh() {
 // --- the scene ---------------------------------------------------------------------------
 
 void MeshGenerator::ApplyToScene() {
-    SetMesh(GetComponent<engine::MeshFilter>(), verticeList(), triangleList());
-    SetMesh(_grass, grassVertices(), grassTriangles());
+    if (auto* surface = GetComponent<engine::MeshFilter>())
+        SetMesh(surface, verticeList(), triangleList(), SurfaceNormals());
+    if (_grass) SetMesh(_grass, grassVertices(), grassTriangles(), GrassNormals());
     if (!_grassCollider) return;
     _grassCollider->pathCount(pathCount());
     for (int i = 0; i < pathCount(); ++i) _grassCollider->SetPath(i, path(i));
 }
 
+std::vector<engine::Vector3> MeshGenerator::SurfaceNormals() const {
+    const engine::Vector3 facing = engine::Vector3::back();
+    std::vector<engine::Vector3> normals(_vertexCount, engine::Vector3::zero());
+    // A full cell's triangles all have an area; only the other cells' can be degenerate.
+    for (size_t v = 0; v < _vertexCount; ++v)
+        if (_fullCellCorners[v].value) normals[v] = facing;
+    for (size_t k = 0; k < _openTriangleCount; ++k) {
+        const int* t = _triangleList.data() + 3 * static_cast<size_t>(_openTriangles[k]);
+        const engine::Vector3 a = _verticeList[static_cast<size_t>(t[0])];
+        const engine::Vector3 b = _verticeList[static_cast<size_t>(t[1])];
+        const engine::Vector3 c = _verticeList[static_cast<size_t>(t[2])];
+        if (engine::Vector3::Cross(b - a, c - a).z == 0.0f) continue;
+        for (int j = 0; j < 3; ++j) normals[static_cast<size_t>(t[j])] = facing;
+    }
+    return normals;
+}
+
+std::vector<engine::Vector3> MeshGenerator::GrassNormals() const {
+    std::vector<engine::Vector3> normals(_grassVertexCount);
+    for (size_t q = 0; q < _grassVertexCount; q += 4) {
+        const engine::Vector3 a = _grassVertices[q], b = _grassVertices[q + 1];
+        const engine::Vector3 face =
+            engine::Vector3::Cross(_grassVertices[q + 2] - a, _grassVertices[q + 3] - a);
+        const float length = face.magnitude();
+        const engine::Vector3 n = length > 0 && b != a ? face / length : engine::Vector3::zero();
+        for (size_t k = 0; k < 4; ++k) normals[q + k] = n;
+    }
+    return normals;
+}
+
 void MeshGenerator::SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
-                            std::span<const int> triangles) {
-    if (!filter) return;
+                            std::span<const int> triangles, std::vector<engine::Vector3> normals) {
     if (!filter->mesh()) filter->mesh(std::make_shared<engine::Mesh>());
     engine::Mesh& mesh = *filter->mesh();
     mesh.Clear();
     mesh.vertices(std::vector<engine::Vector3>(vertices.begin(), vertices.end()));
     mesh.triangles(std::vector<int>(triangles.begin(), triangles.end()));
-    mesh.RecalculateNormals();
+    mesh.normals(std::move(normals));
 }
 
 }  // namespace HC

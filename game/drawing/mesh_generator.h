@@ -112,8 +112,14 @@ private:
     void CreateGrassMesh();
     /// Gives the last build to the mesh filters and the collider.
     void ApplyToScene();
+    /// The surface is flat and wound toward the camera: a vertex's normal is −z when one of its
+    /// triangles has an area, zero otherwise, as recalculating them from the triangles gives.
+    std::vector<engine::Vector3> SurfaceNormals() const;
+    /// Each wall quad is flat: its four vertices take its face's normal (zero for an edge of no
+    /// length).
+    std::vector<engine::Vector3> GrassNormals() const;
     static void SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
-                        std::span<const int> triangles);
+                        std::span<const int> triangles, std::vector<engine::Vector3> normals);
 
     bool checked(int vertex) const {
         return _checkedVertices[static_cast<size_t>(vertex)].value;

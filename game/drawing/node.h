@@ -29,7 +29,9 @@ public:
     ControlNode() = default;
     /// `a` is this node's value, `r` and `u` those of its right and upper neighbours, `s` the
     /// spacing. The crossing point lies where the linear interpolation of the two values reaches
-    /// the iso level.
+    /// the iso level. Only an edge whose ends differ (one solid, one empty) is crossed by the
+    /// surface and ever used; the point of any other edge is left unplaced, which saves the
+    /// division.
     ControlNode(engine::Vector3 position, float a, float r, float u, float s, float isoLevel) {
         Set(position, a, r, u, a >= isoLevel, r >= isoLevel, u >= isoLevel, s, isoLevel);
     }
@@ -41,31 +43,29 @@ public:
         vertexIndex(-1);
         _surface = a;
         _active = aActive;
-        _above = Node(EdgePoint(position, engine::Vector3::up(), a, u, aActive != uActive, s,
-                                isoLevel));
-        _right = Node(EdgePoint(position, engine::Vector3::right(), a, r, aActive != rActive, s,
-                                isoLevel));
+        _above.vertexIndex(-1);
+        if (aActive != uActive) _above.position(Crossing(position, engine::Vector3::up(), a, u, s, isoLevel));
+        _right.vertexIndex(-1);
+        if (aActive != rActive) SetRight(a, r, s, isoLevel);
     }
-    /// Makes only the crossing toward the right neighbour anew (its value `r` changed).
-    void SetRight(float a, float r, bool crossed, float s, float isoLevel) {
-        _right = Node(EdgePoint(position(), engine::Vector3::right(), a, r, crossed, s, isoLevel));
+    /// Places the crossing toward the right neighbour, whose value `r` differs in activity.
+    void SetRight(float a, float r, float s, float isoLevel) {
+        _right.position(Crossing(position(), engine::Vector3::right(), a, r, s, isoLevel));
     }
 
     float surface() const { return _surface; }
     /// The node is solid: its value is at or above the iso level.
     bool active() const { return _active; }
+    /// The crossing on the edge to the upper and to the right neighbour.
     Node& above() { return _above; }
     Node& right() { return _right; }
     const Node& above() const { return _above; }
     const Node& right() const { return _right; }
 
 private:
-    /// position + direction × s × t with t = (iso − a) / (b − a) clamped to [0, 1]. Only an edge
-    /// whose ends differ (one solid, one empty) is ever crossed by the surface; the point of any
-    /// other edge is never used and stays on the node, which saves the division.
-    static engine::Vector3 EdgePoint(engine::Vector3 position, engine::Vector3 direction, float a,
-                                     float b, bool crossed, float s, float isoLevel) {
-        if (!crossed) return position;
+    /// position + direction × s × t with t = (iso − a) / (b − a) clamped to [0, 1].
+    static engine::Vector3 Crossing(engine::Vector3 position, engine::Vector3 direction, float a,
+                                    float b, float s, float isoLevel) {
         float t = (isoLevel - a) / (b - a);
         t = t > 0.0f ? (t < 1.0f ? t : 1.0f) : 0.0f;
         return position + direction * s * t;

@@ -15,6 +15,13 @@ public:
           _height(height < 0 ? 0 : height),
           _values(static_cast<size_t>(_width) * static_cast<size_t>(_height), value) {}
 
+    /// Makes the map width × height with every value `value`, reusing its storage.
+    void Assign(int width, int height, float value) {
+        _width = width < 0 ? 0 : width;
+        _height = height < 0 ? 0 : height;
+        _values.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), value);
+    }
+
     int width() const { return _width; }
     int height() const { return _height; }
     float operator()(int x, int y) const { return _values[Index(x, y)]; }

@@ -29,7 +29,7 @@ void RegionGenerator::Init() {
 }
 
 void RegionGenerator::GenerateMap() {
-    _map = NodeMap(_width, _height);
+    _map.Assign(_width, _height, 0.0f);
     FillMap();
     _meshGenerator->GenerateMesh(_map, _scale);
 }

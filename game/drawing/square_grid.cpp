@@ -30,18 +30,21 @@ void SquareGrid::Build(const NodeMap& map, float squareSize, float isoLevel, int
         markActive(rightActive, rightColumn);
         ControlNode* out = &node(x, 0);
         if (x == fromColumn && fromColumn > 0) {
-            for (size_t y = 0; y < height; ++y)
-                out[y].SetRight(column[y], rightColumn[y], active[y].value != rightActive[y].value,
-                                squareSize, isoLevel);
+            for (size_t y = 0; y < height; ++y) {
+                out[y].right().vertexIndex(-1);
+                if (active[y].value != rightActive[y].value)
+                    out[y].SetRight(column[y], rightColumn[y], squareSize, isoLevel);
+            }
         } else {
             const float px = static_cast<float>(x) * squareSize - offsetX;
-            for (size_t y = 0; y < height; ++y) {
+            auto set = [&](size_t y, float u) __attribute__((always_inline)) {
                 const engine::Vector3 position(px, static_cast<float>(y) * squareSize - offsetY,
                                                0.0f);
-                const float u = y + 1 < height ? column[y + 1] : 0.0f;
                 out[y].Set(position, column[y], rightColumn[y], u, active[y].value,
                            rightActive[y].value, active[y + 1].value, squareSize, isoLevel);
-            }
+            };
+            for (size_t y = 0; y + 1 < height; ++y) set(y, column[y + 1]);
+            set(height - 1, 0.0f);  // the last row has no upper neighbour
         }
         std::swap(active, rightActive);
     }

@@ -54,7 +54,12 @@ TEST_F(DrawableRegionTemplateTest, SetUpGivesTheSurfaceTheWallAndOneColliderPath
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->vertices(), Vec(mesh->verticeList()));
     EXPECT_EQ(surface->triangles(), Vec(mesh->triangleList()));
-    EXPECT_EQ(surface->normals().size(), surface->vertices().size());
+    // The normals are those recalculated from the triangles.
+    engine::Mesh recalculated;
+    recalculated.vertices(surface->vertices());
+    recalculated.triangles(surface->triangles());
+    recalculated.RecalculateNormals();
+    EXPECT_EQ(surface->normals(), recalculated.normals());
     const engine::Mesh* wall = root->transform()->Find("Grass")->gameObject()
                                    ->GetComponent<engine::MeshFilter>()->mesh();
     ASSERT_NE(wall, nullptr);
@@ -65,6 +70,13 @@ TEST_F(DrawableRegionTemplateTest, SetUpGivesTheSurfaceTheWallAndOneColliderPath
     EXPECT_FLOAT_EQ(wall->vertices()[2].z, 0.1f);
     ASSERT_EQ(collider->pathCount(), 1);
     EXPECT_EQ(collider->GetPath(0), Vec(mesh->path(0)));
+    engine::Mesh wallRecalculated;
+    wallRecalculated.vertices(wall->vertices());
+    wallRecalculated.triangles(wall->triangles());
+    wallRecalculated.RecalculateNormals();
+    ASSERT_EQ(wall->normals().size(), wallRecalculated.normals().size());
+    for (size_t i = 0; i < wall->normals().size(); ++i)
+        EXPECT_LT((wall->normals()[i] - wallRecalculated.normals()[i]).magnitude(), 1e-6f) << i;
 }
 
 TEST_F(DrawableRegionTemplateTest, RegionIsSolidForSoldiersAndMetByRays) {
@@ -86,6 +98,12 @@ TEST_F(DrawableRegionTemplateTest, HoleCutInTheMiddleOpensTheCollider) {
     EXPECT_EQ(collider->GetPath(1), Vec(mesh->path(1)));
     EXPECT_FALSE(Solid(Vector2(0, 0)));
     EXPECT_TRUE(Solid(Vector2(1.0f, 0)));
+    const engine::Mesh* surface = root->GetComponent<engine::MeshFilter>()->mesh();
+    engine::Mesh recalculated;
+    recalculated.vertices(surface->vertices());
+    recalculated.triangles(surface->triangles());
+    recalculated.RecalculateNormals();
+    EXPECT_EQ(surface->normals(), recalculated.normals());
 }
 
 TEST_F(DrawableRegionTemplateTest, ShapeIsHandedOverOnlyWhenItChanged) {
