@@ -354,9 +354,12 @@ void PhysicsWorld::CollectStays() {
             std::swap(a, b);
             toA = 1;
         }
-        bool inserted = false;
-        const int index = _pairIndex->FindOrInsert(PairKey(a->_id, b->_id),
-                                                   static_cast<int>(_stays.size()), inserted);
+        // Two single-shape colliders touch through this contact only; outlines (one contact
+        // per edge) and several fixtures may touch through many.
+        bool inserted = true;
+        int index = static_cast<int>(_stays.size());
+        if (a->_isPolygon || b->_isPolygon || a->_fixtures.size() > 1 || b->_fixtures.size() > 1)
+            index = _pairIndex->FindOrInsert(PairKey(a->_id, b->_id), index, inserted);
         if (inserted) _stays.push_back(StayRecord{a, a->_id, b, b->_id, 0, {}});
         StayRecord& record = _stays[index];
         b2WorldManifold world;

@@ -94,3 +94,33 @@ TEST_F(CollisionTest, TwoBodiesPushEachOtherApart) {
 }
 
 }  // namespace
+
+namespace {
+
+class OutlineCornerTest : public physicstest::PhysicsTest {};
+
+TEST_F(OutlineCornerTest, BodyInACornerTouchingTwoEdgesGetsOneStayPerStep) {
+    // A hole of a region: the body is pushed into its corner, against two edges at once.
+    SceneObject* region = Object("Region", {0, 0, 0});
+    auto* polygon = region->AddComponent<PolygonCollider2D>();
+    polygon->pathCount(2);
+    polygon->SetPath(0, std::vector<Vector2>{{-3, -3}, {3, -3}, {3, 3}, {-3, 3}});
+    polygon->SetPath(1, std::vector<Vector2>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    world().gravity({5, 5});
+    Rigidbody2D* ball = Ball("Ball", {0.5f, 0.5f, 0}, 0.2f);
+    ball->gravityScale(1);
+    auto* log = ball->gameObject()->AddComponent<ContactLog>();
+    Step(50);
+    EXPECT_NEAR(ball->position().x, 0.8f, 0.02f);
+    EXPECT_NEAR(ball->position().y, 0.8f, 0.02f);
+    int touching = 0;
+    for (b2Contact* c = world().box2d().GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching()) ++touching;
+    ASSERT_EQ(touching, 2) << "one Box2D contact per edge";
+    const int before = log->stayCount;
+    Step(10);
+    EXPECT_EQ(log->stayCount - before, 10);
+    EXPECT_EQ(log->lastPoints.size(), 2u) << "the points of both edges in one collision";
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // helpers that build bodies and colliders in code.
 #pragma once
 
+#include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
