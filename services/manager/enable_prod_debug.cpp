@@ -6,6 +6,7 @@
 #include "engine/reactive/subscription.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "services/config/check_remote_config_item.h"
 #include "services/config/config_data.h"
 #include "services/manager/third_party_manager.h"
@@ -64,9 +65,14 @@ void EnableProdDebug::Initialize() {
 
 void EnableProdDebug::FillList() {
     if (!_checkRemoteConfigItem || !_rootConfigList) return;
+    int index = 0;
     for (Config key : ConfigData::GetConfigs()) {
         engine::SceneObject* row =
             engine().Instantiate(*_checkRemoteConfigItem, _rootConfigList->transform(), true);
+        // Rows stack downwards, each one row height below the one before.
+        if (auto* rect = row->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition({0, -static_cast<float>(index) * rect->sizeDelta().y});
+        ++index;
         if (auto* item = row->GetComponent<CheckRemoteConfigItem>()) item->InitByDefaultKind(key);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "services/config/check_remote_config_item.h"
 #include "services/config/config_data.h"
@@ -103,6 +104,28 @@ TEST_F(EnableProdDebugTest, SwitchedOnItShowsAndListsEveryKey) {
         .Invoke();
     EXPECT_EQ(list->alpha(), 0.0f);
     EXPECT_FALSE(list->blocksRaycasts());
+}
+
+TEST_F(EnableProdDebugTest, TheGamesOverlayStacksItsRows) {
+    const auto source =
+        std::filesystem::path(INKFRONT_ASSET_DIR) / "Resources" / "Prefabs" / "Debug";
+    std::filesystem::copy(source, assets.root() / "Resources" / "Prefabs" / "Debug",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    eng.prefs().SetInt("EnableProdDebug", 1);
+    eng.CreateObject("Services")->AddComponent<ConfigData>();
+    const engine::Template* tmpl = eng.resources().Load("Prefabs/Debug/EnableProdDebug");
+    ASSERT_NE(tmpl, nullptr);
+    engine::SceneObject* overlay = eng.Instantiate(*tmpl);
+    eng.Tick();
+    EXPECT_EQ(Group(overlay, nullptr)->alpha(), 1.0f);
+    engine::Transform* rows = overlay->transform()->Find("ConfigList/Rows");
+    ASSERT_EQ(rows->childCount(), 5);
+    std::vector<float> ys;
+    for (auto* row : rows->children())
+        ys.push_back(
+            row->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().y);
+    EXPECT_EQ(ys, (std::vector<float>{0, -90, -180, -270, -360}));
 }
 
 }  // namespace
