@@ -46,6 +46,9 @@ void AdController::OnDestroy() {
 }
 
 void AdController::Shutdown() {
+    _delayedShow.Dispose();
+    _interstitialRetry.Dispose();
+    _rewardedRetry.Dispose();
     // The service's thread stops first, so nothing posts after the hand-off is revoked.
     _mediation.reset();
     if (_handoff) _handoff->Revoke();
@@ -157,14 +160,11 @@ void AdController::ShowInterstitialDelay(float seconds) {
         return;
     }
     engine::Log::Info(fmt::format("ShowInterstitialDelay - delay: {}", seconds));
-    engine::Observable::Timer(seconds)
-        .Subscribe(engine(),
-                   [this, elapsed, interval] {
-                       engine::Log::Info(
-                           fmt::format("LastTimeShowAds: {} >= AdInterval: {}", elapsed, interval));
-                       ShowInterstitial();
-                   })
-        .AddTo(this);
+    _delayedShow = engine::Observable::Timer(seconds).Subscribe(engine(), [this, elapsed,
+                                                                           interval] {
+        engine::Log::Info(fmt::format("LastTimeShowAds: {} >= AdInterval: {}", elapsed, interval));
+        ShowInterstitial();
+    });
 }
 
 void AdController::ShowInterstitial() {
@@ -191,9 +191,10 @@ void AdController::LoadInterstitial() {
 }
 
 void AdController::OnRetryInterstialLoad(int32_t retryCount) {
-    engine::Observable::Timer(RetryDelaySeconds(retryCount))
-        .Subscribe(engine(), [this] { LoadInterstitial(); })
-        .AddTo(this);
+    _interstitialRetry =
+        engine::Observable::Timer(RetryDelaySeconds(retryCount)).Subscribe(engine(), [this] {
+            LoadInterstitial();
+        });
 }
 
 void AdController::OnInterstitialLoadedEvent(const std::string&) {
@@ -253,9 +254,10 @@ void AdController::LoadRewardedAd() {
 }
 
 void AdController::OnRetryRewardedLoad(int32_t retryCount) {
-    engine::Observable::Timer(RetryDelaySeconds(retryCount))
-        .Subscribe(engine(), [this] { LoadRewardedAd(); })
-        .AddTo(this);
+    _rewardedRetry =
+        engine::Observable::Timer(RetryDelaySeconds(retryCount)).Subscribe(engine(), [this] {
+            LoadRewardedAd();
+        });
 }
 
 void AdController::LoadedRewardThenEnableToButton(engine::Button* button) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/reactive/subscription.h"
 #include "services/ads/ad_states.h"
 #include "services/events.h"
 #include "services/platform/ad_mediation.h"
@@ -99,6 +100,11 @@ class AdController : public engine::Component {
     AdPresenter* _presenter = nullptr;
     std::unique_ptr<MainThreadHandoff> _handoff;
     std::unique_ptr<IAdMediation> _mediation;
+    // One pending timer of each kind, ending with the controller. Each failure schedules one
+    // retry, so a new timer only replaces one that has fired.
+    engine::Subscription _delayedShow;
+    engine::Subscription _interstitialRetry;
+    engine::Subscription _rewardedRetry;
 };
 
 }  // namespace ThirdParty
