@@ -100,19 +100,19 @@ namespace {
 class OutlineCornerTest : public physicstest::PhysicsTest {};
 
 TEST_F(OutlineCornerTest, BodyInACornerTouchingTwoEdgesGetsOneStayPerStep) {
-    // A hole of a region: the body is pushed into its corner, against two edges at once.
+    // One L-shaped outline: the body is pushed into its inner corner, against two edges of the
+    // same Box2D chain at once.
     SceneObject* region = Object("Region", {0, 0, 0});
     auto* polygon = region->AddComponent<PolygonCollider2D>();
-    polygon->pathCount(2);
-    polygon->SetPath(0, std::vector<Vector2>{{-3, -3}, {3, -3}, {3, 3}, {-3, 3}});
-    polygon->SetPath(1, std::vector<Vector2>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
-    world().gravity({5, 5});
-    Rigidbody2D* ball = Ball("Ball", {0.5f, 0.5f, 0}, 0.2f);
+    polygon->pathCount(1);
+    polygon->SetPath(0, std::vector<Vector2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    world().gravity({-5, -5});
+    Rigidbody2D* ball = Ball("Ball", {1.5f, 1.5f, 0}, 0.2f);
     ball->gravityScale(1);
     auto* log = ball->gameObject()->AddComponent<ContactLog>();
     Step(50);
-    EXPECT_NEAR(ball->position().x, 0.8f, 0.02f);
-    EXPECT_NEAR(ball->position().y, 0.8f, 0.02f);
+    EXPECT_NEAR(ball->position().x, 1.2f, 0.02f);
+    EXPECT_NEAR(ball->position().y, 1.2f, 0.02f);
     int touching = 0;
     for (b2Contact* c = world().box2d().GetContactList(); c; c = c->GetNext())
         if (c->IsTouching()) ++touching;
