@@ -1,17 +1,15 @@
 #include "cli/commands.h"
 
-#include <iostream>
 
 namespace inkfront::cli {
 
 void AddValidateCommand(CLI::App& app, Commands& commands);
+void AddPlayCommand(CLI::App& app, Commands& commands);
 
 void RegisterCommands(CLI::App& app, Commands& commands) {
     AddValidateCommand(app, commands);
-    commands.fallback = [&app] {
-        std::cout << app.help();
-        return 0;
-    };
+    // Registered last: with no subcommand the game starts.
+    AddPlayCommand(app, commands);
 }
 
 int RunSelected(CLI::App& app, Commands& commands) {

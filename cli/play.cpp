@@ -1,0 +1,91 @@
+// `inkfront play` (and `inkfront` alone): the game in a window. With --frames it is a scripted
+// run: it presses the begin screen's play button, replays a pointer recording, writes a picture
+// of its last frame and exits.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+
+#if INKFRONT_HAS_CLIENT
+#include "client/client_options.h"
+#endif
+
+namespace inkfront::cli {
+
+namespace {
+
+struct PlayArguments {
+    std::string window = "540x960";
+    bool fullscreen = false;
+    int frames = 0;
+    std::string screenshot;
+    std::string input;
+    int stage = 0;
+    std::string dataDir;
+};
+
+/// "WxH" with both sides positive; false otherwise.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width > 0 && height > 0;
+}
+
+int RunPlay(const PlayArguments& args) {
+#if INKFRONT_HAS_CLIENT
+    client::ClientOptions options;
+    if (!ParseWindowSize(args.window, options.window.width, options.window.height)) {
+        std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. 540x960\n");
+        return 2;
+    }
+    if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
+    options.window.fullscreen = args.fullscreen;
+    options.frames = args.frames;
+    options.screenshot = args.screenshot;
+    options.input = args.input;
+    options.stage = args.stage;
+    return client::RunClient(options);
+#else
+    (void)args;
+    std::fprintf(stderr,
+                 "this inkfront was built without the desktop client (INKFRONT_CLIENT=OFF)\n");
+    return 1;
+#endif
+}
+
+}  // namespace
+
+void AddPlayCommand(CLI::App& app, Commands& commands) {
+    auto* cmd = app.add_subcommand("play", "Play the game in a window (the default)");
+    auto args = std::make_shared<PlayArguments>();
+    cmd->add_option("--window", args->window, "Window size WIDTHxHEIGHT")->capture_default_str();
+    cmd->add_flag("--fullscreen", args->fullscreen, "Start in full screen");
+    cmd->add_option("--frames", args->frames,
+                    "Run this many frames, pressing play, then exit (a scripted run)")
+        ->check(CLI::PositiveNumber);
+    cmd->add_option("--screenshot", args->screenshot,
+                    "With --frames: write a PNG of the last frame here");
+    cmd->add_option("--input", args->input,
+                    "With --frames: replay this pointer recording from the frame after play "
+                    "is pressed (screen pixels of the window size)")
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--stage", args->stage, "Store this stage (1-11) as the one to play")
+        ->check(CLI::Range(1, 11));
+    cmd->add_option("--data-dir", args->dataDir,
+                    "Folder of the preferences and the other user data");
+    commands.entries.push_back({cmd, [args] { return RunPlay(*args); }});
+    commands.fallback = [args] { return RunPlay(*args); };
+}
+
+}  // namespace inkfront::cli

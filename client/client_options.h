@@ -1,0 +1,34 @@
+/// What `inkfront play` asks of the client.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "client/window.h"
+
+namespace inkfront::client {
+
+/// Options of one run of the client.
+struct ClientOptions {
+    WindowOptions window;
+    /// Logic frames to run before exiting (a scripted run); 0 plays until the window closes.
+    int frames = 0;
+    /// Where a scripted run writes the picture of its last frame; empty writes none.
+    std::filesystem::path screenshot;
+    /// A pointer recording that a scripted run replays from the frame after the begin screen's
+    /// play button was pressed; empty replays nothing.
+    std::filesystem::path input;
+    /// A scripted run presses the begin screen's play button as soon as it is shown and starts
+    /// the recording after it; without this the recording starts with the first frame.
+    bool pressPlay = true;
+    /// Stores this stage as the one to play (1..11) before booting; 0 keeps the stored one.
+    int stage = 0;
+    /// The scene the game boots into ("Main" when it does not exist).
+    std::string bootScene = "Loading";
+};
+
+/// Opens the window and plays; returns the process exit code (0 on a clean end). Errors that
+/// stop the client (no video, no GL 3.3, an unreadable recording) are logged and give 1.
+int RunClient(const ClientOptions& options);
+
+}  // namespace inkfront::client

@@ -1,0 +1,306 @@
+#include "client/game_client.h"
+
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <optional>
+
+#include "client/debug_panel.h"
+#include "client/imgui_layer.h"
+#include "client/mixer_audio_backend.h"
+#include "client/scene_renderer.h"
+#include "client/screenshot.h"
+#include "client/sound_cues.h"
+#include "client/ui_commands.h"
+#include "client/ui_renderer.h"
+#include "client/window.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/input/device_pointer.h"
+#include "engine/input/input_system.h"
+#include "engine/input/pointer_recording.h"
+#include "engine/render/screen.h"
+
+namespace inkfront::client {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The preference keys of the stored stage (the stage choice reads them).
+constexpr const char* kStageKey = "Stage";
+constexpr const char* kClearStageLevelKey = "ClearStageLevel";
+
+double Seconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+struct GameClient::Recording {
+    std::optional<engine::PointerRecording> pointer;
+};
+
+GameClient::GameClient(const ClientOptions& options)
+    : _options(options), _recording(std::make_unique<Recording>()) {
+    if (!_options.input.empty())
+        _recording->pointer = engine::PointerRecording::Load(_options.input);
+
+    // Touches reach the game once, as touches; the mouse never poses as a finger.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    WindowOptions windowOptions = _options.window;
+    windowOptions.vsync = _options.frames == 0;
+    _window = std::make_unique<Window>(windowOptions);
+    _imgui = std::make_unique<ImGuiLayer>(*_window, engine::AssetRoot());
+    _sceneRenderer = std::make_unique<SceneRenderer>();
+    _uiRenderer = std::make_unique<UiRenderer>(_imgui->uiFont());
+    _debugPanel = std::make_unique<DebugPanel>();
+
+    engine::EngineOptions engineOptions;
+    engineOptions.prefsFile = engine::UserDataDir() / "prefs.json";
+    _engine = std::make_unique<engine::Engine>(engineOptions);
+    if (_options.stage > 0) {
+        _engine->prefs().SetInt(kStageKey, _options.stage);
+        _engine->prefs().SetInt(kClearStageLevelKey, _options.stage);
+        _engine->prefs().Save();
+    }
+
+    if (auto mixer = MixerAudioBackend::Open()) {
+        _mixer = mixer.get();
+        _engine->GetSystem<engine::AudioSystem>().SetBackend(std::move(mixer));
+    }
+    _soundCues = std::make_unique<SoundCues>(_mixer);
+
+    auto& input = _engine->GetSystem<engine::InputSystem>();
+    if (_options.frames == 0) {
+        _pointer = &input.UseBackend<engine::DevicePointer>();
+        _input.SetPointer(_pointer);
+    } else if (!_options.pressPlay && _recording->pointer) {
+        input.UseBackend<engine::RecordedPointer>(*_recording->pointer);
+    }
+    SyncScreenSize();
+    Boot();
+}
+
+GameClient::~GameClient() {
+    // The scene goes before the sounds and the GL objects it might still refer to.
+    _engine.reset();
+}
+
+void GameClient::Boot() {
+    auto scenes = engine::AssetRoot() / "Scenes";
+    for (const std::string& name : {_options.bootScene, std::string("Main")}) {
+        if (std::filesystem::exists(scenes / (name + ".json"))) {
+            if (name != _options.bootScene)
+                engine::Log::Warning("no scene " + _options.bootScene + ", starting " + name);
+            _engine->LoadSceneImmediately(name);
+            return;
+        }
+    }
+    throw engine::GameError("no scene to start: neither " + _options.bootScene +
+                            ".json nor Main.json is in " + scenes.string());
+}
+
+void GameClient::SyncScreenSize() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(_window->handle(), &ww, &wh);
+    int dw = _window->drawableWidth(), dh = _window->drawableHeight();
+    _input.SetSizes(ww, wh, dw, dh);
+    auto& screen = _engine->GetSystem<engine::ScreenSystem>();
+    if (dw > 0 && dh > 0 && (screen.width() != dw || screen.height() != dh))
+        screen.SetResolution(dw, dh);
+}
+
+bool GameClient::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        _imgui->ProcessEvent(event);
+        switch (event.type) {
+            case SDL_QUIT:
+                _quit = true;
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat || (_debugPanel->open() && _imgui->WantsKeyboard())) break;
+                if (auto command = CommandForKey(event.key.keysym.sym)) HandleKey(*command);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+                _input.Handle(event);
+                break;
+            default: {
+                bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN ||
+                                    event.type == SDL_MOUSEBUTTONUP ||
+                                    event.type == SDL_MOUSEMOTION;
+                // While the panel is under the mouse the clicks are the panel's.
+                if (pointerEvent && _debugPanel->open() && _imgui->WantsMouse()) break;
+                _input.Handle(event);
+                break;
+            }
+        }
+    }
+    return !_quit;
+}
+
+void GameClient::HandleKey(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::Back:
+            if (_debugPanel->open())
+                _debugPanel->Toggle();
+            else
+                _quit = true;
+            break;
+        case KeyCommand::ToggleDebugPanel:
+            _debugPanel->Toggle();
+            break;
+        case KeyCommand::Screenshot:
+            _screenshotPath = NextScreenshotPath();
+            break;
+        case KeyCommand::ToggleFullscreen:
+            _window->ToggleFullscreen();
+            break;
+        case KeyCommand::TogglePause:
+            _paused = !_paused;
+            break;
+        default: {
+            int index = GenerateIndex(command);
+            auto buttons = FindGenerateButtons(*_engine);
+            if (index >= 0 && index < static_cast<int>(buttons.size()))
+                Click(*_engine, buttons[index]);
+            break;
+        }
+    }
+}
+
+void GameClient::PressPlayWhenShown() {
+    if (_playPressed || !_options.pressPlay) return;
+    engine::SceneObject* button = FindPlayButton(*_engine);
+    if (!button || !Click(*_engine, button)) return;
+    _playPressed = true;
+    if (_recording->pointer)
+        _engine->GetSystem<engine::InputSystem>().UseBackend<engine::RecordedPointer>(
+            *_recording->pointer);
+}
+
+void GameClient::Tick() {
+    Uint64 start = SDL_GetPerformanceCounter();
+    _engine->Tick();
+    _soundCues->Update(*_engine);
+    _stats.AddTick(Seconds(start, SDL_GetPerformanceCounter()) * 1000.0);
+}
+
+void GameClient::Render() {
+    SyncScreenSize();
+    const int width = _window->drawableWidth(), height = _window->drawableHeight();
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _sceneRenderer->Draw(*_engine, width, height);
+
+    _imgui->NewFrame();
+    const ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
+    const float toImGui = scale.x > 0 ? 1.0f / scale.x : 1.0f;
+    _uiRenderer->DrawWorldLabels(_sceneRenderer->labels(), ImGui::GetBackgroundDrawList(), height,
+                                 toImGui);
+    _uiRenderer->Draw(*_engine, ImGui::GetBackgroundDrawList(), height, toImGui);
+    if (_paused) _debugPanel->DrawPausedBanner();
+    _debugPanel->Draw(*_engine, _stats, _sceneRenderer->stats());
+    glViewport(0, 0, width, height);
+    _imgui->Render();
+
+    if (!_screenshotPath.empty()) {
+        try {
+            SaveScreenshot(_screenshotPath);
+        } catch (const std::exception& e) {
+            engine::Log::Error(e.what());
+            _failed = true;
+        }
+        _screenshotPath.clear();
+    }
+}
+
+std::filesystem::path GameClient::NextScreenshotPath() const {
+    auto folder = engine::UserDataDir() / "screenshots";
+    for (int n = 1;; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "inkfront-%04d.png", n);
+        if (!std::filesystem::exists(folder / name)) return folder / name;
+    }
+}
+
+void GameClient::SaveScreenshot(const std::filesystem::path& file) {
+    SavePng(ReadFramebuffer(_window->drawableWidth(), _window->drawableHeight()), file);
+    engine::Log::Info("screenshot saved: " + file.string());
+}
+
+const RenderStats& GameClient::renderStats() const {
+    return _sceneRenderer->stats();
+}
+
+void GameClient::ScriptedFrame() {
+    Uint64 start = SDL_GetPerformanceCounter();
+    PollEvents();
+    PressPlayWhenShown();
+    Tick();
+    Uint64 drawStart = SDL_GetPerformanceCounter();
+    Render();
+    _window->Swap();
+    Uint64 end = SDL_GetPerformanceCounter();
+    _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
+}
+
+int GameClient::Run() {
+    if (_options.frames > 0) {
+        for (int frame = 0; frame < _options.frames && !_quit; ++frame) {
+            if (frame == _options.frames - 1 && !_options.screenshot.empty())
+                RequestScreenshot(_options.screenshot);
+            ScriptedFrame();
+        }
+        if (_recording->pointer && _options.pressPlay && !_playPressed)
+            engine::Log::Warning("the play button was never shown; the recording was not replayed");
+        return _failed ? 1 : 0;
+    }
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    double behind = 0;
+    while (PollEvents()) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        behind = _paused ? 0 : behind + Seconds(last, start);
+        last = start;
+        if (!_paused && behind < kFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - behind) * 1000.0));
+            continue;
+        }
+        int steps = 0;
+        while (behind >= kFrameSeconds && steps < kMaxCatchUpFrames) {
+            Tick();
+            behind -= kFrameSeconds;
+            ++steps;
+        }
+        // Too far behind to catch up: the lost time is dropped rather than run later.
+        if (behind >= kFrameSeconds) behind = std::fmod(behind, kFrameSeconds);
+        Uint64 drawStart = SDL_GetPerformanceCounter();
+        Render();
+        _window->Swap();
+        Uint64 end = SDL_GetPerformanceCounter();
+        _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
+        if (_paused) SDL_Delay(static_cast<Uint32>(kFrameSeconds * 1000.0));
+    }
+    return _failed ? 1 : 0;
+}
+
+int RunClient(const ClientOptions& options) {
+    try {
+        GameClient client(options);
+        return client.Run();
+    } catch (const std::exception& e) {
+        engine::Log::Error("the game cannot run: " + engine::DescribeException(e));
+        return 1;
+    }
+}
+
+}  // namespace inkfront::client

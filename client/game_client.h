@@ -1,0 +1,90 @@
+/// The desktop client's frame loop: window events in, 60 logic frames a second (with a few
+/// frames of catch-up when the machine falls behind), the world and the UI drawn after each
+/// pass, keys for the panel, pause, screenshots and the generate buttons.
+#pragma once
+
+#include <memory>
+
+#include "client/client_options.h"
+#include "client/frame_stats.h"
+#include "client/input_router.h"
+
+namespace engine {
+class Engine;
+class DevicePointer;
+}  // namespace engine
+
+namespace inkfront::client {
+
+class Window;
+class ImGuiLayer;
+class SceneRenderer;
+class UiRenderer;
+class DebugPanel;
+class SoundCues;
+class MixerAudioBackend;
+struct RenderStats;
+
+/// One run of the game in a window. Construction opens the window, the GL context, ImGui, the
+/// audio device (when there is one) and the engine, and boots the first scene.
+class GameClient {
+  public:
+    /// Logic frames run back to back at most when the loop falls behind; older time is dropped.
+    static constexpr int kMaxCatchUpFrames = 4;
+
+    explicit GameClient(const ClientOptions& options);
+    ~GameClient();
+    GameClient(const GameClient&) = delete;
+    GameClient& operator=(const GameClient&) = delete;
+
+    /// Plays until the window closes (or, for a scripted run, for its frames); returns the
+    /// exit code.
+    int Run();
+
+    /// One frame of a scripted run: presses play when the begin screen shows it, runs one
+    /// logic frame, draws and shows it.
+    void ScriptedFrame();
+    /// Writes a PNG of the next frame drawn, once it is drawn.
+    void RequestScreenshot(std::filesystem::path file) { _screenshotPath = std::move(file); }
+
+    engine::Engine& engine() { return *_engine; }
+    const FrameStats& stats() const { return _stats; }
+    const RenderStats& renderStats() const;
+    /// True once a scripted run pressed the begin screen's play button.
+    bool playPressed() const { return _playPressed; }
+
+  private:
+    void Boot();
+    bool PollEvents();
+    void HandleKey(KeyCommand command);
+    void SyncScreenSize();
+    void Tick();
+    void Render();
+    void SaveScreenshot(const std::filesystem::path& file);
+    std::filesystem::path NextScreenshotPath() const;
+    void PressPlayWhenShown();
+
+    struct Recording;
+
+    ClientOptions _options;
+    std::unique_ptr<Recording> _recording;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<ImGuiLayer> _imgui;
+    std::unique_ptr<SceneRenderer> _sceneRenderer;
+    std::unique_ptr<UiRenderer> _uiRenderer;
+    std::unique_ptr<DebugPanel> _debugPanel;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<SoundCues> _soundCues;
+    MixerAudioBackend* _mixer = nullptr;        // owned by the engine's audio system
+    engine::DevicePointer* _pointer = nullptr;  // owned by the engine's input system
+    InputRouter _input;
+    FrameStats _stats;
+    bool _quit = false;
+    bool _failed = false;  // a screenshot could not be written
+    bool _paused = false;
+    bool _playPressed = false;
+    std::filesystem::path _screenshotPath;  // the next frame drawn is saved here
+    int _screenshotCount = 0;
+};
+
+}  // namespace inkfront::client

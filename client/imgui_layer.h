@@ -1,0 +1,56 @@
+/// Dear ImGui on the game window: the context, its SDL2 and OpenGL 3 backends, and the fonts
+/// the UI draws text with (DejaVu Sans with IPAex Gothic merged in, so Japanese renders).
+#pragma once
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <string>
+
+namespace inkfront::client {
+
+class Window;
+
+/// One ImGui context for the window. Create after the window (needs its GL context), destroy
+/// before it.
+class ImGuiLayer {
+  public:
+    /// Size the UI font is rasterised at; larger UI text is scaled from it.
+    static constexpr float kUiFontPixels = 48.0f;
+    /// Size of the debug panel's font.
+    static constexpr float kPanelFontPixels = 16.0f;
+
+    /// Loads the fonts with every glyph the assets' texts use (found below `assetRoot`).
+    ImGuiLayer(Window& window, const std::filesystem::path& assetRoot);
+    ~ImGuiLayer();
+    ImGuiLayer(const ImGuiLayer&) = delete;
+    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+    /// Passes a window event to ImGui.
+    void ProcessEvent(const SDL_Event& event);
+    /// Starts an ImGui frame (before any UI is drawn this frame).
+    void NewFrame();
+    /// Draws everything ImGui collected this frame into the bound framebuffer.
+    void Render();
+
+    /// The font of the game's UI texts (never null).
+    ImFont* uiFont() const { return _uiFont; }
+    /// The font of the debug panel (never null).
+    ImFont* panelFont() const { return _panelFont; }
+    /// True when the debug panel wants the pointer (it is not then the game's).
+    bool WantsMouse() const;
+    bool WantsKeyboard() const;
+
+  private:
+    // Read by the font atlas whenever it is rebuilt, so it lives as long as the context.
+    ImVector<ImWchar> _glyphRanges;
+    ImFont* _uiFont = nullptr;
+    ImFont* _panelFont = nullptr;
+};
+
+/// The characters every text of the assets uses, plus Latin and the kana blocks, as an ImGui
+/// glyph range list (pairs of first and last code point, 0-terminated).
+ImVector<ImWchar> CollectGlyphRanges(const std::filesystem::path& assetRoot);
+
+}  // namespace inkfront::client

@@ -1,0 +1,31 @@
+/// Triangle meshes on the CPU side, in the one vertex form every model of the client uses.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace inkfront::client {
+
+/// A vertex: position, colour and paint weight. The weight 0 keeps the vertex's own colour,
+/// 1 takes the colour of the instance (the army colour of a soldier, the colour of a Look),
+/// values between mix them. The alpha multiplies the instance's alpha.
+struct ModelVertex {
+    glm::vec3 position;
+    glm::vec4 color{1, 1, 1, 1};
+    float paint = 0;
+};
+
+/// Indexed triangles. Normals are not stored: the shader shades every face flat.
+struct MeshData {
+    std::vector<ModelVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    bool empty() const { return indices.empty(); }
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+}  // namespace inkfront::client

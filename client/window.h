@@ -1,0 +1,46 @@
+/// The game window: an SDL2 window with an OpenGL 3.3 core context. Opening it starts SDL's
+/// video (and events); closing it shuts them down. One window per process.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace inkfront::client {
+
+/// How the window opens.
+struct WindowOptions {
+    /// Size in screen coordinates (portrait by default).
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    /// Wait for the display's refresh on each swap (interactive play); off for scripted runs.
+    bool vsync = true;
+    std::string title = "Inkfront";
+};
+
+/// An open window with its current GL context. Throws engine::GameError when SDL or the GL
+/// context cannot be started (the message carries SDL's reason).
+class Window {
+  public:
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return _window; }
+    SDL_GLContext context() const { return _context; }
+    /// Size of the framebuffer in pixels (larger than the window size on high-density screens).
+    int drawableWidth() const;
+    int drawableHeight() const;
+    /// Shows the frame just drawn.
+    void Swap();
+    /// Switches between a desktop-sized full screen and the window.
+    void ToggleFullscreen();
+
+  private:
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+};
+
+}  // namespace inkfront::client

@@ -1,0 +1,81 @@
+// Shared set-up of the client's tests: SDL's offscreen video driver (a GL context without an
+// X server) and silent audio, a throw-away user data folder, and an asset root that holds the
+// game's own assets plus the scenes a test writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "client/game_client.h"
+#include "client/screenshot.h"
+#include "engine/core/resources.h"
+#include "engine/ui/rect.h"
+#include "support/temp_assets.h"
+
+namespace clienttest {
+
+/// Points the process at a headless display and a temporary user folder.
+inline void UseHeadlessDevices() {
+    // Keep what the caller chose (xvfb-run leaves DISPLAY set and picks x11 itself).
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+/// The game's assets seen through a temporary root, so that a test can add scenes of its own.
+class OverlayAssets {
+  public:
+    OverlayAssets() {
+        const std::filesystem::path real = INKFRONT_ASSET_DIR;
+        for (auto& entry : std::filesystem::directory_iterator(real))
+            if (entry.path().filename() != "Scenes")
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          _dir.path() / entry.path().filename());
+        std::filesystem::create_directories(_dir.path() / "Scenes");
+        for (auto& entry : std::filesystem::directory_iterator(real / "Scenes"))
+            std::filesystem::create_symlink(entry.path(),
+                                            _dir.path() / "Scenes" / entry.path().filename());
+        engine::SetAssetRoot(_dir.path());
+    }
+    ~OverlayAssets() { engine::SetAssetRoot({}); }
+
+    void WriteScene(const std::string& name, const std::string& json) const {
+        std::ofstream(_dir.path() / "Scenes" / (name + ".json")) << json;
+    }
+    const std::filesystem::path& root() const { return _dir.path(); }
+
+  private:
+    testsupport::TempDir _dir;
+};
+
+/// Share of the pixels in `rect` (engine pixels, origin bottom left) that pass `test`.
+template <class F>
+double Share(const inkfront::client::Image& image, engine::Rect rect, F&& test) {
+    int x0 = std::max(0, static_cast<int>(rect.x));
+    int x1 = std::min(image.width, static_cast<int>(rect.x + rect.width));
+    int y0 = std::max(0, static_cast<int>(rect.y));
+    int y1 = std::min(image.height, static_cast<int>(rect.y + rect.height));
+    long hits = 0, total = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = image.At(x, image.height - 1 - y);
+            hits += test(p[0], p[1], p[2]) ? 1 : 0;
+            ++total;
+        }
+    return total ? static_cast<double>(hits) / total : 0.0;
+}
+
+/// The army colours as the lit models show them: blue (the player) and red (the enemy).
+inline bool IsArmyBlue(int r, int g, int b) {
+    return b > 110 && b > r + 60 && b > g + 25;
+}
+inline bool IsArmyRed(int r, int g, int b) {
+    return r > 110 && r > g + 70 && r > b + 70;
+}
+
+}  // namespace clienttest
