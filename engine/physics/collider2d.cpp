@@ -28,6 +28,12 @@ void Collider2D::offset(Vector2 value) {
     ShapeChanged();
 }
 
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    // A collider that just joined is attached lazily; settle that first.
+    if (_dirty) _world->Flush();
+    return _attachedBody;
+}
+
 void Collider2D::ShapeChanged() {
     if (_world) _world->MarkDirty(this);
 }

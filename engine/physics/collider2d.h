@@ -48,7 +48,7 @@ public:
     void offset(Vector2 value);
 
     /// The body this collider moves with; null when it stands alone or is out of the world.
-    Rigidbody2D* attachedRigidbody() const { return _attachedBody; }
+    Rigidbody2D* attachedRigidbody() const;
     /// True while the collider takes part in the world (enabled on an active object).
     bool inWorld() const { return _id != 0; }
     /// Whether the world point (x, y) lies in the shape at the pose of the last fixed step (or
