@@ -1,13 +1,14 @@
 // 2D physics: one fixed step of two facing armies of 150 capsule soldiers each, through our
 // PhysicsWorld and through bare Box2D with the same bodies, and one touch-ray intersection
 // query in a battle scene with a drawable region of 60 x 40 cells cut full of holes.
+#include "engine/physics/physics.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/physics/physics.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ Vector2 Slot(int i, float front, float dir) {
 // Stands in for the soldier's contact component: it hears every callback and does nothing.
 class Listener : public Component {
     INKFRONT_COMPONENT(Listener)
-public:
+  public:
     int heard = 0;
     void OnCollisionStay2D(const Collision2D&) override { ++heard; }
     void OnTriggerEnter2D(Collider2D*) override { ++heard; }
@@ -128,7 +129,8 @@ void BuildRegion(Engine& eng) {
     for (int y = 1; y < kRegionCellsY; y += 2)
         for (int x = 1; x < kRegionCellsX; x += 2) {
             const float cx = -w / 2 + x * kRegionCell, cy = -h / 2 + y * kRegionCell;
-            paths.push_back({{cx - r, cy - r}, {cx - r, cy + r}, {cx + r, cy + r}, {cx + r, cy - r}});
+            paths.push_back(
+                {{cx - r, cy - r}, {cx - r, cy + r}, {cx + r, cy + r}, {cx + r, cy - r}});
         }
     polygon->pathCount(static_cast<int>(paths.size()));
     for (size_t i = 0; i < paths.size(); ++i) polygon->SetPath(static_cast<int>(i), paths[i]);

@@ -31,9 +31,12 @@ void CapsuleCollider2D::Configure(Settings& s) {
     if (!(v.x > 0 && v.y > 0)) s.Fail("size", "expected a width and height above 0");
     size(v);
     std::string dir = s.String("direction", "Vertical");
-    if (dir == "Vertical") direction(CapsuleDirection2D::Vertical);
-    else if (dir == "Horizontal") direction(CapsuleDirection2D::Horizontal);
-    else s.Fail("direction", "expected \"Vertical\" or \"Horizontal\"");
+    if (dir == "Vertical")
+        direction(CapsuleDirection2D::Vertical);
+    else if (dir == "Horizontal")
+        direction(CapsuleDirection2D::Horizontal);
+    else
+        s.Fail("direction", "expected \"Vertical\" or \"Horizontal\"");
 }
 
 std::array<Vector2, 8> CapsuleCollider2D::Outline(Vector2 size, CapsuleDirection2D direction) {
@@ -42,8 +45,8 @@ std::array<Vector2, 8> CapsuleCollider2D::Outline(Vector2 size, CapsuleDirection
     const float h = (vertical ? size.y : size.x) / 2 - r;
     // Corners at 0, 60, 120 and 180 degrees around the top cap's centre, then the bottom's.
     const float c = r * 0.5f, s = r * 0.8660254f;
-    std::array<Vector2, 8> upright = {{{r, -h}, {r, h}, {c, h + s}, {-c, h + s},
-                                       {-r, h}, {-r, -h}, {-c, -h - s}, {c, -h - s}}};
+    std::array<Vector2, 8> upright = {
+        {{r, -h}, {r, h}, {c, h + s}, {-c, h + s}, {-r, h}, {-r, -h}, {-c, -h - s}, {c, -h - s}}};
     if (vertical) return upright;
     // Lying down: the upright outline turned a quarter clockwise stays counter-clockwise.
     for (Vector2& p : upright) p = {p.y, -p.x};

@@ -18,7 +18,7 @@ enum class CapsuleDirection2D { Vertical, Horizontal };
 
 class CapsuleCollider2D : public Collider2D {
     INKFRONT_COMPONENT(CapsuleCollider2D)
-public:
+  public:
     Vector2 size() const { return _size; }
     /// Each side clamped to at least Collider2D::kMinShapeSize.
     void size(Vector2 value);
@@ -32,11 +32,11 @@ public:
     /// counter-clockwise. Only for a size whose length is above its width.
     static std::array<Vector2, 8> Outline(Vector2 size, CapsuleDirection2D direction);
 
-protected:
+  protected:
     void BuildFixtures(FixtureBuilder& builder) override;
     bool ContainsPoint(Vector2 worldPoint) const override;
 
-private:
+  private:
     Vector2 _size{0.5f, 1};
     CapsuleDirection2D _direction = CapsuleDirection2D::Vertical;
     // The exact capsule as last built, in body space: its core segment and radius.

@@ -7,17 +7,17 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
     INKFRONT_COMPONENT(CircleCollider2D)
-public:
+  public:
     float radius() const { return _radius; }
     /// Clamped to at least Collider2D::kMinShapeSize.
     void radius(float value);
     /// Settings: those of Collider2D and "radius" (> 0).
     void Configure(Settings& settings) override;
 
-protected:
+  protected:
     void BuildFixtures(FixtureBuilder& builder) override;
 
-private:
+  private:
     float _radius = 0.5f;
 };
 

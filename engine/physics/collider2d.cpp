@@ -56,7 +56,9 @@ void Collider2D::Configure(Settings& settings) {
     offset(settings.Vec2("offset", _offset));
 }
 
-void Collider2D::OnEnable() { engine().GetSystem<PhysicsWorld>().AddCollider(this); }
+void Collider2D::OnEnable() {
+    engine().GetSystem<PhysicsWorld>().AddCollider(this);
+}
 
 void Collider2D::OnDisable() {
     if (_world) _world->RemoveCollider(this);

@@ -36,7 +36,7 @@ struct ShapePlacement {
 };
 
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     /// A trigger reports OnTriggerEnter2D/Exit2D and lets bodies through. Switching rebuilds
@@ -61,7 +61,7 @@ public:
     /// The smallest radius or side a shape is built with.
     static constexpr float kMinShapeSize = 0.001f;
 
-protected:
+  protected:
     Collider2D() = default;
     void OnEnable() override;
     void OnDisable() override;
@@ -79,7 +79,7 @@ protected:
     b2Body* box2dBody() const { return _body; }
     const std::vector<b2Fixture*>& fixtures() const { return _fixtures; }
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class FixtureBuilder;
     friend class ContactRecorder;

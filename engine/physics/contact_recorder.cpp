@@ -11,8 +11,12 @@ bool ContactRecorder::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     return _matrix.Collides(ColliderOf(fixtureA)->_layer, ColliderOf(fixtureB)->_layer);
 }
 
-void ContactRecorder::BeginContact(b2Contact* contact) { Count(contact, +1); }
-void ContactRecorder::EndContact(b2Contact* contact) { Count(contact, -1); }
+void ContactRecorder::BeginContact(b2Contact* contact) {
+    Count(contact, +1);
+}
+void ContactRecorder::EndContact(b2Contact* contact) {
+    Count(contact, -1);
+}
 
 void ContactRecorder::Count(b2Contact* contact, int delta) {
     const b2Fixture* fa = contact->GetFixtureA();

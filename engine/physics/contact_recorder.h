@@ -20,7 +20,7 @@ namespace engine {
 class Collider2D;
 
 class ContactRecorder : public b2ContactListener, public b2ContactFilter {
-public:
+  public:
     explicit ContactRecorder(const CollisionMatrix& matrix) : _matrix(matrix) {}
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
@@ -29,7 +29,8 @@ public:
 
     /// Calls emit(enter, a, idA, b, idB) for each enter and exit since the last call, in the
     /// order the pairs first changed. The ids are the colliders' registrations at the time.
-    template <class F> void ResolveTriggers(F&& emit) {
+    template <class F>
+    void ResolveTriggers(F&& emit) {
         for (uint64_t key : _changed) {
             auto it = _pairs.find(key);
             if (it == _pairs.end()) continue;
@@ -44,7 +45,7 @@ public:
     /// Drops every count and change that refers to `collider` (it is being destroyed).
     void Forget(const Collider2D* collider);
 
-private:
+  private:
     struct Pair {
         Collider2D* a;
         uint32_t idA;

@@ -8,11 +8,15 @@
 
 namespace engine {
 
-inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 class FixtureBuilder {
-public:
+  public:
     /// Every fixture is a sensor when the collider is a trigger; density 0 (bodies take their
     /// mass from Rigidbody2D).
     static constexpr float kFriction = 0.4f;
@@ -29,7 +33,9 @@ public:
     /// A direction of the shape in body space (rotation only).
     Vector2 Turn(Vector2 v) const { return geometry2d::Rotate(v, _placement.angle); }
     float angle() const { return _placement.angle; }
-    Vector2 absScale() const { return {std::fabs(_placement.scale.x), std::fabs(_placement.scale.y)}; }
+    Vector2 absScale() const {
+        return {std::fabs(_placement.scale.x), std::fabs(_placement.scale.y)};
+    }
 
     void Add(const b2Shape& shape) {
         b2FixtureDef def;
@@ -41,7 +47,7 @@ public:
         _collider._fixtures.push_back(_body->CreateFixture(&def));
     }
 
-private:
+  private:
     b2Body* _body;
     Collider2D& _collider;
     ShapePlacement _placement;

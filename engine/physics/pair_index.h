@@ -10,7 +10,7 @@
 namespace engine {
 
 class PairIndex {
-public:
+  public:
     /// Empties the map and makes room for `expected` keys.
     void Reset(size_t expected) {
         size_t capacity = kMinCapacity;
@@ -46,7 +46,7 @@ public:
         return value;
     }
 
-private:
+  private:
     static constexpr size_t kMinCapacity = 64;
     static uint64_t Mix(uint64_t x) {
         x ^= x >> 30;

@@ -3,6 +3,7 @@
 /// components, physics_settings.h for the project settings.
 #pragma once
 
+#include "engine/math/ray.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/capsule_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
@@ -11,5 +12,4 @@
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider2d.h"
-#include "engine/math/ray.h"
 #include "engine/physics/rigidbody2d.h"

@@ -3,11 +3,17 @@
 namespace engine::Physics2D {
 
 namespace {
-PhysicsWorld& World() { return Engine::Current().GetSystem<PhysicsWorld>(); }
+PhysicsWorld& World() {
+    return Engine::Current().GetSystem<PhysicsWorld>();
+}
 }  // namespace
 
-Vector2 gravity() { return World().gravity(); }
-void gravity(Vector2 value) { World().gravity(value); }
+Vector2 gravity() {
+    return World().gravity();
+}
+void gravity(Vector2 value) {
+    World().gravity(value);
+}
 
 std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
     return World().GetRayIntersectionAll(ray, distance, layerMask);
@@ -25,6 +31,8 @@ bool GetIgnoreLayerCollision(int layerA, int layerB) {
     return World().GetIgnoreLayerCollision(layerA, layerB);
 }
 
-void SyncTransforms() { World().SyncTransforms(); }
+void SyncTransforms() {
+    World().SyncTransforms();
+}
 
 }  // namespace engine::Physics2D

@@ -21,7 +21,7 @@ constexpr float kPointMargin = 1e-4f;
 }  // namespace
 
 std::vector<RaycastHit2D> PhysicsWorld::GetRayIntersectionAll(const Ray& ray, float distance,
-                                                             int layerMask) {
+                                                              int layerMask) {
     std::vector<RaycastHit2D> results;
     GetRayIntersectionAll(ray, distance, layerMask, results);
     return results;
@@ -56,7 +56,8 @@ void PhysicsWorld::GetRayIntersectionAll(const Ray& ray, float distance, int lay
     });
 }
 
-void PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, std::vector<Collider2D*>& results) {
+void PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask,
+                                   std::vector<Collider2D*>& results) {
     results.clear();
     Flush();
     if (_colliders.empty()) return;

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-CollisionMatrix::CollisionMatrix() { _rows.fill(~uint32_t{0}); }
+CollisionMatrix::CollisionMatrix() {
+    _rows.fill(~uint32_t{0});
+}
 
-static bool InRange(int layer) { return layer >= 0 && layer < CollisionMatrix::kLayerCount; }
+static bool InRange(int layer) {
+    return layer >= 0 && layer < CollisionMatrix::kLayerCount;
+}
 
 bool CollisionMatrix::Collides(int layerA, int layerB) const {
     if (!InRange(layerA) || !InRange(layerB)) return false;
@@ -27,7 +31,9 @@ void CollisionMatrix::Set(int layerA, int layerB, bool collide) {
     }
 }
 
-uint32_t CollisionMatrix::Mask(int layer) const { return InRange(layer) ? _rows[layer] : 0; }
+uint32_t CollisionMatrix::Mask(int layer) const {
+    return InRange(layer) ? _rows[layer] : 0;
+}
 
 PhysicsSettings PhysicsSettings::Parse(const nlohmann::json& physics,
                                        const std::vector<std::string>& layers,
@@ -55,8 +61,8 @@ PhysicsSettings PhysicsSettings::Parse(const nlohmann::json& physics,
         int a = layerOf(name, rows.Path(name));
         std::vector<std::string> others = rows.Strings(name);
         for (size_t i = 0; i < others.size(); ++i)
-            out.collisionMatrix.Set(a, layerOf(others[i], rows.Path(name) + "/" + std::to_string(i)),
-                                    true);
+            out.collisionMatrix.Set(
+                a, layerOf(others[i], rows.Path(name) + "/" + std::to_string(i)), true);
     }
     return out;
 }

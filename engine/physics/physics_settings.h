@@ -13,10 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math/math.h"
 
@@ -24,7 +23,7 @@ namespace engine {
 
 /// Which layer pairs (0..31) collide. Symmetric by construction.
 class CollisionMatrix {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     /// Every pair collides.
     CollisionMatrix();
@@ -34,7 +33,7 @@ public:
     /// The layers `layer` collides with, as a mask (bit n = layer n).
     uint32_t Mask(int layer) const;
 
-private:
+  private:
     std::array<uint32_t, kLayerCount> _rows;
 };
 
@@ -45,8 +44,8 @@ struct PhysicsSettings {
     /// Reads the "physics" object (null or absent gives the defaults). `layers` are the
     /// project's layer names by number. Throws AssetError naming `file` and the JSON path of a
     /// bad value (wrong type, unknown layer name).
-    static PhysicsSettings Parse(const nlohmann::json& physics, const std::vector<std::string>& layers,
-                                 const std::string& file);
+    static PhysicsSettings Parse(const nlohmann::json& physics,
+                                 const std::vector<std::string>& layers, const std::string& file);
 };
 
 }  // namespace engine

@@ -25,19 +25,26 @@ namespace engine {
 namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-uint64_t PairKey(uint32_t a, uint32_t b) { return (uint64_t{a} << 32) | b; }
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    return (uint64_t{a} << 32) | b;
+}
 
 b2BodyType BodyTypeOf(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 }  // namespace
 
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 // --- 1. construction, settings ---------------------------------------------------------------
 
@@ -72,7 +79,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-Vector2 PhysicsWorld::gravity() const { return FromB2(_world->GetGravity()); }
+Vector2 PhysicsWorld::gravity() const {
+    return FromB2(_world->GetGravity());
+}
 
 void PhysicsWorld::gravity(Vector2 value) {
     _world->SetGravity(ToB2(value));
@@ -371,7 +380,8 @@ void PhysicsWorld::CollectStays() {
     }
 }
 
-template <class F> void PhysicsWorld::Send(Collider2D* receiver, uint32_t id, F&& call) {
+template <class F>
+void PhysicsWorld::Send(Collider2D* receiver, uint32_t id, F&& call) {
     auto run = [&](SceneObject* o) {
         const size_t n = o->components().size();
         for (size_t i = 0; i < n && i < o->components().size(); ++i) {
@@ -389,10 +399,10 @@ template <class F> void PhysicsWorld::Send(Collider2D* receiver, uint32_t id, F&
 }
 
 void PhysicsWorld::Deliver() {
-    _recorder->ResolveTriggers([this](bool enter, Collider2D* a, uint32_t idA, Collider2D* b,
-                                      uint32_t idB) {
-        _triggerEvents.push_back({enter, a, idA, b, idB});
-    });
+    _recorder->ResolveTriggers(
+        [this](bool enter, Collider2D* a, uint32_t idA, Collider2D* b, uint32_t idB) {
+            _triggerEvents.push_back({enter, a, idA, b, idB});
+        });
     CollectStays();
 
     for (size_t i = 0; i < _triggerEvents.size(); ++i) {
@@ -415,12 +425,21 @@ void PhysicsWorld::Deliver() {
     for (size_t i = 0; i < _stays.size(); ++i) {
         const StayRecord r = _stays[i];
         if (r.a->_id != r.idA || r.b->_id != r.idB) continue;
-        Collision2D seenByA{r.b, r.a, r.b->_attachedBody, r.a->_attachedBody, r.b->gameObject(),
+        Collision2D seenByA{r.b,
+                            r.a,
+                            r.b->_attachedBody,
+                            r.a->_attachedBody,
+                            r.b->gameObject(),
                             std::span<const ContactPoint2D>(r.points, r.pointCount)};
         Send(r.a, r.idA, [&](Component* c) { c->OnCollisionStay2D(seenByA); });
         if (r.a->_id != r.idA || r.b->_id != r.idB) continue;
-        for (int k = 0; k < r.pointCount; ++k) flipped[k] = {r.points[k].point, -r.points[k].normal};
-        Collision2D seenByB{r.a, r.b, r.a->_attachedBody, r.b->_attachedBody, r.a->gameObject(),
+        for (int k = 0; k < r.pointCount; ++k)
+            flipped[k] = {r.points[k].point, -r.points[k].normal};
+        Collision2D seenByB{r.a,
+                            r.b,
+                            r.a->_attachedBody,
+                            r.b->_attachedBody,
+                            r.a->gameObject(),
                             std::span<const ContactPoint2D>(flipped, r.pointCount)};
         Send(r.b, r.idB, [&](Component* c) { c->OnCollisionStay2D(seenByB); });
     }

@@ -30,10 +30,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/math/math.h"
+#include "engine/math/ray.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/physics_settings.h"
-#include "engine/math/ray.h"
 
 class b2World;
 
@@ -57,7 +57,7 @@ struct RaycastHit2D {
 };
 
 class PhysicsWorld : public FrameSystem {
-public:
+  public:
     static constexpr int kAllLayers = -1;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
@@ -102,7 +102,7 @@ public:
     /// The Box2D world, for diagnostics. Do not create or destroy anything in it.
     b2World& box2d() { return *_world; }
 
-private:
+  private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
@@ -145,7 +145,8 @@ private:
     void WriteBack();
     void CollectStays();
     void Deliver();
-    template <class F> void Send(Collider2D* receiver, uint32_t id, F&& call);
+    template <class F>
+    void Send(Collider2D* receiver, uint32_t id, F&& call);
     void CollectCandidates(Vector2 min, Vector2 max);
     void TestCandidates(const Ray& ray, float distance, int layerMask,
                         std::vector<RaycastHit2D>& results);

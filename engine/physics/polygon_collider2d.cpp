@@ -78,8 +78,10 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
             bp.min = {std::min(bp.min.x, p.x), std::min(bp.min.y, p.y)};
             bp.max = {std::max(bp.max.x, p.x), std::max(bp.max.y, p.y)};
         }
-        _bodyMin = any ? Vector2{std::min(_bodyMin.x, bp.min.x), std::min(_bodyMin.y, bp.min.y)} : bp.min;
-        _bodyMax = any ? Vector2{std::max(_bodyMax.x, bp.max.x), std::max(_bodyMax.y, bp.max.y)} : bp.max;
+        _bodyMin =
+            any ? Vector2{std::min(_bodyMin.x, bp.min.x), std::min(_bodyMin.y, bp.min.y)} : bp.min;
+        _bodyMax =
+            any ? Vector2{std::max(_bodyMax.x, bp.max.x), std::max(_bodyMax.y, bp.max.y)} : bp.max;
         any = true;
     }
 
@@ -87,7 +89,8 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
     // counter-clockwise at an even nesting depth, clockwise around a hole.
     std::vector<std::vector<Vector2>> loops;
     loops.reserve(_bodyPaths.size());
-    for (const BodyPath& bp : _bodyPaths) loops.push_back(geometry2d::CleanLoop(bp.points, kMinEdgeLength));
+    for (const BodyPath& bp : _bodyPaths)
+        loops.push_back(geometry2d::CleanLoop(bp.points, kMinEdgeLength));
     for (size_t i = 0; i < loops.size(); ++i) {
         std::vector<Vector2>& loop = loops[i];
         if (loop.size() < 3) continue;
@@ -115,7 +118,8 @@ bool PolygonCollider2D::ContainsPoint(Vector2 worldPoint) const {
     if (!BoxContains(_bodyMin, _bodyMax, p)) return false;
     bool inside = false;
     for (const BodyPath& bp : _bodyPaths)
-        if (BoxContains(bp.min, bp.max, p) && geometry2d::PathContains(bp.points, p)) inside = !inside;
+        if (BoxContains(bp.min, bp.max, p) && geometry2d::PathContains(bp.points, p))
+            inside = !inside;
     return inside;
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 
 class PolygonCollider2D : public Collider2D {
     INKFRONT_COMPONENT(PolygonCollider2D)
-public:
+  public:
     int pathCount() const { return static_cast<int>(_paths.size()); }
     /// Adds empty paths or drops the last ones.
     void pathCount(int count);
@@ -29,11 +29,11 @@ public:
     /// Settings: those of Collider2D and "paths" ([[[x, y], ...], ...]).
     void Configure(Settings& settings) override;
 
-protected:
+  protected:
     void BuildFixtures(FixtureBuilder& builder) override;
     bool ContainsPoint(Vector2 worldPoint) const override;
 
-private:
+  private:
     struct BodyPath {
         std::vector<Vector2> points;  // in body space
         Vector2 min, max;

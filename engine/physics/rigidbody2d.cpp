@@ -17,9 +17,12 @@ INKFRONT_REGISTER_COMPONENT(Rigidbody2D);
 namespace {
 b2BodyType BodyTypeToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -71,7 +74,9 @@ Vector2 Rigidbody2D::position() const {
     return _body ? FromB2(_body->GetPosition()) : transform()->position().xy();
 }
 
-bool Rigidbody2D::IsSleeping() const { return _body && !_body->IsAwake(); }
+bool Rigidbody2D::IsSleeping() const {
+    return _body && !_body->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (_body) _body->SetAwake(true);
@@ -89,10 +94,14 @@ void Rigidbody2D::ApplyMass() {
 
 void Rigidbody2D::Configure(Settings& s) {
     std::string type = s.String("bodyType", "Dynamic");
-    if (type == "Dynamic") bodyType(RigidbodyType2D::Dynamic);
-    else if (type == "Kinematic") bodyType(RigidbodyType2D::Kinematic);
-    else if (type == "Static") bodyType(RigidbodyType2D::Static);
-    else s.Fail("bodyType", "expected \"Dynamic\", \"Kinematic\" or \"Static\"");
+    if (type == "Dynamic")
+        bodyType(RigidbodyType2D::Dynamic);
+    else if (type == "Kinematic")
+        bodyType(RigidbodyType2D::Kinematic);
+    else if (type == "Static")
+        bodyType(RigidbodyType2D::Static);
+    else
+        s.Fail("bodyType", "expected \"Dynamic\", \"Kinematic\" or \"Static\"");
     float m = s.Float("mass", _mass);
     if (!(m > 0)) s.Fail("mass", "expected a mass above 0");
     mass(m);
@@ -104,7 +113,9 @@ void Rigidbody2D::Configure(Settings& s) {
     velocity(s.Vec2("velocity", _velocity));
 }
 
-void Rigidbody2D::OnEnable() { engine().GetSystem<PhysicsWorld>().AddBody(this); }
+void Rigidbody2D::OnEnable() {
+    engine().GetSystem<PhysicsWorld>().AddBody(this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (_world) _world->RemoveBody(this);

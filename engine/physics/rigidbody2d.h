@@ -26,7 +26,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 class Rigidbody2D : public Component {
     INKFRONT_COMPONENT(Rigidbody2D)
-public:
+  public:
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return _type; }
@@ -58,12 +58,12 @@ public:
 
     static constexpr float kMinMass = 1e-4f;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     void ApplyMass();
 

@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class BodySyncTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     // A soldier-like object: tilted toward the camera, just above the ground plane.
     Rigidbody2D* Soldier(const std::string& name, Vector3 position, Transform* parent = nullptr) {
         SceneObject* o = Object(name, position, parent);

@@ -8,7 +8,7 @@ using physicstest::ContactLog;
 namespace {
 
 class CollisionTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     // A vertical capsule standing on a floor box, pulled down by gravity.
     void SetUp() override {
         world().gravity({0, -10});

@@ -63,9 +63,9 @@ TEST(PhysicsSettingsTest, BadValuesNameTheFileAndPath) {
 
 TEST(ProjectSettingsAsset, HasEveryLayerTheGameNamesAndAValidPhysicsObject) {
     Engine eng;  // the shipped assets
-    const char* names[] = {"Default", "Actor",  "Castle", "Tent",   "GetInEntrance",
-                           "GetInPlace", "MultipulFloor", "Ground", "DrawLineArea",
-                           "UI",      "Effect", "Bullet", "Canon",  "Burning"};
+    const char* names[] = {"Default",    "Actor",         "Castle", "Tent",         "GetInEntrance",
+                           "GetInPlace", "MultipulFloor", "Ground", "DrawLineArea", "UI",
+                           "Effect",     "Bullet",        "Canon",  "Burning"};
     for (const char* n : names) EXPECT_GE(eng.NameToLayer(n), 0) << n;
     EXPECT_EQ(eng.NameToLayer("NoSuchLayer"), -1);
     auto& world = eng.GetSystem<PhysicsWorld>();  // parses the physics object
@@ -78,8 +78,9 @@ TEST(ProjectSettingsAsset, HasEveryLayerTheGameNamesAndAValidPhysicsObject) {
 
 TEST(ProjectSettingsAsset, BadPhysicsObjectFailsWhenTheWorldIsMade) {
     testsupport::TempAssets assets;
-    assets.Write("Settings/Project.json",
-                 R"({"layers": ["Default"], "physics": {"collisionMatrix": {"Default": ["Nope"]}}})");
+    assets.Write(
+        "Settings/Project.json",
+        R"({"layers": ["Default"], "physics": {"collisionMatrix": {"Default": ["Nope"]}}})");
     Engine eng;
     try {
         eng.GetSystem<PhysicsWorld>();
@@ -90,7 +91,7 @@ TEST(ProjectSettingsAsset, BadPhysicsObjectFailsWhenTheWorldIsMade) {
 }
 
 class MatrixTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     MatrixTest()
         : PhysicsTest(R"({"layers": ["Default", "Actor", "Castle", "Ghost"],
                          "physics": {"collisionMatrix": {"Actor": ["Castle"]}}})") {}
@@ -112,7 +113,9 @@ TEST_F(MatrixTest, ListedPairsCollideAndOthersPassThrough) {
     EXPECT_LT(Throw("Actor", "Castle", false), 0.9f);
 }
 
-TEST_F(MatrixTest, UnlistedPairPassesThrough) { EXPECT_GT(Throw("Actor", "Ghost", false), 1.5f); }
+TEST_F(MatrixTest, UnlistedPairPassesThrough) {
+    EXPECT_GT(Throw("Actor", "Ghost", false), 1.5f);
+}
 
 TEST_F(MatrixTest, ListedPairReportsTriggers) {
     ContactLog* log = nullptr;

@@ -19,7 +19,7 @@ namespace physicstest {
 /// "stay Name".
 class ContactLog : public engine::Component {
     INKFRONT_COMPONENT(ContactLog)
-public:
+  public:
     std::vector<std::string> events;
     std::vector<engine::Collision2D> stays;  // contacts span cleared (valid only in the call)
     std::vector<engine::ContactPoint2D> lastPoints;
@@ -43,7 +43,7 @@ public:
         stays.push_back(copy);
     }
 
-private:
+  private:
     void Note() {
         auto* world = engine().FindSystem<engine::PhysicsWorld>();
         if (world && world->box2d().IsLocked()) worldLockedInCallback = true;
@@ -62,7 +62,7 @@ inline constexpr const char* kProject = R"({
   "physics": {"gravity": [0, 0]}})";
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     explicit PhysicsTest(const std::string& projectJson = kProject)
         : project(assets, projectJson) {}
 

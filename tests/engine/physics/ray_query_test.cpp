@@ -21,7 +21,7 @@ std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
 }
 
 class RayQueryTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     // A square region with a square hole at z = 0, a disc above it (nearer the camera at
     // z = -1) over the region's solid ring, and a big ground box below it at z = 2.
     void SetUp() override {
@@ -175,7 +175,7 @@ TEST_F(CapsuleQueryTest, PointTestsUseTheExactCapsuleTurnedWithItsObject) {
     };
     // Size (0.2, 0.6): radius 0.1, core segment from y = -0.2 to 0.2 when upright.
     const Case cases[] = {
-        {CapsuleDirection2D::Vertical, 0, {0, 0.29f}, true},       // cap tip
+        {CapsuleDirection2D::Vertical, 0, {0, 0.29f}, true},        // cap tip
         {CapsuleDirection2D::Vertical, 0, {0.0707f, 0.27f}, true},  // on the round, off the octagon
         {CapsuleDirection2D::Vertical, 0, {0.09f, 0.29f}, false},   // the box corner is not in
         {CapsuleDirection2D::Vertical, 0, {0.12f, 0}, false},

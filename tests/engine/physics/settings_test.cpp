@@ -10,7 +10,7 @@ using ::testing::HasSubstr;
 namespace {
 
 class ComponentSettingsTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     // Each call writes a template of its own (loaded templates are cached by path).
     SceneObject* Build(const std::string& components) {
         const std::string path = "Prefabs/Thing" + std::to_string(_built++);
@@ -19,7 +19,7 @@ protected:
         return eng.Instantiate(*eng.resources().Load(path));
     }
 
-private:
+  private:
     int _built = 0;
 };
 

@@ -8,7 +8,7 @@ using physicstest::ContactLog;
 namespace {
 
 class TriggerTest : public physicstest::PhysicsTest {
-protected:
+  protected:
     // A horizontal capsule (three Box2D fixtures) that crosses a trigger gate at x = 0.
     void SetUp() override {
         gate = Wall("Gate", {0, 0, 0}, {1, 1}, true);
@@ -51,7 +51,7 @@ TEST_F(TriggerTest, EnterComesAfterTheStepThatStartedTheOverlap) {
 // Spawns a body with a collider from inside a trigger callback.
 class Spawner : public Component {
     INKFRONT_COMPONENT(Spawner)
-public:
+  public:
     SceneObject* spawned = nullptr;
     void OnTriggerEnter2D(Collider2D*) override {
         spawned = engine().CreateObject("Spawned");
@@ -151,7 +151,8 @@ TEST_F(TriggerTest, TriggerSwitchedOnAtRunTimeStopsBlocking) {
     wall->isTrigger(false);
     body->velocity({-3, 0});
     Step(50);
-    EXPECT_GT(runner->transform()->position().x, 1.1f) << "solid again: blocked from the other side";
+    EXPECT_GT(runner->transform()->position().x, 1.1f)
+        << "solid again: blocked from the other side";
 }
 
 TEST_F(TriggerTest, EngineTicksDeliverTriggersInTheFixedStep) {
