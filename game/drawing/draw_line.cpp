@@ -1,0 +1,51 @@
+#include "game/drawing/draw_line.h"
+
+#include <cmath>
+
+#include "engine/render/line_renderer.h"
+#include "game/definitions/game_define.h"
+#include "game/flow/draw_events.h"
+
+namespace HC {
+
+void DrawLine::Init(engine::LineRenderer* lineRenderer,
+                    std::function<void(bool)> changeLineMaterial) {
+    _lineRenderer = lineRenderer;
+    _changeLineMaterial = std::move(changeLineMaterial);
+}
+
+void DrawLine::UpdateDrawLine(engine::Vector2 touchPosition, float generateDrawLineLength) {
+    if (!std::isfinite(touchPosition.x) || !std::isfinite(touchPosition.y)) return;
+    const engine::Vector3 p(
+        engine::Mathf::Clamp(touchPosition.x, -GameDefine::Draw::MaxWidthDrawArea,
+                             GameDefine::Draw::MaxWidthDrawArea),
+        engine::Mathf::Clamp(touchPosition.y, -GameDefine::Draw::MaxHightDrawArea,
+                             GameDefine::Draw::MaxHightDrawArea),
+        0.0f);
+    if (engine::Vector3::Distance(_previousDrawPoint, p) <= GameDefine::Draw::OffSetLineLength)
+        return;
+    if (engine::Vector3::Distance(_previousGeneratePoint, p) >= generateDrawLineLength) {
+        if (_drawEvents) _drawEvents->DrawLine(p);
+        _previousGeneratePoint = p;
+    }
+    _previousDrawPoint = p;
+    _drawLinePositionList.push_back(p);
+}
+
+void DrawLine::ChangeLineMaterial(bool isEnemyLine) {
+    if (_changeLineMaterial) _changeLineMaterial(isEnemyLine);
+}
+
+void DrawLine::ClearDrawLine() {
+    _drawLinePositionList.clear();
+    _previousDrawPoint = engine::Vector3::zero();
+    _previousGeneratePoint = engine::Vector3::zero();
+    if (_lineRenderer) _lineRenderer->positionCount(0);
+}
+
+void DrawLine::UpdateFromController() {
+    if (_drawLinePositionList.empty() || !_lineRenderer) return;
+    _lineRenderer->SetPositions(_drawLinePositionList);
+}
+
+}  // namespace HC
