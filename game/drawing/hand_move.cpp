@@ -4,7 +4,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
-namespace HC::UI {
+namespace HC {
 
 void HandMove::Init(engine::Transform* transform) {
     _transform = transform;
@@ -28,4 +28,4 @@ void HandMove::SetAnimation() {
     _sequence.Pause();
 }
 
-}  // namespace HC::UI
+}  // namespace HC

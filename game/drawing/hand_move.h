@@ -8,7 +8,7 @@ namespace engine {
 class Transform;
 }
 
-namespace HC::UI {
+namespace HC {
 
 class HandMove {
 public:
@@ -33,4 +33,4 @@ private:
     engine::Sequence _sequence;
 };
 
-}  // namespace HC::UI
+}  // namespace HC

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
-namespace HC::UI {
+namespace HC {
 
 INKFRONT_REGISTER_COMPONENT(HoldAndMoveView);
 
@@ -15,9 +15,9 @@ void HoldAndMoveView::Configure(engine::Settings& settings) {
     _hand = settings.Ref<engine::Image>("hand");
 }
 
-void HoldAndMoveView::Init(std::unique_ptr<HandMove> handMove) {
+void HoldAndMoveView::Init(HandMove* handMove) {
     if (!_hand) throw engine::GameError("HoldAndMoveView needs its hand image");
-    _handMove = std::move(handMove);
+    _handMove = handMove;
     _handMove->Init(_hand->transform());
     _handMove->PlayAnimation();
 }
@@ -27,4 +27,4 @@ void HoldAndMoveView::Hide() {
     if (_handMove) _handMove->PauseAnimation();
 }
 
-}  // namespace HC::UI
+}  // namespace HC
