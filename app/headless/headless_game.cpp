@@ -1,0 +1,82 @@
+#include "app/headless/headless_game.h"
+
+#include <stdexcept>
+
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer.h"
+#include "engine/ui/event_system.h"
+#include "game/frame/main.h"
+
+namespace HyperCasualTemplate {
+
+namespace {
+constexpr int kBootFrameLimit = 600;
+constexpr int kPressFrameLimit = 10;
+constexpr std::string_view kPlayButton = "PlayButton";
+}  // namespace
+
+HeadlessGame::HeadlessGame(uint64_t seed)
+    : _engine(std::make_unique<engine::Engine>(engine::EngineOptions{.seed = seed})) {
+    // The desktop has no network check to wait for in a headless run.
+    _engine->application().SetReachability(engine::NetworkReachability::NotReachable);
+    UseScriptedPointer();
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::UseScriptedPointer() {
+    _pointer = &_engine->GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
+}
+
+void HeadlessGame::SelectStage(int stage) {
+    prefs().SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 0);
+    prefs().SetInt(HC::GameDefine::PrefsKey::StageKey, stage);
+    prefs().SetInt(HC::GameDefine::PrefsKey::ClearStageLevel, stage);
+}
+
+void HeadlessGame::SelectCreative(int creative) {
+    prefs().SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 1);
+    prefs().SetInt(HC::GameDefine::PrefsKey::CreativeStageKey, creative);
+}
+
+HC::Main* HeadlessGame::main() const { return _engine->FindObjectOfType<HC::Main>(true); }
+
+HC::GameDefine::GlobalState HeadlessGame::state() const {
+    HC::Main* m = main();
+    if (!m || !m->stateMachine()) return HC::GameDefine::GlobalState::Begin;
+    return m->stateMachine()->currentStateType();
+}
+
+void HeadlessGame::WaitForStart(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (_engine->activeSceneName() == HC::GameDefine::MainScene) {
+            HC::Main* m = main();
+            if (m && m->haveInitializedStateMachine()) return;
+        }
+        _engine->Tick();
+    }
+    auto errors = _log.texts(engine::LogLevel::Error);
+    throw std::runtime_error("the battle scene did not start" +
+                             (errors.empty() ? std::string() : ": " + errors.front()));
+}
+
+void HeadlessGame::Boot() {
+    _engine->LoadSceneImmediately("Loading");
+    WaitForStart(kBootFrameLimit);
+}
+
+void HeadlessGame::WaitForNextLevel(int maxFrames) {
+    int loads = _engine->sceneLoadCount();
+    for (int i = 0; i < maxFrames && _engine->sceneLoadCount() == loads; ++i) _engine->Tick();
+    if (_engine->sceneLoadCount() == loads) throw std::runtime_error("the battle scene was not loaded again");
+    WaitForStart(kBootFrameLimit);
+}
+
+void HeadlessGame::PressPlay() {
+    _pointer->Tap(_engine->GetSystem<engine::EventSystem>().ScreenPointOf(kPlayButton));
+    for (int i = 0; i < kPressFrameLimit && state() == HC::GameDefine::GlobalState::Begin; ++i) _engine->Tick();
+    if (state() != HC::GameDefine::GlobalState::Play)
+        throw std::runtime_error("pressing play did not start the battle");
+}
+
+}  // namespace HyperCasualTemplate

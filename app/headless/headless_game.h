@@ -1,0 +1,65 @@
+/// The game without a window: an engine with an isolated (memory-only) preferences store,
+/// booted on the loading scene like the app, with a scripted pointer to press the screen.
+/// Used by `inkfront sim`, the bot, replays, balance runs and the end-to-end tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/definitions/game_define.h"
+
+namespace engine {
+class ScriptedPointer;
+}
+namespace HC {
+class Main;
+}
+
+namespace HyperCasualTemplate {
+
+class HeadlessGame {
+public:
+    explicit HeadlessGame(uint64_t seed = 1);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    engine::Engine& engine() { return *_engine; }
+    engine::Prefs& prefs() { return _engine->prefs(); }
+    /// Every log line since construction.
+    const engine::LogCapture& log() const { return _log; }
+
+    /// Stores the progress that makes the next level regular stage `stage`.
+    void SelectStage(int stage);
+    /// Stores the switch that makes the next level creative stage `creative`.
+    void SelectCreative(int creative);
+
+    /// Loads "Loading" and ticks until the battle scene has started. Throws std::runtime_error
+    /// (with the first error logged) when it does not.
+    void Boot();
+    /// Ticks until the battle scene was loaded again and has started (after a result).
+    void WaitForNextLevel(int maxFrames = 600);
+    /// Taps the begin screen's play button with the pointer and ticks until play runs.
+    void PressPlay();
+
+    /// Main of the current battle scene; null before Boot.
+    HC::Main* main() const;
+    HC::GameDefine::GlobalState state() const;
+    /// The pointer the engine samples while no other backend is installed.
+    engine::ScriptedPointer& pointer() { return *_pointer; }
+    /// Makes the scripted pointer the engine's input again (after another backend was used).
+    void UseScriptedPointer();
+
+    void Tick(int frames = 1) { _engine->Run(frames); }
+
+private:
+    void WaitForStart(int maxFrames);
+    engine::LogCapture _log;
+    std::unique_ptr<engine::Engine> _engine;
+    engine::ScriptedPointer* _pointer = nullptr;
+};
+
+}  // namespace HyperCasualTemplate

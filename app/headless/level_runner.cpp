@@ -1,0 +1,137 @@
+#include "app/headless/level_runner.h"
+
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "app/headless/headless_game.h"
+
+#include <fmt/format.h>
+
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer.h"
+#include "game/definitions/game_define.h"
+#include "game/drawing/draw_gauge.h"
+#include "game/flow/game_status.h"
+#include "game/frame/main.h"
+#include "game/soldiers/actor_status.h"
+#include "game/soldiers/solider.h"
+#include "game/soldiers/solider_manager.h"
+#include "game/structures/castle.h"
+#include "game/structures/castle_manager.h"
+
+namespace HyperCasualTemplate {
+
+namespace {
+
+/// Follows the soldiers' field flags frame by frame to count placements and losses.
+class FieldCounter {
+public:
+    void Observe(const std::vector<HC::Solider*>& list, std::vector<char>& was, int& placed, int& lost) {
+        if (was.size() != list.size()) was.assign(list.size(), 0);
+        for (size_t i = 0; i < list.size(); ++i) {
+            bool now = list[i]->isBattleField();
+            if (now && !was[i]) ++placed;
+            if (!now && was[i]) ++lost;
+            was[i] = now;
+        }
+    }
+    std::vector<char> own, enemy, pool;
+};
+
+}  // namespace
+
+std::pair<std::string, std::string> ParsePref(const std::string& text) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw std::runtime_error("--pref wants KEY=VALUE, got \"" + text + "\"");
+    return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+static void ApplyPref(engine::Prefs& prefs, const std::string& key, const std::string& value) {
+    char* end = nullptr;
+    long i = std::strtol(value.c_str(), &end, 10);
+    if (!value.empty() && *end == 0) {
+        prefs.SetInt(key, static_cast<int>(i));
+        return;
+    }
+    float f = std::strtof(value.c_str(), &end);
+    if (!value.empty() && *end == 0) {
+        prefs.SetFloat(key, f);
+        return;
+    }
+    prefs.SetString(key, value);
+}
+
+void IdlePolicy::Begin(engine::Engine& eng) {
+    eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
+}
+
+RecordingPolicy::RecordingPolicy(const std::string& file) {
+    try {
+        _recording = engine::PointerRecording::Load(file);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("cannot read the pointer recording: ") + e.what());
+    }
+}
+
+void RecordingPolicy::Begin(engine::Engine& eng) {
+    eng.GetSystem<engine::InputSystem>().UseBackend<engine::RecordedPointer>(_recording);
+}
+
+LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
+                     const std::function<void(engine::Engine&, int)>& afterFrame) {
+    using namespace HC;
+    if (options.creative <= 0 && (options.stage < 1 || options.stage > GameDefine::MaxStageLevel))
+        throw std::runtime_error("unknown stage " + std::to_string(options.stage) + " (stages are 1 to " +
+                                 std::to_string(GameDefine::MaxStageLevel) + ")");
+    HeadlessGame game(options.seed);
+    engine::Engine& eng = game.engine();
+    if (options.creative > 0) {
+        if (!eng.resources().Load(fmt::format(fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), options.creative)))
+            throw std::runtime_error("unknown creative stage " + std::to_string(options.creative));
+        game.SelectCreative(options.creative);
+    } else {
+        game.SelectStage(options.stage);
+    }
+    for (auto& [k, v] : options.prefs) ApplyPref(game.prefs(), k, v);
+    game.Boot();
+    game.PressPlay();
+    Main* main = game.main();
+
+    LevelResult result;
+    result.level = main->gameStatus()->stageLevel();
+    result.stage = options.creative > 0 ? options.creative : options.stage;
+    policy.Begin(eng);
+    FieldCounter counter;
+    int enemyPlaced = 0, dummy = 0;
+    float lastGauge = main->ownDrawGauge()->curDrawGaugeValue();
+    int frame = 0;
+    for (; frame < options.maxFrames; ++frame) {
+        policy.BeforeFrame(eng, frame);
+        eng.Tick();
+        SoliderManager* soliders = main->soliderManager();
+        counter.Observe(soliders->ownSoliderList(), counter.own, result.ownPlaced, result.ownLost);
+        counter.Observe(soliders->enemySoliderList(), counter.enemy, enemyPlaced, result.enemyLost);
+        counter.Observe(soliders->poolEnemySoliderList(), counter.pool, dummy, result.enemyLost);
+        float gauge = main->ownDrawGauge()->curDrawGaugeValue();
+        if (gauge < lastGauge) result.gaugeSpent += lastGauge - gauge;
+        lastGauge = gauge;
+        if (afterFrame) afterFrame(eng, frame);
+        if (main->stateMachine()->currentStateType() == GameDefine::GlobalState::Result) break;
+    }
+    auto state = main->stateMachine()->currentStateType();
+    result.frames = frame + (state == GameDefine::GlobalState::Result ? 1 : 0);
+    if (state == GameDefine::GlobalState::Result)
+        result.result = main->gameStatus()->isClear() ? "win" : "lose";
+    else
+        result.result = "timeout";
+    CastleManager* castles = main->castleManager();
+    result.ownCastleHp = castles->GetCastle(ArmyType::Own)->actorStatus()->hp();
+    result.enemyCastleHp = castles->GetCastle(ArmyType::Enemy)->actorStatus()->hp();
+    result.errors = game.log().texts(engine::LogLevel::Error);
+    return result;
+}
+
+}  // namespace HyperCasualTemplate

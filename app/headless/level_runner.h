@@ -1,0 +1,84 @@
+/// Runs one level headless, as a person would play it: boots the app on the loading scene,
+/// presses play on the begin screen and feeds the primary pointer from a policy, until a castle
+/// falls or the frame limit is reached. The preferences store is isolated (memory only).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input/pointer_recording.h"
+
+namespace engine {
+class Engine;
+class PointerBackend;
+}  // namespace engine
+
+namespace HyperCasualTemplate {
+
+struct LevelOptions {
+    int stage = 1;          // regular stage 1..11 (ignored when creative > 0)
+    int creative = 0;       // creative stage number, 0 = regular
+    uint64_t seed = 1;
+    int maxFrames = 20 * 60 * 60;  // 20 minutes of play
+    /// Values for the isolated preferences store, applied before the level starts.
+    std::vector<std::pair<std::string, std::string>> prefs;
+};
+
+/// Gives the pointer of each frame of play (after the play button was pressed).
+class PlayPolicy {
+public:
+    virtual ~PlayPolicy() = default;
+    /// Called once when play begins: installs the policy's pointer backend in the engine's
+    /// input system.
+    virtual void Begin(engine::Engine& eng) = 0;
+    /// Called before every frame of play (frame 0 first).
+    virtual void BeforeFrame(engine::Engine& eng, int playFrame) {
+        (void)eng;
+        (void)playFrame;
+    }
+};
+
+/// Nobody touches the screen.
+class IdlePolicy final : public PlayPolicy {
+public:
+    void Begin(engine::Engine& eng) override;
+};
+
+/// Replays a pointer recording from the first frame of play.
+class RecordingPolicy final : public PlayPolicy {
+public:
+    /// Throws std::runtime_error with the file's name when it cannot be read.
+    explicit RecordingPolicy(const std::string& file);
+    void Begin(engine::Engine& eng) override;
+
+private:
+    engine::PointerRecording _recording;
+};
+
+struct LevelResult {
+    int stage = 0;
+    int level = 0;
+    std::string result;  // "win", "lose" or "timeout"
+    int frames = 0;      // frames of play until the result
+    int ownPlaced = 0;
+    int ownLost = 0;
+    int enemyLost = 0;
+    float ownCastleHp = 0;
+    float enemyCastleHp = 0;
+    float gaugeSpent = 0;
+    std::vector<std::string> errors;  // error-level log lines
+};
+
+/// Parses "KEY=VALUE"; the value is stored as an int, a float (with a '.') or a string.
+std::pair<std::string, std::string> ParsePref(const std::string& text);
+
+/// Runs the level. Throws std::runtime_error with a clear message for an unknown stage.
+LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
+                     const std::function<void(engine::Engine&, int)>& afterFrame = {});
+
+}  // namespace HyperCasualTemplate

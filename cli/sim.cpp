@@ -1,0 +1,83 @@
+// `inkfront sim`: one level headless, with an isolated preferences store.
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/headless/level_runner.h"
+#include "cli/commands.h"
+
+namespace inkfront::cli {
+
+namespace {
+
+struct SimArgs {
+    int stage = 1;
+    int creative = 0;
+    std::string policy = "idle";
+    std::string input;
+    uint64_t seed = 1;
+    int maxFrames = 20 * 60 * 60;
+    std::vector<std::string> prefs;
+    bool json = false;
+};
+
+void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
+    if (!json) {
+        std::cout << "stage " << r.stage << " level " << r.level << " result " << r.result << " frames "
+                  << r.frames << "\n";
+        return;
+    }
+    nlohmann::json j = {{"stage", r.stage},           {"level", r.level},
+                        {"result", r.result},         {"frames", r.frames},
+                        {"own_placed", r.ownPlaced},  {"own_lost", r.ownLost},
+                        {"enemy_lost", r.enemyLost},  {"own_castle_hp", r.ownCastleHp},
+                        {"enemy_castle_hp", r.enemyCastleHp}, {"gauge_spent", r.gaugeSpent},
+                        {"errors", r.errors}};
+    std::cout << j.dump() << "\n";
+}
+
+int RunSim(const SimArgs& args) {
+    using namespace HyperCasualTemplate;
+    try {
+        LevelOptions options;
+        options.stage = args.stage;
+        options.creative = args.creative;
+        options.seed = args.seed;
+        options.maxFrames = args.maxFrames;
+        for (auto& p : args.prefs) options.prefs.push_back(ParsePref(p));
+        std::unique_ptr<PlayPolicy> policy;
+        if (!args.input.empty())
+            policy = std::make_unique<RecordingPolicy>(args.input);
+        else if (args.policy == "idle")
+            policy = std::make_unique<IdlePolicy>();
+        else
+            throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle)");
+        LevelResult r = RunLevel(options, *policy);
+        PrintResult(r, args.json);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "inkfront sim: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace
+
+void AddSimCommand(CLI::App& app, Commands& commands) {
+    auto args = std::make_shared<SimArgs>();
+    auto* cmd = app.add_subcommand("sim", "Play one level headless and print its result");
+    cmd->add_option("--stage", args->stage, "Regular stage 1-11")->check(CLI::Range(1, 11));
+    cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
+        ->check(CLI::PositiveNumber);
+    cmd->add_option("--policy", args->policy, "Who plays: idle (nobody touches)");
+    cmd->add_option("--input", args->input, "Replay a pointer recording (JSON) from the first frame of play")
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--seed", args->seed, "Random seed");
+    cmd->add_option("--max-frames", args->maxFrames, "Frames of play before a timeout (default 20 minutes)")
+        ->check(CLI::PositiveNumber);
+    cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
+    cmd->add_flag("--json", args->json, "Print one JSON object");
+    commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
+}
+
+}  // namespace inkfront::cli
