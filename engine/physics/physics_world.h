@@ -10,8 +10,9 @@
 ///      code or through a parent) since the last step are moved to it, static colliders too;
 ///   2. Box2D steps once;
 ///   3. the x, y of every moving body is written back to its transform;
-///   4. the callbacks are delivered, to every component of the collider's object and of its
-///      body's object when that is another: first the trigger enters and exits of the step in
+///   4. the callbacks are delivered, to every component (enabled or not) of the collider's
+///      object and of its body's object when that is another: first the trigger enters and
+///      exits of the step in
 ///      the order Box2D found them, then OnCollisionStay2D for every pair of solid colliders
 ///      that touch (every step while they touch, the first one included).
 /// Callbacks run after Box2D's step, never inside it, so they may create, destroy, activate or
@@ -19,8 +20,8 @@
 /// callbacks; the colliders it touched as a trigger get their OnTriggerExit2D after the next
 /// step (unless it is destroyed first: then its pending callbacks are dropped).
 ///
-/// Queries see shapes where the last step (or joining) put them; shape edits (paths, sizes,
-/// isTrigger) are visible at once.
+/// Queries see shapes where the last step (or joining, or SyncTransforms) put them; shape edits
+/// (paths, sizes, isTrigger) are visible at once.
 #pragma once
 
 #include <cstdint>
