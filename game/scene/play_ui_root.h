@@ -20,7 +20,8 @@ class PlayUIRoot : public BaseRootView {
     void Configure(engine::Settings& settings) override;
 
     /// Binds the gauge view to the player's gauge and collects every GenerateView below this
-    /// root, in hierarchy order.
+    /// root in hierarchy order, inactive ones included (the play screen is hidden while the
+    /// stage is set up).
     void Init(DrawGauge* ownDrawGauge);
     /// Gives every generate view the receiver of its reports (the play controller).
     void Bind(IGenerateUIEvents* generateUIEvents);

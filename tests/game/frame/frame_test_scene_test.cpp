@@ -8,10 +8,15 @@
 #include "engine/render/camera.h"
 #include "frame_test_controllers.h"
 #include "game/definitions/tuning_option_manager.h"
+#include "game/drawing/draw_gauge.h"
+#include "game/drawing/draw_line.h"
+#include "game/drawing/draw_line_view.h"
 #include "game/frame/main.h"
 #include "game/scene/actor_root.h"
 #include "game/scene/camera_root.h"
+#include "game/scene/draw_root.h"
 #include "game/scene/effect_root.h"
+#include "game/scene/play_ui_root.h"
 #include "game/scene/solider_effect_view.h"
 #include "game/scene/target_damp_camera.h"
 
@@ -41,6 +46,8 @@ TEST_F(FrameTestSceneTest, MainStartsWithTheRootsOfTheScene) {
     EXPECT_EQ(main->actorRoot(), eng.FindObjectOfType<ActorRoot>());
     EXPECT_EQ(main->effectRoot(), eng.FindObjectOfType<EffectRoot>());
     EXPECT_EQ(main->cameraRoot(), eng.FindObjectOfType<CameraRoot>());
+    EXPECT_EQ(main->playUIRoot(), eng.FindObjectOfType<PlayUIRoot>());
+    EXPECT_EQ(main->drawRoot(), eng.FindObjectOfType<DrawRoot>());
     EXPECT_EQ(main->beginUIRoot(), nullptr);  // not wired in this scene
     EXPECT_NE(main->actorRoot()->poolEnemySoliderTransform(), nullptr);
     EXPECT_THAT(frame_test::Calls(),
@@ -52,6 +59,13 @@ TEST_F(FrameTestSceneTest, RootsSetUpLikeAStageAndTheCameraFollows) {
     TuningOptionManager::instance()->Init();
     main->effectRoot()->Init();
     EXPECT_NE(main->effectRoot()->GetHitEffect(ArmyType::Enemy), nullptr);
+
+    main->ownDrawGauge(MakeModel<DrawGauge>());
+    main->playUIRoot()->Init(main->ownDrawGauge());
+    EXPECT_NE(main->playUIRoot()->drawGaugeView(), nullptr);
+    main->drawLine(MakeModel<DrawLine>());
+    main->drawRoot()->Init(main->drawLine());
+    EXPECT_NE(main->drawRoot()->drawLineView()->lineRenderer(), nullptr);
 
     main->targetDampCamera(MakeModel<TargetDampCamera>());
     main->cameraRoot()->Init(main->targetDampCamera());
