@@ -17,7 +17,7 @@ INKFRONT_REGISTER_COMPONENT(SetLocalization);
 void SetLocalizationBase::Configure(engine::Settings& s) {
     _localization = s.Has("localization") ? s.Ref<LocalizationBase>("localization")
                                           : GetComponent<LocalizationBase>();
-    _mainText = s.Ref<engine::Text>("mainText");
+    _mainText = s.Has("mainText") ? s.Ref<engine::Text>("mainText") : GetComponent<engine::Text>();
     _outlineText = s.Ref<engine::Text>("outlineText");
     _castShadowText = s.Ref<engine::Text>("castShadowText");
     _castShadowDistance = s.Float("castShadowDistance", _castShadowDistance);

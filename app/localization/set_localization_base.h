@@ -20,7 +20,8 @@ class LocalizationBase;
 class SetLocalizationBase : public engine::Component {
   public:
     /// Settings: "localization" (a Localization; the one on this object when absent),
-    /// "mainText", "outlineText", "castShadowText" (Text references, each optional),
+    /// "mainText" (a Text; the one on this object when absent), "outlineText",
+    /// "castShadowText" (Text references, each optional),
     /// "castShadowDistance" (UI units), "image" (an Image reference, optional).
     void Configure(engine::Settings& settings) override;
 
