@@ -1,6 +1,6 @@
 // One cut of a drawable region plus its rebuild (surface, outlines, wall, collider paths) and the
-// hand-over to its meshes and collider, for a 60 × 40-node region and for the largest region a stage may use (80 × 60), spacing 0.1 and the
-// finger's radius 0.35:
+// hand-over to its meshes and collider, for a 60 × 40-node region and for the largest region a
+// stage may use (80 × 60), spacing 0.1 and the finger's radius 0.35:
 //   BM_CutFullRebuild  a cut at the region's left end: the first map column changes, so every
 //                      cell is triangulated again (the worst case);
 //   BM_FingerStroke    a finger sweeping the region row by row, 0.05 units a cut, every cut
@@ -33,8 +33,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -104,8 +108,8 @@ void Stroke(benchmark::State& state, bool withPhysics) {
     auto step = [&] {
         r.Cut(x, y);
         if (withPhysics) {
-            physics.GetRayIntersectionAll(engine::Ray(Vector3(x, y, -10), Vector3(0, 0, 1)),
-                                          100.0f, engine::PhysicsWorld::kAllLayers, hits);
+            physics.GetRayIntersectionAll(engine::Ray(Vector3(x, y, -10), Vector3(0, 0, 1)), 100.0f,
+                                          engine::PhysicsWorld::kAllLayers, hits);
             physics.FixedStep(engine::Engine::kFixedDeltaTime);
         }
         x += dx;
@@ -124,8 +128,12 @@ void Stroke(benchmark::State& state, bool withPhysics) {
     Report(state, r);
 }
 
-void BM_FingerStroke(benchmark::State& state) { Stroke(state, false); }
-void BM_FingerStrokeAndPhysics(benchmark::State& state) { Stroke(state, true); }
+void BM_FingerStroke(benchmark::State& state) {
+    Stroke(state, false);
+}
+void BM_FingerStrokeAndPhysics(benchmark::State& state) {
+    Stroke(state, true);
+}
 
 void BM_CutOutOfReach(benchmark::State& state) {
     Region r(state);

@@ -11,9 +11,10 @@ class ActorGenerateStatus;
 class IGenerateActorViewEvents;
 
 class ActorGenerate {
-public:
+  public:
     /// Keeps both; the kind may be placed from now on.
-    void Init(ActorGenerateStatus* generateStatus, IGenerateActorViewEvents* generateActorViewEvents);
+    void Init(ActorGenerateStatus* generateStatus,
+              IGenerateActorViewEvents* generateActorViewEvents);
     /// Shows or hides the button's selection frame.
     void SetDisplayFrame(bool isDisplay);
     /// The kind's field limit: false makes it unplaceable and freezes the affordability update
@@ -27,7 +28,7 @@ public:
     bool canGenerate() const { return _canGenerate; }
     ActorGenerateStatus* actorGenerateStatus() const { return _actorGenerateStatus; }
 
-private:
+  private:
     bool _canGenerate = false;
     bool _maxGenerateActor = false;
     bool _previousGenerate = false;

@@ -6,7 +6,8 @@
 
 namespace HC {
 
-ActorGenerate* ActorGenerateManager::AddActorGenerate(std::unique_ptr<ActorGenerate> actorGenerate) {
+ActorGenerate* ActorGenerateManager::AddActorGenerate(
+    std::unique_ptr<ActorGenerate> actorGenerate) {
     _actorGenerateList.push_back(std::move(actorGenerate));
     return _actorGenerateList.back().get();
 }

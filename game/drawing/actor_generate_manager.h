@@ -13,7 +13,7 @@ namespace HC {
 class ActorGenerate;
 
 class ActorGenerateManager {
-public:
+  public:
     /// Appends a model (stage set-up, in the play screen's button order) and returns it.
     ActorGenerate* AddActorGenerate(std::unique_ptr<ActorGenerate> actorGenerate);
     /// Initial selection: every infantry model (soldier kind 0) becomes the selection and shows
@@ -33,7 +33,7 @@ public:
         return _actorGenerateList;
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<ActorGenerate>> _actorGenerateList;
     ActorGenerate* _curGenerateActor = nullptr;
 };

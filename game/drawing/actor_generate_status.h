@@ -9,7 +9,7 @@ namespace HC {
 /// Settings: "generateCost" (a fraction of the gauge; the kinds that take their cost from the
 /// tuning options replace it at Init).
 class ActorGenerateStatus : public engine::Component {
-public:
+  public:
     void Configure(engine::Settings& settings) override;
 
     /// The gauge cost of one placement.
@@ -23,7 +23,7 @@ public:
     /// Takes the cost from the tuning options where the kind does; the base does nothing.
     virtual void Init() {}
 
-protected:
+  protected:
     ActorGenerateStatus() = default;
     float _generateCost = 0.0f;
 };

@@ -30,7 +30,9 @@ void DrawGauge::UpdateFromController() {
     --_restRecoveryFramePerSec;
 }
 
-void DrawGauge::UpdateDrawLine() { UpdateDrawGauge(-_drawGaugeCost); }
+void DrawGauge::UpdateDrawLine() {
+    UpdateDrawGauge(-_drawGaugeCost);
+}
 
 void DrawGauge::ConsumeDrawGaugeByGenerateActor(float generateCost) {
     UpdateDrawGauge(-generateCost);

@@ -10,7 +10,7 @@ namespace HC {
 class IGaugeFillAmount;
 
 class DrawGauge {
-public:
+  public:
     /// Seconds between refill steps (turned into frames at Init).
     static constexpr float RecoveryIntervalSec = 0.01f;
     /// What one refill step adds.
@@ -38,7 +38,7 @@ public:
     bool isEmptyDrawGauge() const { return _isEmptyDrawGauge; }
     bool isRecoveryDrawGauge() const { return _isRecoveryDrawGauge; }
 
-private:
+  private:
     float _curDrawGaugeValue = 1.0f;
     IGaugeFillAmount* _gaugeFillAmount = nullptr;
     bool _isEmptyDrawGauge = false;

@@ -15,7 +15,7 @@ class DrawGauge;
 /// Settings: "drawGaugeImage" (the filled Image).
 class DrawGaugeView : public engine::Component, public IGaugeFillAmount {
     INKFRONT_COMPONENT(DrawGaugeView)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
 
     /// Keeps the model and makes this view its gauge view.
@@ -25,7 +25,7 @@ public:
 
     engine::Image* drawGaugeImage() const { return _drawGaugeImage; }
 
-private:
+  private:
     engine::Image* _drawGaugeImage = nullptr;
     DrawGauge* _drawGauge = nullptr;
 };

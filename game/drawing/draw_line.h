@@ -19,7 +19,7 @@ namespace HC {
 class IDrawEvents;
 
 class DrawLine {
-public:
+  public:
     /// Keeps the line component that shows the stroke and the callback that switches its look.
     void Init(engine::LineRenderer* lineRenderer, std::function<void(bool)> changeLineMaterial);
     /// The receiver of placement points (the play loop, when play begins).
@@ -40,9 +40,11 @@ public:
     void UpdateFromController();
 
     /// The points of the current stroke in drawing order (z = 0).
-    const std::vector<engine::Vector3>& drawLinePositionList() const { return _drawLinePositionList; }
+    const std::vector<engine::Vector3>& drawLinePositionList() const {
+        return _drawLinePositionList;
+    }
 
-private:
+  private:
     engine::LineRenderer* _lineRenderer = nullptr;
     std::vector<engine::Vector3> _drawLinePositionList;
     engine::Vector3 _previousDrawPoint{};

@@ -18,7 +18,7 @@ class DrawLine;
 /// "ownDrawlineColor" and "enemyDrawlineColor" (the tint that goes with each).
 class DrawLineView : public engine::Component {
     INKFRONT_COMPONENT(DrawLineView)
-public:
+  public:
     /// Rounding vertices at each end of the line.
     static constexpr int CapVertices = 10;
 
@@ -35,7 +35,7 @@ public:
 
     engine::LineRenderer* lineRenderer() const { return _lineRenderer; }
 
-private:
+  private:
     struct LineLook {
         std::string material;
         engine::Color color;

@@ -5,7 +5,7 @@ namespace HC {
 
 /// Implemented by DrawGaugeView.
 class IGaugeFillAmount {
-public:
+  public:
     virtual ~IGaugeFillAmount() = default;
     /// The gauge now stands at `fillAmount` (0 empty to 1 full).
     virtual void UpdateFillAmount(float fillAmount) = 0;

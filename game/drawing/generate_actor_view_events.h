@@ -8,7 +8,7 @@ namespace HC {
 /// Implemented by GenerateView. The affordability goes through the IActorViewEvents part
 /// (OnDisplayActor, with the rotation and position unused).
 class IGenerateActorViewEvents : public IActorViewEvents {
-public:
+  public:
     /// Shows or hides the selection frame.
     virtual void OnDisplayFrame(bool isDisplay) = 0;
     /// Shows or hides the field-limit mark.

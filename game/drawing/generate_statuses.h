@@ -8,7 +8,7 @@ namespace HC {
 
 /// A soldier kind; its cost is the tuning soldier cost.
 class SoliderGenerateStatus : public ActorGenerateStatus {
-public:
+  public:
     float generateDrawLineLength() const override {
         return GameDefine::Solider::GenerateDrawLineLength;
     }
@@ -19,26 +19,26 @@ public:
 
 class InfantryGenerateStatus : public SoliderGenerateStatus {
     INKFRONT_COMPONENT(InfantryGenerateStatus)
-public:
+  public:
     int type() const override { return GameDefine::Solider::InfantryType; }
 };
 
 class ArcherGenerateStatus : public SoliderGenerateStatus {
     INKFRONT_COMPONENT(ArcherGenerateStatus)
-public:
+  public:
     int type() const override { return GameDefine::Solider::ArcherType; }
 };
 
 class CavalryGenerateStatus : public SoliderGenerateStatus {
     INKFRONT_COMPONENT(CavalryGenerateStatus)
-public:
+  public:
     int type() const override { return GameDefine::Solider::CavalryType; }
 };
 
 /// Cannons: a fixed cost and spacing.
 class CanonGenerateStatus : public ActorGenerateStatus {
     INKFRONT_COMPONENT(CanonGenerateStatus)
-public:
+  public:
     float generateCost() const override { return GameDefine::Canon::GenerateCost; }
     float generateDrawLineLength() const override {
         return GameDefine::Canon::GenerateDrawLineLength;
@@ -50,7 +50,7 @@ public:
 /// Fire: the tuning fire cost, and the soldiers' spacing (not the fire group's own).
 class BurningGenerateStatus : public ActorGenerateStatus {
     INKFRONT_COMPONENT(BurningGenerateStatus)
-public:
+  public:
     float generateDrawLineLength() const override {
         return GameDefine::Solider::GenerateDrawLineLength;
     }

@@ -59,7 +59,9 @@ void GenerateView::OnDisplayMaxGenerateFrame(bool isDisplay) {
     Show(_disableImage, isDisplay);
 }
 
-void GenerateView::OnDisplayFrame(bool isDisplay) { Show(_frameObject, isDisplay); }
+void GenerateView::OnDisplayFrame(bool isDisplay) {
+    Show(_frameObject, isDisplay);
+}
 
 void GenerateView::Show(engine::Image* image, bool isDisplay) {
     if (image) image->gameObject()->SetActive(isDisplay);

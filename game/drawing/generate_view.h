@@ -28,7 +28,7 @@ class GenerateView : public engine::Component,
                      public engine::IPointerDownHandler,
                      public engine::IPointerExitHandler {
     INKFRONT_COMPONENT(GenerateView)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
 
     /// Stage set-up: keeps the model, takes the Image, the Button (its clicks come to OnClick)
@@ -61,7 +61,7 @@ public:
     engine::Image* disableImage() const { return _disableImage; }
     engine::Image* maxGenerateImage() const { return _maxGenerateImage; }
 
-private:
+  private:
     static void Show(engine::Image* image, bool isDisplay);
 
     engine::Image* _frameObject = nullptr;

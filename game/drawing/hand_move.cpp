@@ -17,12 +17,12 @@ void HandMove::SetAnimation() {
     _sequence
         .Append(engine::Tween::LocalMoveX(_transform, -SwingDistance, AnimDuration)
                     .SetEase(engine::Ease::OutSine))
-        .Append(engine::Tween::LocalMoveX(_transform, 0.0f, AnimDuration)
-                    .SetEase(engine::Ease::InSine))
+        .Append(
+            engine::Tween::LocalMoveX(_transform, 0.0f, AnimDuration).SetEase(engine::Ease::InSine))
         .Append(engine::Tween::LocalMoveX(_transform, SwingDistance, AnimDuration)
                     .SetEase(engine::Ease::OutSine))
-        .Append(engine::Tween::LocalMoveX(_transform, 0.0f, AnimDuration)
-                    .SetEase(engine::Ease::InSine))
+        .Append(
+            engine::Tween::LocalMoveX(_transform, 0.0f, AnimDuration).SetEase(engine::Ease::InSine))
         .SetLoops(-1)
         .SetLink(_transform->gameObject());
     _sequence.Pause();

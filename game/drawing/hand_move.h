@@ -11,7 +11,7 @@ class Transform;
 namespace HC {
 
 class HandMove {
-public:
+  public:
     /// Seconds of each of the four moves.
     static constexpr float AnimDuration = 0.3f;
     /// How far the hand swings to each side, in its parent's local (canvas) units.
@@ -28,7 +28,7 @@ public:
     engine::Transform* transform() const { return _transform; }
     const engine::Sequence& sequence() const { return _sequence; }
 
-private:
+  private:
     engine::Transform* _transform = nullptr;
     engine::Sequence _sequence;
 };

@@ -14,7 +14,7 @@ namespace HC {
 /// Settings: "canvasGroup" (the CanvasGroup around the hand), "hand" (the hand's Image).
 class HoldAndMoveView : public engine::Component {
     INKFRONT_COMPONENT(HoldAndMoveView)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
 
     /// Keeps the model (owned by the caller, alive while this view is), gives it the hand's
@@ -26,7 +26,7 @@ public:
 
     HandMove* handMove() const { return _handMove; }
 
-private:
+  private:
     engine::CanvasGroup* _canvasGroup = nullptr;
     engine::Image* _hand = nullptr;
     HandMove* _handMove = nullptr;

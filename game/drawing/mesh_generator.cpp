@@ -45,8 +45,8 @@ void MeshGenerator::GenerateMesh(const NodeMap& map, float squareSize) {
     if (_hasBuild && firstColumn == columns) return;  // the same map: the same shape
 
     RestartAt(firstColumn, map, squareSize);
-    SurfaceWriter out{_verticeList.data(),    _triangleList.data(), _fullCellCorners.data(),
-                      _openTriangles.data(),  _vertexCount,         _triangleIndexCount,
+    SurfaceWriter out{_verticeList.data(),   _triangleList.data(), _fullCellCorners.data(),
+                      _openTriangles.data(), _vertexCount,         _triangleIndexCount,
                       _openTriangleCount};
     for (int x = firstColumn; x < columns; ++x) {
         const size_t c = static_cast<size_t>(x);
@@ -130,12 +130,13 @@ void MeshGenerator::RestartAt(int column, const NodeMap& map, float squareSize) 
     // belongs to, a crossed edge of both cells beside it. What the cells to its right decide is
     // whether a corner is a full cell's corner: only the kept cells' say counts now.
     const int rows = _squareGrid.squareCountY();
-    const uint16_t* leftConfigurations = _configurations.data() + (c - 1) * static_cast<size_t>(rows);
+    const uint16_t* leftConfigurations =
+        _configurations.data() + (c - 1) * static_cast<size_t>(rows);
     for (int y = 0; y <= rows; ++y) {
         const int vertex = _squareGrid.node(column, y).vertexIndex();
         if (vertex == -1) continue;
-        const bool full = (y < rows && leftConfigurations[y] == 15) ||
-                          (y > 0 && leftConfigurations[y - 1] == 15);
+        const bool full =
+            (y < rows && leftConfigurations[y] == 15) || (y > 0 && leftConfigurations[y - 1] == 15);
         _fullCellCorners[static_cast<size_t>(vertex)].value = full;
     }
 }
@@ -143,15 +144,15 @@ void MeshGenerator::RestartAt(int column, const NodeMap& map, float squareSize) 
 // Each case lists the cell's points around its solid part, starting where the fan starts.
 // Inlined into the walk over the cells: most cells of a region are full.
 [[gnu::always_inline]] inline void MeshGenerator::TriangulateSquare(const Square& square,
-                                                                   uint16_t& configuration,
-                                                                   SurfaceWriter& out) {
+                                                                    uint16_t& configuration,
+                                                                    SurfaceWriter& out) {
     const int config = square.configuration();
     configuration = static_cast<uint16_t>(config);
     if (config == 15) {
         int v[4];
-        MeshFromPoints({square.topLeft(), square.topRight(), square.bottomRight(),
-                        square.bottomLeft()},
-                       v, out);
+        MeshFromPoints(
+            {square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft()}, v,
+            out);
         // Corners of a full cell lie inside the solid part: no outline passes through them.
 #pragma GCC unroll 4
         for (int i : v) out.fullCellCorners[i].value = true;
@@ -169,29 +170,58 @@ void MeshGenerator::RestartAt(int column, const NodeMap& map, float squareSize) 
     const int firstTriangle = static_cast<int>(out.triangleIndexCount / 3);
     int v3[3], v4[4], v5[5], v6[6];
     switch (config) {
-        case 1: MeshFromPoints({cB, BL, cL}, v3, out); break;
-        case 2: MeshFromPoints({cR, BR, cB}, v3, out); break;
-        case 3: MeshFromPoints({cR, BR, BL, cL}, v4, out); break;
-        case 4: MeshFromPoints({cT, TR, cR}, v3, out); break;
-        case 5: MeshFromPoints({cT, TR, cR, cB, BL, cL}, v6, out); break;
-        case 6: MeshFromPoints({cT, TR, BR, cB}, v4, out); break;
-        case 7: MeshFromPoints({cT, TR, BR, BL, cL}, v5, out); break;
-        case 8: MeshFromPoints({TL, cT, cL}, v3, out); break;
-        case 9: MeshFromPoints({TL, cT, cB, BL}, v4, out); break;
-        case 10: MeshFromPoints({TL, cT, cR, BR, cB, cL}, v6, out); break;
-        case 11: MeshFromPoints({TL, cT, cR, BR, BL}, v5, out); break;
-        case 12: MeshFromPoints({TL, TR, cR, cL}, v4, out); break;
-        case 13: MeshFromPoints({TL, TR, cR, cB, BL}, v5, out); break;
-        case 14: MeshFromPoints({TL, TR, BR, cB, cL}, v5, out); break;
+        case 1:
+            MeshFromPoints({cB, BL, cL}, v3, out);
+            break;
+        case 2:
+            MeshFromPoints({cR, BR, cB}, v3, out);
+            break;
+        case 3:
+            MeshFromPoints({cR, BR, BL, cL}, v4, out);
+            break;
+        case 4:
+            MeshFromPoints({cT, TR, cR}, v3, out);
+            break;
+        case 5:
+            MeshFromPoints({cT, TR, cR, cB, BL, cL}, v6, out);
+            break;
+        case 6:
+            MeshFromPoints({cT, TR, BR, cB}, v4, out);
+            break;
+        case 7:
+            MeshFromPoints({cT, TR, BR, BL, cL}, v5, out);
+            break;
+        case 8:
+            MeshFromPoints({TL, cT, cL}, v3, out);
+            break;
+        case 9:
+            MeshFromPoints({TL, cT, cB, BL}, v4, out);
+            break;
+        case 10:
+            MeshFromPoints({TL, cT, cR, BR, cB, cL}, v6, out);
+            break;
+        case 11:
+            MeshFromPoints({TL, cT, cR, BR, BL}, v5, out);
+            break;
+        case 12:
+            MeshFromPoints({TL, TR, cR, cL}, v4, out);
+            break;
+        case 13:
+            MeshFromPoints({TL, TR, cR, cB, BL}, v5, out);
+            break;
+        case 14:
+            MeshFromPoints({TL, TR, BR, cB, cL}, v5, out);
+            break;
     }
     const int endTriangle = static_cast<int>(out.triangleIndexCount / 3);
-    for (int t = firstTriangle; t < endTriangle; ++t) out.openTriangles[out.openTriangleCount++] = t;
+    for (int t = firstTriangle; t < endTriangle; ++t)
+        out.openTriangles[out.openTriangleCount++] = t;
 }
 
 template <size_t N>
 [[gnu::always_inline]] inline void MeshGenerator::MeshFromPoints(Node* const (&points)[N],
-                                                                int (&indices)[N],
-                                                                SurfaceWriter& out) {
+                                                                 int (&indices)[N],
+                                                                 SurfaceWriter& out) {
     AssignVertcis(points, out);
     // Read once: the triangle writes could otherwise be taken to change the nodes' indices.
 #pragma GCC unroll 6
@@ -202,7 +232,7 @@ template <size_t N>
 
 template <size_t N>
 [[gnu::always_inline]] inline void MeshGenerator::AssignVertcis(Node* const (&points)[N],
-                                                               SurfaceWriter& out) {
+                                                                SurfaceWriter& out) {
 #pragma GCC unroll 6
     for (Node* point : points) {
         if (point->vertexIndex() != -1) continue;
@@ -214,7 +244,7 @@ template <size_t N>
 }
 
 [[gnu::always_inline]] inline void MeshGenerator::CreateTriangle(int a, int b, int c,
-                                                                SurfaceWriter& out) {
+                                                                 SurfaceWriter& out) {
     int* triangle = out.triangles + out.triangleIndexCount;
     triangle[0] = a;
     triangle[1] = b;
@@ -238,7 +268,8 @@ void MeshGenerator::BuildTriangleDictionary() {
 void MeshGenerator::AddTriangleToDictionary(int vertexIndexKey, int triangle) {
     const size_t v = static_cast<size_t>(vertexIndexKey);
     const int count = _dicCounts[v];
-    if (count == MaxTrianglesPerVertex) throw engine::GameError("region vertex in too many triangles");
+    if (count == MaxTrianglesPerVertex)
+        throw engine::GameError("region vertex in too many triangles");
     _dicSlots[v * MaxTrianglesPerVertex + static_cast<size_t>(count)] = triangle;
     _dicCounts[v] = static_cast<uint16_t>(count + 1);
 }

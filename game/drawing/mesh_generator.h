@@ -31,7 +31,7 @@ namespace HC {
 
 class MeshGenerator : public engine::Component {
     INKFRONT_COMPONENT(MeshGenerator)
-public:
+  public:
     /// Node values at or above this are solid.
     static constexpr float IsoLevel = 0.7f;
 
@@ -49,7 +49,9 @@ public:
         return {_verticeList.data(), _vertexCount};
     }
     /// Surface triangles, three vertex indices each.
-    std::span<const int> triangleList() const { return {_triangleList.data(), _triangleIndexCount}; }
+    std::span<const int> triangleList() const {
+        return {_triangleList.data(), _triangleIndexCount};
+    }
     int outlineCount() const { return static_cast<int>(_outlineStarts.size()); }
     /// Outline i as vertex indices; its first index is repeated at its end.
     std::span<const int> outline(int i) const;
@@ -66,7 +68,7 @@ public:
     /// A new depth rebuilds the wall at the next build.
     void grassHeight(float value);
 
-private:
+  private:
     /// A flag of a vertex. A bool in a struct rather than a byte, so that writing flags does not
     /// make the compiler assume every other buffer changed.
     struct Check {
@@ -98,7 +100,8 @@ private:
                                   SurfaceWriter& out);
     template <size_t N>
     static void MeshFromPoints(Node* const (&points)[N], int (&indices)[N], SurfaceWriter& out);
-    template <size_t N> static void AssignVertcis(Node* const (&points)[N], SurfaceWriter& out);
+    template <size_t N>
+    static void AssignVertcis(Node* const (&points)[N], SurfaceWriter& out);
     static void CreateTriangle(int a, int b, int c, SurfaceWriter& out);
     /// For each vertex index, the triangles that use it, in the order they were made. Only
     /// vertices that are no full cell's corner can start or continue an outline, and every
@@ -121,9 +124,7 @@ private:
     static void SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
                         std::span<const int> triangles, std::vector<engine::Vector3> normals);
 
-    bool checked(int vertex) const {
-        return _checkedVertices[static_cast<size_t>(vertex)].value;
-    }
+    bool checked(int vertex) const { return _checkedVertices[static_cast<size_t>(vertex)].value; }
     void check(int vertex) { _checkedVertices[static_cast<size_t>(vertex)].value = true; }
     Triangle TriangleAt(int triangle) const {
         const int* t = _triangleList.data() + 3 * static_cast<size_t>(triangle);
@@ -152,7 +153,7 @@ private:
     size_t _triangleIndexCount = 0;
     std::vector<Check> _fullCellCorners;  // by vertex: a corner of a full cell
     std::vector<Check> _checkedVertices;  // by vertex: full-cell corners, then outline vertices
-    std::vector<int> _openTriangles;  // triangles of cells that are not full, in order
+    std::vector<int> _openTriangles;      // triangles of cells that are not full, in order
     size_t _openTriangleCount = 0;
     std::vector<uint16_t> _configurations;  // by cell, x outer
     // Where each cell column started in the buffers above.

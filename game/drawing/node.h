@@ -8,7 +8,7 @@ namespace HC {
 
 /// A point of the surface mesh. It gets a vertex the first time a cell uses it.
 class Node {
-public:
+  public:
     Node() = default;
     explicit Node(engine::Vector3 position) : _position(position) {}
 
@@ -18,14 +18,14 @@ public:
     int vertexIndex() const { return _vertexIndex; }
     void vertexIndex(int value) { _vertexIndex = value; }
 
-private:
+  private:
     engine::Vector3 _position{};
     int _vertexIndex = -1;
 };
 
 /// A grid node with its value and the crossing points toward its upper and right neighbours.
 class ControlNode : public Node {
-public:
+  public:
     ControlNode() = default;
     /// `a` is this node's value, `r` and `u` those of its right and upper neighbours, `s` the
     /// spacing. The crossing point lies where the linear interpolation of the two values reaches
@@ -44,7 +44,8 @@ public:
         _surface = a;
         _active = aActive;
         _above.vertexIndex(-1);
-        if (aActive != uActive) _above.position(Crossing(position, engine::Vector3::up(), a, u, s, isoLevel));
+        if (aActive != uActive)
+            _above.position(Crossing(position, engine::Vector3::up(), a, u, s, isoLevel));
         _right.vertexIndex(-1);
         if (aActive != rActive) SetRight(a, r, s, isoLevel);
     }
@@ -62,7 +63,7 @@ public:
     const Node& above() const { return _above; }
     const Node& right() const { return _right; }
 
-private:
+  private:
     /// position + direction × s × t with t = (iso − a) / (b − a) clamped to [0, 1].
     static engine::Vector3 Crossing(engine::Vector3 position, engine::Vector3 direction, float a,
                                     float b, float s, float isoLevel) {

@@ -8,7 +8,7 @@ namespace HC {
 
 /// Stored column by column (x outer, y inner), the order in which cuts and builds walk it.
 class NodeMap {
-public:
+  public:
     NodeMap() = default;
     NodeMap(int width, int height, float value = 0.0f)
         : _width(width < 0 ? 0 : width),
@@ -30,7 +30,7 @@ public:
     const float* column(int x) const { return _values.data() + Index(x, 0); }
     float* column(int x) { return _values.data() + Index(x, 0); }
 
-private:
+  private:
     size_t Index(int x, int y) const {
         return static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(y);
     }

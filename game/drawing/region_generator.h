@@ -18,7 +18,7 @@ class MeshGenerator;
 
 class RegionGenerator : public engine::Component {
     INKFRONT_COMPONENT(RegionGenerator)
-public:
+  public:
     /// Settings: "scale" (node spacing in world units), "width" and "height" (node counts).
     void Configure(engine::Settings& settings) override;
 
@@ -53,7 +53,7 @@ public:
         _height = height;
     }
 
-private:
+  private:
     /// The build after a cut; nothing before Init.
     void Rebuild();
     /// Lowers the values; true when one fell.

@@ -7,7 +7,7 @@
 namespace HC {
 
 class Square {
-public:
+  public:
     /// The corners are owned by the grid and outlive the square.
     Square(ControlNode* topLeft, ControlNode* topRight, ControlNode* bottomRight,
            ControlNode* bottomLeft)
@@ -29,7 +29,7 @@ public:
     /// 8 top left, 4 top right, 2 bottom right, 1 bottom left: the sum of the solid corners.
     int configuration() const { return _configuration; }
 
-private:
+  private:
     ControlNode* _topLeft;
     ControlNode* _topRight;
     ControlNode* _bottomRight;

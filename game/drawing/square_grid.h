@@ -12,7 +12,7 @@ namespace HC {
 /// Node (x, y) lies at (x × s − (W − 1) × s / 2, y × s − (H − 1) × s / 2, 0): the grid is centred
 /// on its owner. Cell (x, y) has node (x, y) at its bottom left.
 class SquareGrid {
-public:
+  public:
     SquareGrid() = default;
     SquareGrid(const NodeMap& map, float squareSize, float isoLevel) {
         Build(map, squareSize, isoLevel);
@@ -47,7 +47,7 @@ public:
                       static_cast<size_t>(y)];
     }
 
-private:
+  private:
     void Build(const NodeMap& map, float squareSize, float isoLevel, int fromColumn);
 
     int _nodeCountX = 0;

@@ -10,7 +10,7 @@ class RegionGenerator;
 
 class Stamp : public engine::Component {
     INKFRONT_COMPONENT(Stamp)
-public:
+  public:
     /// Logs "On Stamp" (info).
     void CutStamp(RegionGenerator* regionGenerator);
 };

@@ -4,7 +4,7 @@
 namespace HC {
 
 class Triangle {
-public:
+  public:
     Triangle() = default;
     Triangle(int a, int b, int c) : _vertices{a, b, c} {}
 
@@ -18,7 +18,7 @@ public:
                _vertices[2] == vertexIndex;
     }
 
-private:
+  private:
     int _vertices[3] = {-1, -1, -1};
 };
 

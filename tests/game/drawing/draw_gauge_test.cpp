@@ -1,23 +1,24 @@
 // The draw gauge: payments, emptiness, the refill and what the view is told.
+#include "game/drawing/draw_gauge.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-#include "game/drawing/draw_gauge.h"
 #include "game/drawing/gauge_fill_amount.h"
 
 namespace HC {
 namespace {
 
 class FillRecorder : public IGaugeFillAmount {
-public:
+  public:
     std::vector<float> fills;
     void UpdateFillAmount(float fillAmount) override { fills.push_back(fillAmount); }
 };
 
 class DrawGaugeTest : public ::testing::Test {
-protected:
+  protected:
     DrawGauge gauge;
     FillRecorder view;
     void SetUp() override { gauge.Init(&view); }

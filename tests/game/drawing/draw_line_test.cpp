@@ -1,4 +1,6 @@
 // The drawn line: recording points, placement points and the line component.
+#include "game/drawing/draw_line.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,7 +8,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"
-#include "game/drawing/draw_line.h"
 #include "game/flow/draw_events.h"
 
 namespace HC {
@@ -16,7 +17,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 class PlacementRecorder : public IDrawEvents {
-public:
+  public:
     std::vector<Vector3> placements;
     size_t pointsAtPlacement = 0;
     const HC::DrawLine* line = nullptr;
@@ -28,7 +29,7 @@ public:
 };
 
 class DrawLineTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     engine::LineRenderer* renderer = eng.CreateObject("Line")->AddComponent<engine::LineRenderer>();
     DrawLine line;
@@ -50,7 +51,8 @@ TEST_F(DrawLineTest, MovesWithinTheDeadZoneRecordNothing) {
         bool recorded;
     };
     // 0.05 from the last point or less: nothing, even past the spacing from the last placement.
-    for (Case c : {Case{{1.05f, 0}, false}, Case{{1.0f, 0.04f}, false}, Case{{1.0f, 0.06f}, true}}) {
+    for (Case c :
+         {Case{{1.05f, 0}, false}, Case{{1.0f, 0.04f}, false}, Case{{1.0f, 0.06f}, true}}) {
         const size_t before = line.drawLinePositionList().size();
         line.UpdateDrawLine(c.to, 0.0f);
         EXPECT_EQ(line.drawLinePositionList().size() - before, c.recorded ? 1u : 0u) << c.to.y;
@@ -72,7 +74,7 @@ TEST_F(DrawLineTest, OnePlacementPerCallFromTheLastPlacementPoint) {
     line.UpdateDrawLine(Vector2(5.0f, 0), 0.2f);  // a long jump places one actor
     ASSERT_EQ(events.placements.size(), 1u);
     EXPECT_EQ(events.placements[0], Vector3(5, 0, 0));
-    EXPECT_EQ(events.pointsAtPlacement, 1u);  // reported before the point is recorded
+    EXPECT_EQ(events.pointsAtPlacement, 1u);       // reported before the point is recorded
     line.UpdateDrawLine(Vector2(5.15f, 0), 0.2f);  // 0.15 from the placement: none
     EXPECT_EQ(events.placements.size(), 1u);
     line.UpdateDrawLine(Vector2(5.0f, 0.25f), 0.2f);  // straight distance 0.25: one

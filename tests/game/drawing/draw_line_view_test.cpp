@@ -1,4 +1,6 @@
 // The drawn line's view from its template: the line component's set-up and the two looks.
+#include "game/drawing/draw_line_view.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -6,13 +8,12 @@
 #include "engine/render/line_renderer.h"
 #include "game/definitions/game_define.h"
 #include "game/drawing/draw_line.h"
-#include "game/drawing/draw_line_view.h"
 
 namespace HC {
 namespace {
 
 class DrawLineViewTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     DrawLineView* view = nullptr;
     engine::LineRenderer* renderer = nullptr;

@@ -19,7 +19,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 class DrawableRegionTemplateTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     engine::SceneObject* root = nullptr;
     RegionGenerator* region = nullptr;
@@ -37,7 +37,9 @@ protected:
         region->Init();
     }
     engine::PhysicsWorld& physics() { return eng.GetSystem<engine::PhysicsWorld>(); }
-    bool Solid(Vector2 p) { return physics().OverlapPoint(p, 1 << GameDefine::Layer::DrawLineArea()) != nullptr; }
+    bool Solid(Vector2 p) {
+        return physics().OverlapPoint(p, 1 << GameDefine::Layer::DrawLineArea()) != nullptr;
+    }
     void CutHole(Vector2 centre) {
         for (float dx : {-0.1f, 0.0f, 0.1f})
             for (float dy : {-0.1f, 0.0f, 0.1f})
@@ -45,7 +47,10 @@ protected:
     }
 };
 
-template <class T> std::vector<T> Vec(std::span<const T> items) { return {items.begin(), items.end()}; }
+template <class T>
+std::vector<T> Vec(std::span<const T> items) {
+    return {items.begin(), items.end()};
+}
 
 TEST_F(DrawableRegionTemplateTest, SetUpGivesTheSurfaceTheWallAndOneColliderPath) {
     EXPECT_EQ(collider->gameObject()->layer(), GameDefine::Layer::DrawLineArea());
@@ -60,8 +65,8 @@ TEST_F(DrawableRegionTemplateTest, SetUpGivesTheSurfaceTheWallAndOneColliderPath
     recalculated.triangles(surface->triangles());
     recalculated.RecalculateNormals();
     EXPECT_EQ(surface->normals(), recalculated.normals());
-    const engine::Mesh* wall = root->transform()->Find("Grass")->gameObject()
-                                   ->GetComponent<engine::MeshFilter>()->mesh();
+    const engine::Mesh* wall =
+        root->transform()->Find("Grass")->gameObject()->GetComponent<engine::MeshFilter>()->mesh();
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->vertices(), Vec(mesh->grassVertices()));
     EXPECT_EQ(wall->triangles(), Vec(mesh->grassTriangles()));
@@ -87,7 +92,8 @@ TEST_F(DrawableRegionTemplateTest, RegionIsSolidForSoldiersAndMetByRays) {
     EXPECT_TRUE(Solid(Vector2(2.8f, 1.8f)));
     EXPECT_FALSE(Solid(Vector2(2.95f, 0)));  // beyond the solid part's edge at 2.95 − 0.07
     // A ray from the camera along +z meets the region in its plane.
-    auto hits = physics().GetRayIntersectionAll(engine::Ray(Vector3(0.5f, 0.5f, -10), Vector3(0, 0, 1)));
+    auto hits =
+        physics().GetRayIntersectionAll(engine::Ray(Vector3(0.5f, 0.5f, -10), Vector3(0, 0, 1)));
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits[0].collider, collider);
 }

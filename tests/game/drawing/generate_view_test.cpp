@@ -1,5 +1,7 @@
 // The generate buttons of the play screen template: kinds, selection, affordability, limits
 // and clicks.
+#include "game/drawing/generate_view.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,6 @@
 #include "game/drawing/actor_generate_status.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/drawing/draw_gauge_view.h"
-#include "game/drawing/generate_view.h"
 #include "game/flow/generate_ui_events.h"
 #include "game/scene/play_ui_root.h"
 
@@ -24,7 +25,7 @@ namespace HC {
 namespace {
 
 class RecordingGenerateEvents : public IGenerateUIEvents {
-public:
+  public:
     std::vector<std::string> calls;
     std::vector<ActorGenerate*> clicked;
     void OnClickGenarete(ActorGenerate* actorGenerate) override {
@@ -37,7 +38,7 @@ public:
 };
 
 class PlayScreenTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     engine::SceneObject* tuningObject = nullptr;
     PlayUIRoot* root = nullptr;
@@ -166,8 +167,8 @@ TEST_F(PlayScreenTest, SoldierLimitIsSharedByTheThreeSoldierButtons) {
 TEST_F(PlayScreenTest, CostsFallBackToTheTemplateWithoutTuning) {
     eng.Destroy(tuningObject);
     eng.Tick();
-    auto* other = eng.Instantiate(*eng.resources().Load("Prefabs/UI/PlayScreen"))
-                      ->GetComponent<PlayUIRoot>();
+    auto* other =
+        eng.Instantiate(*eng.resources().Load("Prefabs/UI/PlayScreen"))->GetComponent<PlayUIRoot>();
     other->Init(&gauge);
     ActorGenerateManager fresh;
     for (GenerateView* view : other->generateViews())

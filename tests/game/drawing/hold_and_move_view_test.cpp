@@ -1,8 +1,9 @@
 // The tutorial hand: its looping swing on the begin screen and its hiding.
+#include "game/drawing/hold_and_move_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
@@ -11,13 +12,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/drawing/hand_move.h"
-#include "game/drawing/hold_and_move_view.h"
 
 namespace HC {
 namespace {
 
 class HoldAndMoveViewTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     engine::SceneObject* group = eng.CreateObject("Hold");
     engine::SceneObject* hand = eng.CreateObject("Hand", group->transform());
@@ -47,11 +47,11 @@ TEST_F(HoldAndMoveViewTest, SwingsLeftBackRightBackAndLoops) {
         float seconds;
         float x;
     };
-    const float quarter = 200.0f * std::sin(engine::kPi / 4);  // sine out at half time
+    const float quarter = 200.0f * std::sin(engine::kPi / 4);       // sine out at half time
     const float inHalf = 200.0f * (1 - std::cos(engine::kPi / 4));  // sine in at half time
     for (Stop s : {Stop{0.15f, -quarter}, Stop{0.3f, -200.0f}, Stop{0.45f, -200.0f + inHalf},
-                   Stop{0.6f, 0.0f}, Stop{0.9f, 200.0f}, Stop{1.2f, 0.0f},
-                   Stop{1.35f, -quarter}, Stop{1.5f, -200.0f}}) {
+                   Stop{0.6f, 0.0f}, Stop{0.9f, 200.0f}, Stop{1.2f, 0.0f}, Stop{1.35f, -quarter},
+                   Stop{1.5f, -200.0f}}) {
         RunTo(s.seconds);
         EXPECT_NEAR(x(), s.x, 0.5f) << "at " << s.seconds << " s";
     }

@@ -1,11 +1,12 @@
 // The marching-squares build on hand-worked grids, and against the plain reference build.
+#include "game/drawing/mesh_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "game/drawing/mesh_generator.h"
 #include "game/drawing/reference_region.h"
 
 namespace HC {
@@ -14,10 +15,13 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-template <class T> std::vector<T> Vec(std::span<const T> items) { return {items.begin(), items.end()}; }
+template <class T>
+std::vector<T> Vec(std::span<const T> items) {
+    return {items.begin(), items.end()};
+}
 
 class MeshGeneratorTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     MeshGenerator* mesh = eng.CreateObject("Region")->AddComponent<MeshGenerator>();
 
@@ -171,8 +175,10 @@ TEST_F(MeshGeneratorTest, ChangedColumnsRebuildLikeTheReference) {
         const int changes = static_cast<int>(rng() % 3);
         for (int k = 0; k < changes; ++k) {
             const int pick = static_cast<int>(rng() % 4);
-            const int x = pick == 0 ? 0 : pick == 1 ? 1 : pick == 2 ? w - 1
-                                                     : static_cast<int>(rng() % w);
+            const int x = pick == 0   ? 0
+                          : pick == 1 ? 1
+                          : pick == 2 ? w - 1
+                                      : static_cast<int>(rng() % w);
             for (int y = 0; y < h; ++y)
                 if (rng() % 2) map(x, y) = levels[rng() % 5];
         }

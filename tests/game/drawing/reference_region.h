@@ -105,20 +105,48 @@ inline RefBuild Build(const std::vector<std::vector<float>>& map, float s, float
             int config = (TL->active ? 8 : 0) + (TR->active ? 4 : 0) + (BR->active ? 2 : 0) +
                          (BL->active ? 1 : 0);
             switch (config) {
-                case 1: meshFrom({cB, BL, cL}); break;
-                case 2: meshFrom({cR, BR, cB}); break;
-                case 3: meshFrom({cR, BR, BL, cL}); break;
-                case 4: meshFrom({cT, TR, cR}); break;
-                case 5: meshFrom({cT, TR, cR, cB, BL, cL}); break;
-                case 6: meshFrom({cT, TR, BR, cB}); break;
-                case 7: meshFrom({cT, TR, BR, BL, cL}); break;
-                case 8: meshFrom({TL, cT, cL}); break;
-                case 9: meshFrom({TL, cT, cB, BL}); break;
-                case 10: meshFrom({TL, cT, cR, BR, cB, cL}); break;
-                case 11: meshFrom({TL, cT, cR, BR, BL}); break;
-                case 12: meshFrom({TL, TR, cR, cL}); break;
-                case 13: meshFrom({TL, TR, cR, cB, BL}); break;
-                case 14: meshFrom({TL, TR, BR, cB, cL}); break;
+                case 1:
+                    meshFrom({cB, BL, cL});
+                    break;
+                case 2:
+                    meshFrom({cR, BR, cB});
+                    break;
+                case 3:
+                    meshFrom({cR, BR, BL, cL});
+                    break;
+                case 4:
+                    meshFrom({cT, TR, cR});
+                    break;
+                case 5:
+                    meshFrom({cT, TR, cR, cB, BL, cL});
+                    break;
+                case 6:
+                    meshFrom({cT, TR, BR, cB});
+                    break;
+                case 7:
+                    meshFrom({cT, TR, BR, BL, cL});
+                    break;
+                case 8:
+                    meshFrom({TL, cT, cL});
+                    break;
+                case 9:
+                    meshFrom({TL, cT, cB, BL});
+                    break;
+                case 10:
+                    meshFrom({TL, cT, cR, BR, cB, cL});
+                    break;
+                case 11:
+                    meshFrom({TL, cT, cR, BR, BL});
+                    break;
+                case 12:
+                    meshFrom({TL, TR, cR, cL});
+                    break;
+                case 13:
+                    meshFrom({TL, TR, cR, cB, BL});
+                    break;
+                case 14:
+                    meshFrom({TL, TR, BR, cB, cL});
+                    break;
                 case 15:
                     meshFrom({TL, TR, BR, BL});
                     checked.insert(TL->vertexIndex);
@@ -126,7 +154,8 @@ inline RefBuild Build(const std::vector<std::vector<float>>& map, float s, float
                     checked.insert(BR->vertexIndex);
                     checked.insert(BL->vertexIndex);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     auto isOutlineEdge = [&](int a, int b) {
@@ -181,8 +210,8 @@ inline bool Cut(std::vector<std::vector<float>>& map, float s, Vector2 centre, f
     bool effective = false;
     for (size_t x = 0; x < map.size(); ++x)
         for (size_t y = 0; y < map[x].size(); ++y) {
-            float d = Vector2::Distance(centre, Vector2(static_cast<float>(x) * s,
-                                                        static_cast<float>(y) * s));
+            float d = Vector2::Distance(
+                centre, Vector2(static_cast<float>(x) * s, static_cast<float>(y) * s));
             if (d < radius) {
                 float v = d / radius;
                 if (v < map[x][y]) {

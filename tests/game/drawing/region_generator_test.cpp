@@ -1,4 +1,6 @@
 // Cuts of a drawable region: what they change, what they report, and the rebuild after them.
+#include "game/drawing/region_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "engine/core/log.h"
 #include "game/drawing/mesh_generator.h"
 #include "game/drawing/reference_region.h"
-#include "game/drawing/region_generator.h"
 #include "game/drawing/stamp.h"
 #include "game/flow/draw_events.h"
 
@@ -20,7 +21,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-template <class T> std::vector<T> Vec(std::span<const T> items) { return {items.begin(), items.end()}; }
+template <class T>
+std::vector<T> Vec(std::span<const T> items) {
+    return {items.begin(), items.end()};
+}
 
 struct CutReport {
     ArmyType army;
@@ -30,7 +34,7 @@ struct CutReport {
 };
 
 class RecordingDrawEvents : public IDrawEvents {
-public:
+  public:
     const MeshGenerator* mesh = nullptr;
     std::vector<CutReport> cuts;
     void DrawLine(Vector3) override {}
@@ -40,7 +44,7 @@ public:
 };
 
 class RegionGeneratorTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine eng{engine::EngineOptions{}};
     engine::SceneObject* object = eng.CreateObject("Region");
     MeshGenerator* mesh = object->AddComponent<MeshGenerator>();
@@ -191,8 +195,8 @@ TEST_F(RegionGeneratorTest, CutSequencesMatchTheReference) {
             const size_t reportsBefore = events.cuts.size();
             region->Cut(p, Vector3(), radius, ArmyType::Own);
             const Vector3 off = region->offset();
-            bool effective = reference::Cut(
-                columns, s, Vector2(p.x + off.x - at.x, p.y + off.y - at.y), radius);
+            bool effective =
+                reference::Cut(columns, s, Vector2(p.x + off.x - at.x, p.y + off.y - at.y), radius);
             SCOPED_TRACE(testing::Message() << "round " << round << " cut " << k);
             ASSERT_EQ(events.cuts.size() - reportsBefore, effective ? 1u : 0u);
             for (int x = 0; x < w; ++x)
