@@ -35,8 +35,10 @@ class RegionGenerator : public engine::Component {
     void CutStamps();
 
     /// A finger cut at battlefield point `position`: lowers every node nearer than `radius` to
-    /// its distance / radius. When a value fell, reports CutRegion(armyType, position,
-    /// touchPosition) before the rebuild; then rebuilds, also when nothing changed.
+    /// its distance / radius (values only fall). When a value fell, reports
+    /// CutRegion(armyType, position, touchPosition) before the rebuild, so the receiver's ray
+    /// tests still meet the region as it was; then rebuilds (a cut that changed nothing keeps
+    /// the shape, its meshes and its collider paths as they are).
     void Cut(engine::Vector3 position, engine::Vector3 touchPosition, float radius,
              ArmyType armyType);
     /// The same without a touch (an enemy unit's cut): the report carries zero for both points.
@@ -47,6 +49,7 @@ class RegionGenerator : public engine::Component {
     float scale() const { return _scale; }
     int width() const { return _width; }
     int height() const { return _height; }
+    /// The spacing and node counts, as the settings give them; takes effect at the next Init.
     void SetGrid(float scale, int width, int height) {
         _scale = scale;
         _width = width;
