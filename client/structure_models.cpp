@@ -32,40 +32,44 @@ glm::mat4 Upright(glm::vec2 center, float bottom, float height, float width, flo
 }
 
 void Tower(ShapeBuilder& b, glm::vec2 at, float height, bool roof) {
-    b.Cylinder(Upright(at, 0, height, 0.22f, 0.5f), Paint::Fixed(kStone), 8);
-    b.Cylinder(Upright(at, height, 0.06f, 0.25f, 0.56f), Paint::Fixed(kStoneDark), 8);
+    b.Cylinder(Upright(at, 0, height, 0.22f, 0.48f), Paint::Fixed(kStone), 8);
+    b.Cylinder(Upright(at, height, 0.06f, 0.25f, 0.54f), Paint::Fixed(kStoneDark), 8);
     if (roof) {
-        b.Cone(Upright(at, height + 0.06f, 0.3f, 0.27f, 0.6f), kTeam, 8);
-        b.Box(Up({at.x, at.y, 0}, height + 0.36f, 0.16f, {0.012f, 0.012f, 1}), Paint::Fixed(kIron));
-        b.Box(Up({at.x + 0.035f, at.y, 0}, height + 0.44f, 0.07f, {0.06f, 0.01f, 1}), kTeam);
+        b.Cone(Upright(at, height + 0.06f, 0.3f, 0.27f, 0.58f), kTeam, 8);
+        b.Box(Up({at.x, at.y, 0}, height + 0.36f, 0.14f, {0.012f, 0.012f, 1}), Paint::Fixed(kIron));
+        b.Box(Up({at.x + 0.035f, at.y, 0}, height + 0.42f, 0.06f, {0.06f, 0.01f, 1}), kTeam);
     }
 }
 
+// The keep's outline: long walls along x at y = +-kWallY, short ones at x = +-kWallX, a tower
+// on each corner (a tower is narrower in x than in y so that it stays round on the wide box).
+constexpr float kWallX = 0.36f, kWallY = 0.2f;
+
 void Walls(ShapeBuilder& b, float height, bool broken) {
-    b.Box(Up({0, 0.3f, 0}, 0, height, {0.8f, 0.08f, 1}), Paint::Fixed(kStone));
-    b.Box(Up({0, -0.3f, 0}, 0, height, {0.8f, 0.08f, 1}), Paint::Fixed(kStone));
-    b.Box(Up({0.38f, 0, 0}, 0, height, {0.06f, 0.6f, 1}), Paint::Fixed(kStone));
-    b.Box(Up({-0.38f, 0, 0}, 0, height * (broken ? 0.5f : 1), {0.06f, 0.6f, 1}),
+    for (float y : {kWallY, -kWallY})
+        b.Box(Up({0, y, 0}, 0, height, {2 * kWallX, 0.08f, 1}), Paint::Fixed(kStone));
+    b.Box(Up({kWallX, 0, 0}, 0, height, {0.06f, 2 * kWallY, 1}), Paint::Fixed(kStone));
+    b.Box(Up({-kWallX, 0, 0}, 0, height * (broken ? 0.5f : 1), {0.06f, 2 * kWallY, 1}),
           Paint::Fixed(kStone));
     // Battlements along the long walls.
     for (int i = 0; i < 7; ++i) {
-        float x = -0.33f + 0.11f * i;
+        float x = -0.3f + 0.1f * i;
         if (broken && i % 3 == 1) continue;
-        for (float y : {0.3f, -0.3f})
+        for (float y : {kWallY, -kWallY})
             b.Box(Up({x, y, 0}, height, 0.06f, {0.05f, 0.09f, 1}), Paint::Fixed(kStone));
     }
     // Gates on both long sides, with the army's banner over them.
-    for (float y : {0.345f, -0.345f}) {
+    for (float y : {kWallY + 0.05f, -kWallY - 0.05f}) {
         b.Box(Up({0, y, 0}, 0, height * 0.6f, {0.14f, 0.02f, 1}), Paint::Fixed(kWoodDark));
         b.Box(Up({0, y, 0}, height * 0.62f, height * 0.3f, {0.1f, 0.015f, 1}), kTeam);
     }
 }
 
 void Castle(ShapeBuilder& b) {
-    b.Box(Up({0, 0, 0}, 0, 0.04f, {0.96f, 0.9f, 1}), Paint::Fixed(kStoneDark));
+    b.Box(Up({0, 0, 0}, 0, 0.04f, {0.98f, 0.7f, 1}), Paint::Fixed(kStoneDark));
     Walls(b, 0.45f, false);
-    for (float x : {-0.4f, 0.4f})
-        for (float y : {-0.32f, 0.32f}) Tower(b, {x, y}, 0.6f, true);
+    for (float x : {-kWallX, kWallX})
+        for (float y : {-kWallY, kWallY}) Tower(b, {x, y}, 0.5f, true);
     b.Box(Up({0, 0, 0}, 0, 0.62f, {0.3f, 0.3f, 1}), Paint::Fixed(kStone));
     b.Wedge(Place({0, 0, 0.5f - 0.62f - 0.12f}, {-90, 0, 0}, {0.34f, 0.24f, 0.34f}), kTeam);
     b.Box(Up({0, 0, 0}, 0.86f, 0.12f, {0.015f, 0.015f, 1}), Paint::Fixed(kIron));
@@ -73,29 +77,29 @@ void Castle(ShapeBuilder& b) {
 }
 
 void CastleDamaged(ShapeBuilder& b) {
-    b.Box(Up({0, 0, 0}, 0, 0.04f, {0.96f, 0.9f, 1}), Paint::Fixed(kStoneDark));
+    b.Box(Up({0, 0, 0}, 0, 0.04f, {0.98f, 0.7f, 1}), Paint::Fixed(kStoneDark));
     Walls(b, 0.36f, true);
-    Tower(b, {-0.4f, -0.32f}, 0.5f, true);
-    Tower(b, {0.4f, -0.32f}, 0.3f, false);
-    Tower(b, {0.4f, 0.32f}, 0.5f, true);
-    Tower(b, {-0.4f, 0.32f}, 0.18f, false);
+    Tower(b, {-kWallX, -kWallY}, 0.5f, true);
+    Tower(b, {kWallX, -kWallY}, 0.3f, false);
+    Tower(b, {kWallX, kWallY}, 0.5f, true);
+    Tower(b, {-kWallX, kWallY}, 0.18f, false);
     b.Box(Up({0, 0, 0}, 0, 0.45f, {0.3f, 0.3f, 1}), Paint::Fixed(kStoneDark));
     for (int i = 0; i < 6; ++i) {
         float a = 1.7f * i;
-        b.Box(Up({-0.42f + 0.05f * std::cos(a), 0.05f * i - 0.12f, 0}, 0, 0.05f, {0.08f, 0.07f, 1},
+        b.Box(Up({-0.28f + 0.05f * std::cos(a), 0.05f * i - 0.12f, 0}, 0, 0.05f, {0.08f, 0.07f, 1},
                  {0, 0, 25.0f * i}),
               Paint::Fixed(kStone));
     }
 }
 
 void CastleDestroyed(ShapeBuilder& b) {
-    b.Box(Up({0, 0, 0}, 0, 0.08f, {0.9f, 0.84f, 1}), Paint::Fixed(kStoneDark));
+    b.Box(Up({0, 0, 0}, 0, 0.08f, {0.9f, 0.7f, 1}), Paint::Fixed(kStoneDark));
     for (int i = 0; i < 24; ++i) {
         // A fixed scatter of blocks: the same heap on every screen.
         float u = std::fmod(0.618034f * i, 1.0f) - 0.5f;
         float v = std::fmod(0.381966f * i * 1.7f, 1.0f) - 0.5f;
         float h = 0.12f + 0.1f * std::fmod(0.5f * i, 1.0f);
-        b.Box(Up({u * 0.85f, v * 0.78f, 0}, 0.05f, h, {0.14f, 0.12f, 1}, {0, 0, 37.0f * i}),
+        b.Box(Up({u * 0.78f, v * 0.6f, 0}, 0.05f, h, {0.14f, 0.12f, 1}, {0, 0, 37.0f * i}),
               Paint::Fixed(i % 3 ? kStone : kStoneDark));
     }
     b.Box(Up({0.1f, 0.05f, 0}, 0, 0.5f, {0.012f, 0.012f, 1}, {20, 10, 0}), Paint::Fixed(kIron));
@@ -103,8 +107,8 @@ void CastleDestroyed(ShapeBuilder& b) {
 }
 
 void Tent(ShapeBuilder& b) {
-    b.Cone(Upright({0, 0}, 0, 0.86f, 1.0f, 1.0f), kTeam, 10);
-    b.Cone(Upright({0, 0}, 0, 0.3f, 1.02f, 1.02f), Paint::Tinted({0.95f, 0.92f, 0.85f}, 0.35f), 10);
+    b.Cone(Upright({0, 0}, 0, 0.86f, 0.96f, 0.96f), kTeam, 6);
+    b.Cone(Upright({0, 0}, 0, 0.3f, 1.0f, 1.0f), Paint::Tinted({0.95f, 0.92f, 0.85f}, 0.35f), 6);
     b.Box(Up({0, -0.44f, 0}, 0, 0.34f, {0.22f, 0.12f, 1}), Paint::Fixed(kWoodDark));  // door
     b.Box(Up({0, 0, 0}, 0.8f, 0.2f, {0.03f, 0.03f, 1}), Paint::Fixed(kWood));
     b.Box(Up({0.1f, 0, 0}, 0.9f, 0.1f, {0.2f, 0.02f, 1}), kTeam);
@@ -115,7 +119,7 @@ void CanonBase(ShapeBuilder& b) {
     b.Box(Place({0, -0.1f, 0}, {}, {0.7f, 0.5f, 0.9f}), Paint::Fixed(kWood));
     b.Box(Place({0, 0.2f, 0}, {}, {0.5f, 0.3f, 0.6f}), Paint::Fixed(kWoodDark));
     for (float x : {-0.42f, 0.42f})
-        for (float z : {-0.28f, 0.28f}) {
+        for (float z : {-0.24f, 0.24f}) {
             b.Cylinder(Place({x, -0.15f, z}, {0, 0, 90}, {0.5f, 0.12f, 0.5f}),
                        Paint::Fixed(kWoodDark), 10);
             b.Cylinder(Place({x * 1.08f, -0.15f, z}, {0, 0, 90}, {0.16f, 0.06f, 0.16f}),
@@ -128,7 +132,7 @@ void CanonBarrel(ShapeBuilder& b) {
     b.Ring(Place({0, 0, -0.46f}, {90, 0, 0}, {1.0f, 0.08f, 1.0f}), Paint::Fixed(kIron), 0.3f, 10);
     b.Ring(Place({0, 0, 0.1f}, {90, 0, 0}, {0.9f, 0.08f, 0.9f}), kTeam, 0.4f, 10);
     b.Ring(Place({0, 0, 0.3f}, {90, 0, 0}, {0.9f, 0.08f, 0.9f}), kTeam, 0.4f, 10);
-    b.Sphere(Place({0, 0, 0.48f}, {}, {0.5f, 0.5f, 0.2f}), Paint::Fixed(kIron), 3, 8);
+    b.Sphere(Place({0, 0, 0.4f}, {}, {0.5f, 0.5f, 0.2f}), Paint::Fixed(kIron), 3, 8);
 }
 
 void Raft(ShapeBuilder& b) {

@@ -1,0 +1,96 @@
+// The soldiers' poses as a close camera sees them: each state changes the picture.
+#include <gtest/gtest.h>
+
+#include "client_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+
+namespace {
+
+using namespace clienttest;
+using inkfront::client::ClientOptions;
+using inkfront::client::GameClient;
+using inkfront::client::Image;
+
+// Three kinds in a row for each army (the enemy's turned to face the player's), seen from close
+// above and a little behind the player's.
+std::string CloseScene() {
+    const char* kinds[] = {"Infantry", "Archer", "Cavalry"};
+    std::string own, enemy;
+    for (int k = 0; k < 3; ++k) {
+        std::string x = std::to_string(-0.45f + 0.45f * k);
+        own += std::string(R"(,{"name": "Own", "transform": {"position": [)") + x +
+               R"(, -0.1, 0], "scale": [0.4, 0.4, 0.4], "euler": [-90, 0, 0]},
+               "template": "Prefabs/Soliders/Own)" +
+               kinds[k] + R"(Solider"})";
+        enemy += std::string(k ? "," : "") + R"({"name": "Enemy", "transform": {"position": [)" +
+                 x + R"(, -0.6, 0], "scale": [0.4, 0.4, 0.4], "euler": [-90, 0, 0]},
+                 "template": "Prefabs/Soliders/Enemy)" +
+                 kinds[k] + R"(Solider"})";
+    }
+    return R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+        "transform": {"position": [0, -1.5, -1.5], "euler": [-40, 0, 0]},
+        "components": [{"type": "Camera", "settings": {"fieldOfView": 50, "nearClipPlane": 0.1,
+          "farClipPlane": 30, "backgroundColor": [0.5, 0.7, 0.4, 1]}}]})" +
+           own + R"(,{"name": "EnemyArmy", "transform": {"euler": [0, 0, 180]}, "children": [)" +
+           enemy + "]}]}";
+}
+
+class PoseClient : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UseHeadlessDevices();
+        setenv("INKFRONT_DATA_DIR", _data.path().c_str(), 1);
+        _assets.WriteScene("PoseTest", CloseScene());
+        ClientOptions options;
+        options.bootScene = "PoseTest";
+        options.frames = 1;
+        options.pressPlay = false;
+        _client = std::make_unique<GameClient>(options);
+    }
+    void TearDown() override {
+        _client.reset();
+        unsetenv("INKFRONT_DATA_DIR");
+    }
+
+    /// Every soldier enters `state`; the picture after `frames` more frames.
+    Image ShootIn(const std::string& state, int frames) {
+        for (auto* animator : _client->engine().FindObjectsOfType<engine::Animator>())
+            animator->Play(state);
+        for (int i = 0; i < frames; ++i) _client->ScriptedFrame();
+        auto file = _data.path() / (state + ".png");
+        _client->RequestScreenshot(file);
+        _client->ScriptedFrame();
+        if (const char* keep = std::getenv("INKFRONT_TEST_SHOTS"))
+            std::filesystem::copy_file(file,
+                                       std::filesystem::path(keep) / ("Pose" + state + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return inkfront::client::LoadPng(file);
+    }
+
+    testsupport::TempDir _data;
+    OverlayAssets _assets;
+    std::unique_ptr<GameClient> _client;
+};
+
+double Difference(const Image& a, const Image& b) {
+    long differing = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4)
+        if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                std::abs(a.rgba[i + 2] - b.rgba[i + 2]) >
+            60)
+            ++differing;
+    return static_cast<double>(differing) / (a.rgba.size() / 4);
+}
+
+TEST_F(PoseClient, EveryStateMovesTheModels) {
+    Image idle = ShootIn("Idle", 10);
+    EXPECT_GT(Share(idle, {0, 0, 540, 960}, IsArmyBlue), 0.005);
+    EXPECT_GT(Share(idle, {0, 0, 540, 960}, IsArmyRed), 0.005);
+    for (const char* state : {"Run", "Attack", "Victory", "Defeat"}) {
+        Image posed = ShootIn(state, 20);
+        EXPECT_GT(Difference(idle, posed), 0.002) << state;
+    }
+}
+
+}  // namespace
