@@ -1,6 +1,6 @@
 // One cut of a drawable region plus its rebuild (surface, outlines, wall, collider paths) and the
-// hand-over to its meshes and collider, for a 60 × 40-node region and for the largest region a
-// stage may use (80 × 60), spacing 0.1 and the finger's radius 0.35:
+// hand-over to its meshes and collider, spacing 0.1 and the finger's radius 0.35, for the largest
+// region the stages use (60 × 16, the band), a 60 × 40 region and an 80 × 60 one:
 //   BM_CutFullRebuild  a cut at the region's left end: the first map column changes, so every
 //                      cell is triangulated again (the worst case);
 //   BM_FingerStroke    a finger sweeping the region row by row, 0.05 units a cut, every cut
@@ -143,10 +143,26 @@ void BM_CutOutOfReach(benchmark::State& state) {
     Report(state, r);
 }
 
-BENCHMARK(BM_CutFullRebuild)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FingerStroke)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FingerStrokeAndPhysics)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CutOutOfReach)->Args({60, 40})->Args({80, 60})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutFullRebuild)
+    ->Args({60, 16})
+    ->Args({60, 40})
+    ->Args({80, 60})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FingerStroke)
+    ->Args({60, 16})
+    ->Args({60, 40})
+    ->Args({80, 60})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FingerStrokeAndPhysics)
+    ->Args({60, 16})
+    ->Args({60, 40})
+    ->Args({80, 60})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutOutOfReach)
+    ->Args({60, 16})
+    ->Args({60, 40})
+    ->Args({80, 60})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
