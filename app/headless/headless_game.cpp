@@ -1,6 +1,8 @@
 #include "app/headless/headless_game.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr int kBootFrameLimit = 600;
 constexpr int kPressFrameLimit = 10;
 constexpr std::string_view kPlayButton = "PlayButton";
+constexpr auto kAdWaitLimit = std::chrono::seconds(15);
 }  // namespace
 
 HeadlessGame::HeadlessGame(uint64_t seed)
@@ -67,7 +70,14 @@ void HeadlessGame::Boot() {
 
 void HeadlessGame::WaitForNextLevel(int maxFrames) {
     int loads = _engine->sceneLoadCount();
-    for (int i = 0; i < maxFrames && _engine->sceneLoadCount() == loads; ++i) _engine->Tick();
+    // An interstitial card closes after real seconds on the ad provider's thread, while the
+    // game stands still (time scale 0): wait for it in real time.
+    auto deadline = std::chrono::steady_clock::now() + kAdWaitLimit;
+    for (int i = 0; _engine->sceneLoadCount() == loads; ++i) {
+        if (i >= maxFrames && std::chrono::steady_clock::now() > deadline) break;
+        if (_engine->timeScale() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        _engine->Tick();
+    }
     if (_engine->sceneLoadCount() == loads) throw std::runtime_error("the battle scene was not loaded again");
     WaitForStart(kBootFrameLimit);
 }
