@@ -1,0 +1,206 @@
+#include "cli/template_tree.h"
+
+#include "engine/core/errors.h"
+
+namespace inkfront::cli {
+
+namespace {
+
+constexpr std::string_view kColliderTypes[] = {"BoxCollider2D", "CircleCollider2D",
+                                               "CapsuleCollider2D", "PolygonCollider2D"};
+
+std::string At(const std::string& file, const std::string& path) {
+    return file + ": " + (path.empty() ? "/" : path);
+}
+
+engine::Vector3 ReadVector(const nlohmann::json& v, const std::string& where) {
+    if (!v.is_array() || v.size() != 3) throw engine::AssetError(where + ": expected [x, y, z]");
+    for (const auto& c : v)
+        if (!c.is_number()) throw engine::AssetError(where + ": expected [x, y, z]");
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+void ApplyTransform(TemplateNode& node, const nlohmann::json& source, const std::string& where) {
+    if (!source.contains("transform")) return;
+    const auto& t = source["transform"];
+    if (!t.is_object()) throw engine::AssetError(where + "/transform: expected an object");
+    if (t.contains("position"))
+        node.localPosition = ReadVector(t["position"], where + "/transform/position");
+    if (t.contains("euler"))
+        node.localRotation =
+            engine::Quaternion::Euler(ReadVector(t["euler"], where + "/transform/euler"));
+    if (t.contains("scale")) node.localScale = ReadVector(t["scale"], where + "/transform/scale");
+}
+
+std::string StringOf(const nlohmann::json& own, const nlohmann::json& body, const char* key,
+                     std::string fallback) {
+    const nlohmann::json* source =
+        own.contains(key) ? &own : (body.contains(key) ? &body : nullptr);
+    if (!source || !(*source)[key].is_string()) return fallback;
+    return (*source)[key].get<std::string>();
+}
+
+class Expander {
+  public:
+    explicit Expander(engine::Resources& resources) : _resources(resources) {}
+
+    // Mirrors instantiation: the object's own keys win over the named template's body; the body
+    // gives the components and children; references start at the nearest template root.
+    // `context` is empty in the outermost file, else where the enclosing template was named.
+    std::unique_ptr<TemplateNode> Build(const nlohmann::json& j, const std::string& file,
+                                        const std::string& path, const std::string& context,
+                                        TemplateNode* parent, TemplateNode* refRoot, int depth) {
+        auto node = std::make_unique<TemplateNode>();
+        node->parent = parent;
+        node->where =
+            context.empty() ? At(file, path) : context + " " + (path.empty() ? "/" : path);
+        if (!j.is_object()) throw engine::AssetError(At(file, path) + ": expected an object");
+        const nlohmann::json* body = &j;
+        std::string bodyFile = file;
+        std::string bodyPath = path;
+        std::string bodyContext = context;
+        std::string fallbackName = "Object";
+        const bool nested = j.contains("template");
+        if (nested) {
+            if (!j["template"].is_string())
+                throw engine::AssetError(At(file, path) + "/template: expected a resource path");
+            const std::string resource = j["template"].get<std::string>();
+            const engine::Template* t = _resources.Load(resource);
+            if (!t)
+                throw engine::AssetError(At(file, path) + "/template: no template \"" + resource +
+                                         "\"");
+            body = &t->json();
+            bodyFile = t->file();
+            bodyPath = "";
+            bodyContext = node->where + " > " + resource + ":";
+            fallbackName = t->name();
+        }
+        const nlohmann::json& b = *body;
+        node->name = StringOf(j, b, "name", fallbackName);
+        node->tag = StringOf(j, b, "tag", "Untagged");
+        node->layer = StringOf(j, b, "layer", "Default");
+        const nlohmann::json* activeSource =
+            j.contains("active") ? &j : (b.contains("active") ? &b : nullptr);
+        if (activeSource && (*activeSource)["active"].is_boolean())
+            node->active = (*activeSource)["active"].get<bool>();
+        if (nested) ApplyTransform(*node, b, At(bodyFile, bodyPath));
+        ApplyTransform(*node, j, At(file, path));
+        node->refRoot = (nested || depth == 0) ? node.get() : refRoot;
+        if (b.contains("components") && b["components"].is_array())
+            node->components = &b["components"];
+        if (b.contains("children") && b["children"].is_array()) {
+            const auto& kids = b["children"];
+            for (size_t i = 0; i < kids.size(); ++i)
+                node->children.push_back(Build(kids[i], bodyFile,
+                                               bodyPath + "/children/" + std::to_string(i),
+                                               bodyContext, node.get(), node->refRoot, depth + 1));
+        }
+        return node;
+    }
+
+  private:
+    engine::Resources& _resources;
+};
+
+}  // namespace
+
+const nlohmann::json* TemplateNode::Component(std::string_view type) const {
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    if (!components) return nullptr;
+    for (const auto& c : *components) {
+        if (!c.is_object() || !c.contains("type") || c["type"] != type) continue;
+        return c.contains("settings") && c["settings"].is_object() ? &c["settings"] : &kEmpty;
+    }
+    return nullptr;
+}
+
+std::pair<std::string, const nlohmann::json*> TemplateNode::ComponentEndingWith(
+    std::string_view suffix) const {
+    if (!components) return {"", nullptr};
+    for (const auto& c : *components) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+        const std::string type = c["type"].get<std::string>();
+        if (type.size() >= suffix.size() && type.ends_with(suffix)) return {type, Component(type)};
+    }
+    return {"", nullptr};
+}
+
+bool TemplateNode::HasCollider(bool* trigger) const {
+    for (std::string_view type : kColliderTypes) {
+        const nlohmann::json* s = Component(type);
+        if (!s) continue;
+        if (trigger) *trigger = s->value("isTrigger", false);
+        return true;
+    }
+    return false;
+}
+
+const TemplateNode* TemplateNode::Resolve(const nlohmann::json& reference) const {
+    if (!refRoot || !reference.is_object() || !reference.contains("ref") ||
+        !reference["ref"].is_string())
+        return nullptr;
+    return refRoot->Find(reference["ref"].get<std::string>());
+}
+
+const TemplateNode* TemplateNode::Find(std::string_view path) const {
+    const TemplateNode* current = this;
+    if (path == ".") return current;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const TemplateNode* next = nullptr;
+        for (const auto& child : current->children)
+            if (child->name == part) {
+                next = child.get();
+                break;
+            }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current;
+}
+
+engine::Quaternion TemplateNode::WorldRotation() const {
+    if (!parent) return engine::Quaternion::identity();
+    return parent->WorldRotation() * localRotation;
+}
+
+engine::Vector3 TemplateNode::WorldScale() const {
+    if (!parent) return engine::Vector3::one();
+    const engine::Vector3 s = parent->WorldScale();
+    return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+}
+
+engine::Vector3 TemplateNode::WorldPosition() const {
+    if (!parent) return engine::Vector3::zero();
+    const engine::Vector3 s = parent->WorldScale();
+    const engine::Vector3 scaled{localPosition.x * s.x, localPosition.y * s.y,
+                                 localPosition.z * s.z};
+    return parent->WorldPosition() + parent->WorldRotation() * scaled;
+}
+
+std::vector<const TemplateNode*> TemplateNode::Subtree() const {
+    std::vector<const TemplateNode*> out{this};
+    for (const auto& child : children) {
+        auto below = child->Subtree();
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
+bool TemplateNode::IsBelow(const TemplateNode* ancestor) const {
+    for (const TemplateNode* n = this; n; n = n->parent)
+        if (n == ancestor) return true;
+    return false;
+}
+
+std::unique_ptr<TemplateNode> ExpandTemplate(engine::Resources& resources,
+                                             std::string_view resourcePath) {
+    const engine::Template* t = resources.Load(resourcePath);
+    if (!t) return nullptr;
+    Expander expander(resources);
+    return expander.Build(t->json(), t->file(), "", "", nullptr, nullptr, 0);
+}
+
+}  // namespace inkfront::cli
