@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cli/commands.h"
+#include "cli/validate_stages.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
@@ -89,6 +90,7 @@ int RunValidate(bool verbose) {
             problems.Add(e.what());
         }
     }
+    for (auto& line : CheckStages()) problems.Add(std::move(line));
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 
     for (auto& p : problems.lines) std::cout << p << "\n";
