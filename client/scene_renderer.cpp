@@ -37,6 +37,9 @@ constexpr float kBarFrame = 0.02f;
 // Fires: tongues of flame around the centre, flickering at a few cycles a second.
 constexpr int kFlameTongues = 5;
 constexpr float kFlickerSpeed = 9.0f;
+// Soldiers are drawn larger than their templates' size so that the three kinds read apart on
+// a phone-sized window; their bodies in the physics keep the template's size.
+constexpr float kSoldierDrawScale = 1.6f;
 // Letter height of a floor's value, as a part of the floor's height on screen.
 constexpr float kFloorLabelHeight = 0.7f;
 
@@ -244,7 +247,7 @@ void SceneRenderer::DrawSoldier(const engine::Animator& animator, const engine::
     // The model stands on the object's origin, as tall as its Look (the template's size).
     const SoldierRig& rig = RigOf(kind);
     float height = look ? look->size().y : rig.height;
-    glm::mat4 model = glm::scale(world, glm::vec3(height / rig.height));
+    glm::mat4 model = glm::scale(world, glm::vec3(kSoldierDrawScale * height / rig.height));
     SoldierPose pose = PoseSoldier(kind, PoseStateFromName(animator.currentStateName()),
                                    animator.normalizedTime());
     const glm::vec4 tint = own ? kOwnArmyColor : kEnemyArmyColor;

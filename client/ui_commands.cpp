@@ -41,8 +41,10 @@ engine::SceneObject* FindPlayButton(engine::Engine& engine) {
     for (auto* root : engine.rootObjects()) {
         Walk(root, [&](engine::SceneObject* o) {
             if (found || !HasComponentNamed(o, "BeginUIRoot")) return;
+            // Ready once the screen listens to its button (set-up binds it in the first frame).
             if (auto* button = o->GetComponentInChildren<engine::Button>())
-                if (button->IsInteractable()) found = button->gameObject();
+                if (button->IsInteractable() && button->onClick().listenerCount() > 0)
+                    found = button->gameObject();
         });
         if (found) break;
     }

@@ -10,7 +10,8 @@
 namespace inkfront::client {
 
 /// The begin screen's play button: the first active button below the begin screen root
-/// (the object carrying `BeginUIRoot`), hierarchy order; null when none is shown.
+/// (the object carrying `BeginUIRoot`), hierarchy order, once something listens to it; null
+/// while none is shown or ready.
 engine::SceneObject* FindPlayButton(engine::Engine& engine);
 
 /// The active generate buttons (objects carrying a `...GenerateStatus` component and a

@@ -97,6 +97,33 @@ void FillEllipse(ImDrawList* list, ImVec2 center, float rx, float ry, ImU32 colo
     list->PathFillConvex(color);
 }
 
+void StrokeEllipse(ImDrawList* list, ImVec2 center, float rx, float ry, ImU32 color,
+                   float thickness) {
+    constexpr int kSegments = 40;
+    for (int i = 0; i < kSegments; ++i) {
+        float a = 2 * kPi * i / kSegments;
+        list->PathLineTo({center.x + rx * std::cos(a), center.y + ry * std::sin(a)});
+    }
+    list->PathStroke(color, ImDrawFlags_Closed, thickness);
+}
+
+void DrawStar(ImDrawList* list, ImVec2 min, ImVec2 max, ImU32 color, float thickness) {
+    Frame f = FitSquare(min, max, 1.0f);
+    ImVec2 points[10];
+    for (int i = 0; i < 10; ++i) {
+        float r = (i % 2 ? 0.2f : 0.5f) - (thickness > 0 ? thickness / (2 * f.size) : 0);
+        float a = -kPi * 0.5f + kPi * i / 5;
+        points[i] = f(0.5f + r * std::cos(a), 0.53f + r * std::sin(a));
+    }
+    if (thickness > 0) {
+        list->AddPolyline(points, 10, color, ImDrawFlags_Closed, thickness);
+        return;
+    }
+    // Filled as a centre fan: the star is not convex, each spike is.
+    for (int i = 0; i < 10; ++i)
+        list->AddTriangleFilled(f(0.5f, 0.53f), points[i], points[(i + 1) % 10], color);
+}
+
 void DrawKindIcon(ImDrawList* list, std::string_view kind, ImVec2 min, ImVec2 max, ImU32 color) {
     Frame f = FitSquare(min, max, 0.62f);
     ImU32 ink = WithAlpha(kInk, color);
@@ -115,13 +142,18 @@ void DrawKindIcon(ImDrawList* list, std::string_view kind, ImVec2 min, ImVec2 ma
 void DrawHandIcon(ImDrawList* list, ImVec2 min, ImVec2 max, ImU32 color) {
     Frame f = FitSquare(min, max, 1.0f);
     ImU32 ink = WithAlpha(kInk, color);
-    // Index finger up, the fist below it.
-    list->AddRectFilled(f(0.38f, 0.04f), f(0.56f, 0.56f), ink, f(0.09f));
-    list->AddRectFilled(f(0.41f, 0.07f), f(0.53f, 0.56f), color, f(0.06f));
-    list->AddRectFilled(f(0.22f, 0.42f), f(0.84f, 0.96f), ink, f(0.16f));
-    list->AddRectFilled(f(0.25f, 0.45f), f(0.81f, 0.93f), color, f(0.13f));
-    for (int i = 0; i < 2; ++i)
-        list->AddLine(f(0.56f + i * 0.12f, 0.47f), f(0.56f + i * 0.12f, 0.62f), ink, f(0.025f));
+    const float edge = f(0.03f);
+    // A pointing hand: the index finger up on the left, the other fingers curled beside it,
+    // the thumb across the palm.
+    auto part = [&](ImVec2 a, ImVec2 b, float round) {
+        list->AddRectFilled({a.x - edge, a.y - edge}, {b.x + edge, b.y + edge}, ink, round + edge);
+        list->AddRectFilled(a, b, color, round);
+    };
+    part(f(0.28f, 0.04f), f(0.44f, 0.6f), f(0.08f));
+    for (int i = 0; i < 3; ++i)
+        part(f(0.45f + 0.12f * i, 0.38f + 0.02f * i), f(0.57f + 0.12f * i, 0.62f), f(0.06f));
+    part(f(0.24f, 0.5f), f(0.8f, 0.94f), f(0.14f));
+    list->AddLine(f(0.3f, 0.72f), f(0.52f, 0.64f), ink, edge);
 }
 
 }  // namespace inkfront::client

@@ -10,6 +10,11 @@ namespace inkfront::client {
 
 /// A filled ellipse.
 void FillEllipse(ImDrawList* list, ImVec2 center, float rx, float ry, ImU32 color);
+/// An ellipse's outline of `thickness`.
+void StrokeEllipse(ImDrawList* list, ImVec2 center, float rx, float ry, ImU32 color,
+                   float thickness);
+/// A five-pointed star filling the box: filled when `thickness` is 0, else its outline.
+void DrawStar(ImDrawList* list, ImVec2 min, ImVec2 max, ImU32 color, float thickness);
 /// The icon of a kind ("Infantry", "Archer", "Cavalry", "Canon", "Burning"), centred in the box
 /// (ImGui units, min = top left). Unknown kinds draw nothing.
 void DrawKindIcon(ImDrawList* list, std::string_view kind, ImVec2 min, ImVec2 max, ImU32 color);

@@ -188,13 +188,31 @@ void UiRenderer::DrawImage(const engine::Image& image, ImU32 color) {
         }
     }
 
-    if (Contains(sprite, "Circle")) {
-        ImVec2 c{(b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f};
-        FillEllipse(_list, c, (b.max.x - b.min.x) * 0.5f, (b.max.y - b.min.y) * 0.5f, color);
-    } else if (Contains(sprite, "Frame")) {
-        _list->AddRect(b.min, b.max, color, side * 0.12f, 0, std::max(2.0f, side * 0.08f));
-    } else if (Contains(sprite, "Hand")) {
+    const bool outline = Contains(sprite, "Frame");
+    const float stroke = std::max(2.0f, side * 0.08f);
+    ImVec2 c{(b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f};
+    if (Contains(sprite, "Hand")) {
         DrawHandIcon(_list, b.min, b.max, color);
+    } else if (Contains(sprite, "Star")) {
+        DrawStar(_list, b.min, b.max, color, outline ? stroke : 0);
+    } else if (Contains(sprite, "Circle")) {
+        float rx = (b.max.x - b.min.x) * 0.5f, ry = (b.max.y - b.min.y) * 0.5f;
+        if (outline)
+            StrokeEllipse(_list, c, rx - stroke * 0.5f, ry - stroke * 0.5f, color, stroke);
+        else
+            FillEllipse(_list, c, rx, ry, color);
+    } else if (Contains(sprite, "Limit")) {
+        // The field-limit mark: a tag with the word on it.
+        _list->AddRectFilled(b.min, b.max, color, side * 0.25f);
+        if (_font) {
+            const char* word = "MAX";
+            float size = (b.max.y - b.min.y) * 0.8f;
+            ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, 0, word);
+            _list->AddText(_font, size, {c.x - extent.x * 0.5f, c.y - extent.y * 0.5f},
+                           IM_COL32(255, 255, 255, (color >> IM_COL32_A_SHIFT) & 0xFF), word);
+        }
+    } else if (outline) {
+        _list->AddRect(b.min, b.max, color, side * 0.12f, 0, stroke);
     } else if (Contains(sprite, "Round")) {
         _list->AddRectFilled(b.min, b.max, color, side * 0.2f);
     } else {

@@ -27,14 +27,15 @@ class UiCommands : public ::testing::Test {
         _canvas->AddComponent<engine::Canvas>();
     }
 
-    engine::Button* AddButton(const std::string& name, engine::Transform* parent, float x) {
+    engine::Button* AddButton(const std::string& name, engine::Transform* parent, float x,
+                              bool listened = true) {
         auto* object = _engine.CreateObject(name, parent);
         auto* rect = object->AddComponent<engine::RectTransform>();
         rect->anchoredPosition({x, -700});
         rect->sizeDelta({150, 150});
         object->AddComponent<engine::Image>();
         auto* button = object->AddComponent<engine::Button>();
-        button->onClick().AddListener([this, name] { _clicked.push_back(name); });
+        if (listened) button->onClick().AddListener([this, name] { _clicked.push_back(name); });
         return button;
     }
 
@@ -65,7 +66,9 @@ TEST_F(UiCommands, ThePlayButtonIsTheBeginScreensAndOnlyWhileShown) {
     EXPECT_EQ(inkfront::client::FindPlayButton(_engine), nullptr);
     auto* begin = _engine.CreateObject("BeginScreen", _canvas->transform());
     begin->AddComponent<BeginUIRoot>();
-    AddButton("Play", begin->transform(), 0);
+    auto* button = AddButton("Play", begin->transform(), 0, false);
+    EXPECT_EQ(inkfront::client::FindPlayButton(_engine), nullptr);  // not bound yet
+    button->onClick().AddListener([this] { _clicked.push_back("Play"); });
     auto* play = inkfront::client::FindPlayButton(_engine);
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->name(), "Play");
