@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/options/option_menu.h"
+#include "client/ad_card.h"
 #include "client/debug_panel.h"
 #include "client/imgui_layer.h"
 #include "client/mixer_audio_backend.h"
@@ -73,6 +75,7 @@ GameClient::GameClient(const ClientOptions& options)
         _engine->GetSystem<engine::AudioSystem>().SetBackend(std::move(mixer));
     }
     _soundCues = std::make_unique<SoundCues>(_mixer);
+    _adCard = std::make_unique<AdCardView>(_options.frames == 0);
 
     auto& input = _engine->GetSystem<engine::InputSystem>();
     if (_options.frames == 0) {
@@ -134,8 +137,12 @@ bool GameClient::PollEvents() {
                 bool pointerEvent = event.type == SDL_MOUSEBUTTONDOWN ||
                                     event.type == SDL_MOUSEBUTTONUP ||
                                     event.type == SDL_MOUSEMOTION;
-                // While the panel is under the mouse the clicks are the panel's.
+                // While the panel is under the mouse the clicks are the panel's; while an ad
+                // card is up they are the card's.
                 if (pointerEvent && _debugPanel->open() && _imgui->WantsMouse()) break;
+                bool touchEvent = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
+                                  event.type == SDL_FINGERMOTION;
+                if ((pointerEvent || touchEvent) && _adCard->showing()) break;
                 _input.Handle(event);
                 break;
             }
@@ -147,10 +154,7 @@ bool GameClient::PollEvents() {
 void GameClient::HandleKey(KeyCommand command) {
     switch (command) {
         case KeyCommand::Back:
-            if (_debugPanel->open())
-                _debugPanel->Toggle();
-            else
-                _quit = true;
+            if (!ClosePanel()) _quit = true;
             break;
         case KeyCommand::ToggleDebugPanel:
             _debugPanel->Toggle();
@@ -174,6 +178,20 @@ void GameClient::HandleKey(KeyCommand command) {
     }
 }
 
+bool GameClient::ClosePanel() {
+    if (_debugPanel->open()) {
+        _debugPanel->Toggle();
+        return true;
+    }
+    if (_adCard->Close()) return true;
+    auto* options = _engine->FindObjectOfType<HyperCasualTemplate::OptionMenu>();
+    if (options && options->IsShow()) {
+        _engine->Guard([&] { options->HideMenu(); });
+        return true;
+    }
+    return false;
+}
+
 void GameClient::PressPlayWhenShown() {
     if (_playPressed || !_options.pressPlay) return;
     engine::SceneObject* button = FindPlayButton(*_engine);
@@ -188,6 +206,10 @@ void GameClient::Tick() {
     Uint64 start = SDL_GetPerformanceCounter();
     _engine->Tick();
     _soundCues->Update(*_engine);
+    bool covered = _adCard->showing();
+    _adCard->Update(*_engine);
+    // A card that comes up takes the pointer: a press held on the field ends there.
+    if (_adCard->showing() && !covered && _pointer) _pointer->Cancel();
     _stats.AddTick(Seconds(start, SDL_GetPerformanceCounter()) * 1000.0);
 }
 
@@ -207,6 +229,7 @@ void GameClient::Render() {
     _uiRenderer->DrawWorldLabels(_sceneRenderer->labels(), ImGui::GetBackgroundDrawList(), height,
                                  toImGui);
     _uiRenderer->Draw(*_engine, ImGui::GetBackgroundDrawList(), height, toImGui);
+    _adCard->Draw(ImGui::GetBackgroundDrawList(), _imgui->uiFont(), ImGui::GetIO().DisplaySize);
     if (_paused) _debugPanel->DrawPausedBanner();
     _debugPanel->Draw(*_engine, _stats, _sceneRenderer->stats());
     glViewport(0, 0, width, height);
@@ -241,11 +264,15 @@ const RenderStats& GameClient::renderStats() const {
     return _sceneRenderer->stats();
 }
 
+bool GameClient::debugPanelOpen() const {
+    return _debugPanel->open();
+}
+
 void GameClient::ScriptedFrame() {
     Uint64 start = SDL_GetPerformanceCounter();
     PollEvents();
     PressPlayWhenShown();
-    Tick();
+    if (!_paused) Tick();
     Uint64 drawStart = SDL_GetPerformanceCounter();
     Render();
     _window->Swap();

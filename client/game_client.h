@@ -23,6 +23,7 @@ class UiRenderer;
 class DebugPanel;
 class SoundCues;
 class MixerAudioBackend;
+class AdCardView;
 struct RenderStats;
 
 /// One run of the game in a window. Construction opens the window, the GL context, ImGui, the
@@ -50,6 +51,9 @@ class GameClient {
     engine::Engine& engine() { return *_engine; }
     const FrameStats& stats() const { return _stats; }
     const RenderStats& renderStats() const;
+    bool debugPanelOpen() const;
+    /// Esc with nothing open, or the window closed.
+    bool quitRequested() const { return _quit; }
     /// True once a scripted run pressed the begin screen's play button.
     bool playPressed() const { return _playPressed; }
 
@@ -63,6 +67,7 @@ class GameClient {
     void SaveScreenshot(const std::filesystem::path& file);
     std::filesystem::path NextScreenshotPath() const;
     void PressPlayWhenShown();
+    bool ClosePanel();
 
     struct Recording;
 
@@ -75,6 +80,7 @@ class GameClient {
     std::unique_ptr<DebugPanel> _debugPanel;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<SoundCues> _soundCues;
+    std::unique_ptr<AdCardView> _adCard;
     MixerAudioBackend* _mixer = nullptr;        // owned by the engine's audio system
     engine::DevicePointer* _pointer = nullptr;  // owned by the engine's input system
     InputRouter _input;

@@ -147,4 +147,64 @@ TEST_F(StageClient, StageOneWithDrawnSoldiersShowsBothArmiesTheGaugeAndTheButton
     }
 }
 
+void PressKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(StageClient, KeysPauseTheFramesPressGenerateButtonsAndOpenThePanel) {
+    ClientOptions options;
+    options.frames = 1;
+    options.stage = 1;
+    GameClient client(options);
+    auto& eng = client.engine();
+    for (int i = 0; i < 600 && !client.playPressed(); ++i) client.ScriptedFrame();
+    for (int i = 0; i < 30; ++i) client.ScriptedFrame();  // the gauge pays for every kind
+
+    // Key 2 selects the second button from the left: its selection frame shows.
+    auto buttons = inkfront::client::FindGenerateButtons(eng);
+    ASSERT_EQ(buttons.size(), 5u);
+    auto frameShown = [&](int i) {
+        auto* frame = buttons[i]->transform()->Find("Frame");
+        return frame && frame->gameObject()->activeSelf();
+    };
+    EXPECT_TRUE(frameShown(0));
+    PressKey(SDLK_2);
+    client.ScriptedFrame();
+    EXPECT_TRUE(frameShown(1));
+    EXPECT_FALSE(frameShown(0));
+
+    // Space stands the logic frames still; a second press lets them run again.
+    PressKey(SDLK_SPACE);
+    client.ScriptedFrame();
+    int paused = eng.frameCount();
+    client.ScriptedFrame();
+    client.ScriptedFrame();
+    EXPECT_EQ(eng.frameCount(), paused);
+    PressKey(SDLK_SPACE);
+    client.ScriptedFrame();
+    EXPECT_EQ(eng.frameCount(), paused + 1);
+
+    // F1 opens the panel with the debug options; frames with it open draw and go on.
+    PressKey(SDLK_F1);
+    for (int i = 0; i < 3; ++i) client.ScriptedFrame();
+    client.RequestScreenshot(_data.path() / "panel.png");
+    client.ScriptedFrame();
+    Image panel = Keep(_data.path() / "panel.png", "DebugPanel");
+    EXPECT_TRUE(client.debugPanelOpen());
+    // The panel is a dark window at the top left (a patch right of its text).
+    EXPECT_GT(Share(panel, {240, static_cast<float>(panel.height) - 160, 50, 100},
+                    [](int r, int g, int b) { return r < 60 && g < 60 && b < 70; }),
+              0.9);
+    PressKey(SDLK_ESCAPE);
+    client.ScriptedFrame();
+    EXPECT_FALSE(client.debugPanelOpen());
+    EXPECT_FALSE(client.quitRequested());
+    PressKey(SDLK_ESCAPE);
+    client.ScriptedFrame();
+    EXPECT_TRUE(client.quitRequested());
+}
+
 }  // namespace
