@@ -25,6 +25,9 @@ public:
     /// `resolveRoot`: the object paths start from (template root), or null for scene paths.
     Settings(const nlohmann::json& json, std::string file, std::string jsonPath,
              SceneObject* resolveRoot, const std::vector<SceneObject*>* sceneRoots);
+    /// The settings keep a reference to the JSON: a temporary would dangle.
+    Settings(nlohmann::json&& json, std::string file, std::string jsonPath, SceneObject* resolveRoot,
+             const std::vector<SceneObject*>* sceneRoots) = delete;
 
     bool Has(std::string_view key) const;
     float Float(std::string_view key, float fallback) const;

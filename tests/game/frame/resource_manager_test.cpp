@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,14 +21,19 @@ using ::testing::ElementsAre;
 class ResourceManagerTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        root = std::filesystem::temp_directory_path() / "inkfront_resource_manager_test";
+        // One folder per process: ctest runs each test of the suite in a process of its own.
+        root = std::filesystem::temp_directory_path() /
+               ("inkfront_resource_manager_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Resources" / "Prefabs");
         std::ofstream(root / "Resources" / "Prefabs" / "Spark.json") << R"({
             "name": "Spark",
             "transform": {"position": [1, 2, 3], "scale": [2, 2, 2]},
             "components": [{"type": "SoliderEffectView"}]})";
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(root); }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
     void SetUp() override { engine::SetAssetRoot(root); }
     void TearDown() override { engine::SetAssetRoot(previousRoot); }
 
