@@ -17,6 +17,9 @@ void ToggleSound::Configure(engine::Settings& s) {
 
 void ToggleSound::Awake() {
     _audioSource = GetComponent<engine::AudioSource>();
+    // Applied on creation as well, so that a source that plays on awake stays silent when
+    // sound is off (when this component comes first on the object).
+    Mute(!Data::IsSoundOn());
 }
 
 void ToggleSound::Start() {

@@ -1,5 +1,5 @@
-/// Makes an audio source obey the sound switch: muted at its first frame when sound is off,
-/// and from the next frame on it follows every change made in the options panel.
+/// Makes an audio source obey the sound switch: muted on creation and at its first frame when
+/// sound is off, and from the next frame on it follows every change made in the options panel.
 #pragma once
 
 #include "engine/core/object.h"

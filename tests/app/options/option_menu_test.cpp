@@ -7,7 +7,9 @@
 #include "app/data/data.h"
 #include "app/options/app_settings.h"
 #include "app/options/toggle_sound.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/ui/ui.h"
@@ -164,6 +166,19 @@ TEST(OptionMenuTest, WithoutPagesSetTheLinksOpenNothing) {
     } catch (const engine::AssetError& e) {
         EXPECT_NE(std::string(e.what()).find("Settings/App.json: /termsUrl"), std::string::npos);
     }
+}
+
+TEST(ToggleSoundTest, ASourceThatPlaysOnAwakeStaysSilentWhenSoundIsOff) {
+    engine::Engine eng{engine::EngineOptions{}};
+    Data::IsSoundOn(false);
+    nlohmann::json j = nlohmann::json::parse(R"({"name": "Jingle", "components": [
+        {"type": "ToggleSound"},
+        {"type": "AudioSource", "settings": {"clip": "jingle", "playOnAwake": true}}]})");
+    engine::SceneObject* jingle = eng.Instantiate(engine::Template("Jingle", "memory/J.json", j));
+    auto& backend =
+        static_cast<engine::NullAudioBackend&>(eng.GetSystem<engine::AudioSystem>().backend());
+    EXPECT_EQ(backend.PlayCount("jingle"), 0);
+    EXPECT_TRUE(jingle->GetComponent<engine::AudioSource>()->mute());
 }
 
 }  // namespace
