@@ -535,6 +535,8 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool r
         root->_transform._localRotation = Quaternion::identity();
         root->_transform._localScale = Vector3::one();
     }
+    // Settings may have read world poses before the root had its parent.
+    root->_transform.InvalidateSubtree();
     RunAwakeAndEnable(root);
     return root;
 }

@@ -10,29 +10,40 @@ namespace engine {
 
 // --- Transform ------------------------------------------------------------------------------
 
-Vector3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+void Transform::Invalidate() {
+    if (_dirty) return;  // its descendants are dirty already
+    _dirty = true;
+    for (Transform* c : _children) c->Invalidate();
+}
+
+void Transform::Recompute() const {
+    if (_parent) {
+        _parent->Refresh();
+        _worldPosition = _parent->_worldPosition +
+                         _parent->_worldRotation * Vector3::Scale(_parent->_worldScale, _localPosition);
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _worldScale = Vector3::Scale(_parent->_worldScale, _localScale);
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+    }
+    _dirty = false;
 }
 
 void Transform::position(Vector3 world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    Invalidate();
 }
 
 void Transform::rotation(Quaternion world) {
     _localRotation = _parent ? (_parent->rotation().inverse() * world).normalized() : world;
-}
-
-Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+    Invalidate();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = rotation() * Vector3::Scale(lossyScale(), local);
-    return position() + p;
+    Refresh();
+    return _worldPosition + _worldRotation * Vector3::Scale(_worldScale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -105,6 +116,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    InvalidateSubtree();  // the whole subtree has a new parent pose
     _object->engine().SetRoot(_object, parent == nullptr);
     if (worldPositionStays) {
         position(wp);
@@ -112,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         auto safe = [](float v, float sc) { return std::fabs(sc) < 1e-12f ? v : v / sc; };
         _localScale = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+        Invalidate();
     }
     bool nowActive = _object->activeInHierarchy();
     if (wasActive != nowActive) {

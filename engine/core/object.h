@@ -42,22 +42,40 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vector3 localPosition() const { return _localPosition; }
-    void localPosition(Vector3 v) { _localPosition = v; }
+    void localPosition(Vector3 v) {
+        _localPosition = v;
+        Invalidate();
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void localRotation(Quaternion q) { _localRotation = q; }
+    void localRotation(Quaternion q) {
+        _localRotation = q;
+        Invalidate();
+    }
     Vector3 localScale() const { return _localScale; }
-    void localScale(Vector3 v) { _localScale = v; }
+    void localScale(Vector3 v) {
+        _localScale = v;
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void localEulerAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
+    void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        Refresh();
+        return _worldPosition;
+    }
     void position(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        Refresh();
+        return _worldRotation;
+    }
     void rotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
     /// Product of the scales up the chain (rotation ignored).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        Refresh();
+        return _worldScale;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
@@ -79,9 +97,26 @@ private:
     SceneObject* _object;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    /// Marks this transform and its descendants for recomputing their world pose.
+    void Invalidate();
+    /// Invalidate, also when this transform is dirty already but its subtree may not be.
+    void InvalidateSubtree() {
+        _dirty = false;
+        Invalidate();
+    }
+    void Refresh() const {
+        if (_dirty) Recompute();
+    }
+    void Recompute() const;
+
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};
+    // The world pose, computed on demand. A dirty transform's descendants are all dirty.
+    mutable bool _dirty = true;
+    mutable Vector3 _worldPosition{};
+    mutable Quaternion _worldRotation{};
+    mutable Vector3 _worldScale{1, 1, 1};
 };
 
 /// Base of every component. Override the callbacks you need; the engine calls them on the main
