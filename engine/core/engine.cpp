@@ -154,13 +154,25 @@ void Engine::FixedStep() {
 }
 
 void Engine::RunStarts() {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (!c->_started && c->_awoken && c->isActiveAndEnabled()) {
-            c->_started = true;
-            Guard([c] { c->Start(); });
-        }
+    // Only awoken components that have not started are looked at; Start may wake more.
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* c = _pendingStart[i];
+        if (c->_started || !c->isActiveAndEnabled()) continue;
+        c->_started = true;
+        Guard([c] { c->Start(); });
     }
+    std::erase_if(_pendingStart, [](Component* c) { return c->_started || c->_destroyed; });
+}
+
+void Engine::CompactComponentLists() {
+    std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_pendingStart, [](Component* c) { return c->_destroyed; });
+}
+
+void Engine::Awaken(Component* c) {
+    c->_awoken = true;
+    _pendingStart.push_back(c);
+    Guard([c] { c->Awake(); });
 }
 
 void Engine::EndOfFrame() {
@@ -179,7 +191,7 @@ void Engine::EndOfFrame() {
         for (SceneObject* o : objects) DestroyTreeCallbacks(o);
         // Timers and coroutines of the dead go before their owners' memory does.
         std::erase_if(_timers, [](const TimerEntry& t) { return t.owner && t.owner->_destroyed; });
-        std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+        CompactComponentLists();
         for (Component* c : comps) {
             auto& list = c->_object->_components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -211,6 +223,7 @@ SceneObject* Engine::CreateObject(std::string name, Transform* parent) {
     } else {
         _roots.push_back(o);
     }
+    o->RefreshActiveInHierarchy();
     return o;
 }
 
@@ -243,10 +256,7 @@ void Engine::ActivateTree(SceneObject* o) {
     // Components may be added while callbacks run; index by position.
     for (size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
-        if (!c->_awoken && !c->_destroyed) {
-            c->_awoken = true;
-            Guard([c] { c->Awake(); });
-        }
+        if (!c->_awoken && !c->_destroyed) Awaken(c);
     }
     for (size_t i = 0; i < o->_components.size(); ++i) {
         Component* c = o->_components[i].get();
@@ -501,6 +511,7 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool r
     static const nlohmann::json kEmpty = nlohmann::json::object();
     try {
         root = builder.Build(tmpl.json(), tmpl.file(), "", nullptr, nullptr, 0);
+        root->RefreshActiveInHierarchy();
         for (auto& pc : builder.configure) {
             Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot, nullptr);
             pc.component->Configure(s);
@@ -509,7 +520,7 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool r
         // Nothing of a failed instantiation stays: no callback has run on these objects yet.
         for (auto* o : builder.built)
             for (auto& c : o->_components) c->_destroyed = true;
-        std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+        CompactComponentLists();
         for (auto* o : builder.built) {
             o->_transform._children.clear();
             o->_transform._parent = nullptr;
@@ -537,6 +548,7 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool r
     }
     // Settings may have read world poses before the root had its parent.
     root->_transform.InvalidateSubtree();
+    root->RefreshActiveInHierarchy();
     RunAwakeAndEnable(root);
     return root;
 }
@@ -557,7 +569,7 @@ void Engine::UnloadScene() {
     }
     for (auto* r : doomed) DestroyTreeCallbacks(r);
     std::erase_if(_timers, [](const TimerEntry& t) { return t.owner && t.owner->_destroyed; });
-    std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    CompactComponentLists();
     for (auto* r : doomed) DestroyNow(r);
     std::erase_if(_pendingDestroy, [](SceneObject* o) { return !o->_persistent; });
     for (size_t i = 0; i < _systems.size(); ++i) Guard([&] { _systems[i]->SceneUnloaded(); });
@@ -586,6 +598,7 @@ void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
             // Scene paths start at a root's name: objects resolve through sceneRoots.
             SceneObject* r = builder.Build(objs[i], file, "/objects/" + std::to_string(i), nullptr,
                                            nullptr, 1);
+            r->RefreshActiveInHierarchy();
             roots.push_back(r);
         }
         for (auto& pc : builder.configure) {
@@ -596,7 +609,7 @@ void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
     } catch (...) {
         for (auto* o : builder.built)
             for (auto& c : o->_components) c->_destroyed = true;
-        std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+        CompactComponentLists();
         for (auto* o : builder.built) {
             o->_transform._children.clear();
             o->_transform._parent = nullptr;

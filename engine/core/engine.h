@@ -218,6 +218,8 @@ private:
     void CallDisable(Component* c);
     void FixedStep();
     void RunStarts();
+    void Awaken(Component* c);
+    void CompactComponentLists();
     void ResumeCoroutines();
     void RunTimers();
     void EndOfFrame();
@@ -244,6 +246,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     std::vector<Component*> _components;  // creation order
+    std::vector<Component*> _pendingStart;  // awoken, not started yet
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;
     std::vector<CoroutineEntry> _coroutines;

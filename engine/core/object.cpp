@@ -117,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     if (parent) parent->_children.push_back(this);
     InvalidateSubtree();  // the whole subtree has a new parent pose
+    _object->RefreshActiveInHierarchy();
     _object->engine().SetRoot(_object, parent == nullptr);
     if (worldPositionStays) {
         position(wp);
@@ -169,16 +170,17 @@ SceneObject::SceneObject(Engine* engine, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->_parent)
-        if (!t->_object->_activeSelf) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    bool parentActive = !_transform._parent || _transform._parent->_object->_activeInHierarchy;
+    _activeInHierarchy = _activeSelf && parentActive;
+    for (Transform* c : _transform._children) c->_object->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool value) {
     if (_activeSelf == value) return;
     bool was = activeInHierarchy();
     _activeSelf = value;
+    RefreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (was == now) return;
     if (now)
@@ -201,10 +203,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool run
     _components.push_back(std::move(component));
     _engine->RegisterComponent(raw);
     if (runCallbacks && activeInHierarchy()) {
-        _engine->Guard([&] {
-            raw->_awoken = true;
-            raw->Awake();
-        });
+        _engine->Awaken(raw);
         if (raw->_enabled) _engine->CallEnable(raw);
     }
 }

@@ -213,7 +213,7 @@ public:
     void layer(int value) { _layer = value; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     /// Activation calls OnEnable (and Awake the first time) of the subtree's enabled components;
     /// deactivation calls OnDisable.
     void SetActive(bool value);
@@ -272,6 +272,8 @@ private:
     friend struct TemplateBuilder;
     SceneObject(Engine* engine, std::string name);
     void AttachComponent(std::unique_ptr<Component> component, bool runCallbacks);
+    /// Recomputes activeInHierarchy for this object and its subtree.
+    void RefreshActiveInHierarchy();
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : _components)
@@ -286,6 +288,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // kept up to date on activation and re-parenting
     bool _destroyRequested = false;
     bool _persistent = false;
     size_t _slot = 0;  // index in the engine's object list
