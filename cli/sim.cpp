@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/headless/bot_policy.h"
 #include "app/headless/level_runner.h"
 #include "cli/commands.h"
 
@@ -50,8 +51,10 @@ int RunSim(const SimArgs& args) {
             policy = std::make_unique<RecordingPolicy>(args.input);
         else if (args.policy == "idle")
             policy = std::make_unique<IdlePolicy>();
+        else if (args.policy == "bot")
+            policy = std::make_unique<BotPolicy>();
         else
-            throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle)");
+            throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle, bot)");
         LevelResult r = RunLevel(options, *policy);
         PrintResult(r, args.json);
         return 0;
@@ -69,7 +72,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--stage", args->stage, "Regular stage 1-11")->check(CLI::Range(1, 11));
     cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
         ->check(CLI::PositiveNumber);
-    cmd->add_option("--policy", args->policy, "Who plays: idle (nobody touches)");
+    cmd->add_option("--policy", args->policy, "Who plays: idle (nobody touches) or bot (plays to win)");
     cmd->add_option("--input", args->input, "Replay a pointer recording (JSON) from the first frame of play")
         ->check(CLI::ExistingFile);
     cmd->add_option("--seed", args->seed, "Random seed");

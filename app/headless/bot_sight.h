@@ -1,0 +1,119 @@
+/// What the bot sees of the battle: only what a person sees on the screen. The actors that are
+/// shown (active objects) with their army and kind, the drawable region and the ground under a
+/// point of the field, the draw gauge's fill and the state of each generate button (its cover,
+/// its limit mark, its selection frame). Nothing here reads a model's hit points or behaviour.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "game/definitions/game_define.h"
+
+namespace engine {
+class Engine;
+class Camera;
+class Collider2D;
+}  // namespace engine
+
+namespace HC {
+class SoliderView;
+class TentView;
+class CastleView;
+class CanonView;
+class BurningView;
+class GenerateView;
+class DrawGaugeView;
+}  // namespace HC
+
+namespace HyperCasualTemplate {
+
+/// The five things the play screen's buttons draw, in the order of BotButtonNames.
+enum class BotKind { Infantry = 0, Archer = 1, Cavalry = 2, Canon = 3, Burning = 4 };
+inline constexpr int kBotKindCount = 5;
+/// The play screen's generate buttons, by BotKind.
+inline constexpr std::array<std::string_view, kBotKindCount> BotButtonNames = {
+    "GenerateInfantryButton", "GenerateArcherButton", "GenerateCavalryButton",
+    "GenerateCanonButton", "GenerateBurningButton"};
+
+/// A soldier on the screen.
+struct SeenSolider {
+    engine::Vector2 position;
+    HC::ArmyType army = HC::ArmyType::Own;
+    /// 0 infantry, 1 archer, 2 cavalry.
+    int kind = 0;
+};
+
+/// A tent, castle, cannon or fire on the screen.
+struct SeenActor {
+    engine::Vector2 position;
+    HC::ArmyType army = HC::ArmyType::Own;
+};
+
+/// A generate button as it looks.
+struct SeenButton {
+    engine::Vector2 screen;
+    /// The cover is hidden: the kind can be drawn now.
+    bool enabled = false;
+    /// The limit mark is shown.
+    bool limited = false;
+    /// The selection frame is shown.
+    bool selected = false;
+};
+
+/// A region's outline box on the field (min and max corners).
+struct SeenBox {
+    engine::Vector2 min, max;
+    bool Contains(engine::Vector2 p, float margin = 0) const {
+        return p.x >= min.x - margin && p.x <= max.x + margin && p.y >= min.y - margin &&
+               p.y <= max.y + margin;
+    }
+};
+
+/// One look at the screen.
+struct Sight {
+    std::vector<SeenSolider> soliders;
+    std::vector<SeenActor> tents, canons, burnings;
+    SeenActor ownCastle, enemyCastle;
+    /// Boxes around the parts of each drawable region still standing.
+    std::vector<SeenBox> regions;
+    /// The draw gauge's fill, 0 to 1.
+    float gauge = 0;
+    std::array<SeenButton, kBotKindCount> buttons;
+    /// The highest y the player's soldiers were seen at so far this level.
+    float front = 0;
+};
+
+/// Reads the screen of one battle. Open once play has begun; the pointers it keeps are scene
+/// objects of that level.
+class BotSight {
+  public:
+    /// Finds the views of the battle scene (shown or not). Throws std::runtime_error when the
+    /// play screen lacks a generate button or the gauge.
+    void Open(engine::Engine& eng);
+    /// Looks at the screen now.
+    const Sight& Look();
+    const Sight& last() const { return _sight; }
+
+    /// The ground under a field point: "Own", "Enemy", or empty for none (water, off the field).
+    std::string_view GroundAt(engine::Vector2 point) const;
+    /// True when a drawable region stands at the field point.
+    bool RegionAt(engine::Vector2 point) const;
+
+  private:
+    engine::Engine* _engine = nullptr;
+    std::vector<HC::SoliderView*> _soliderViews;
+    std::vector<HC::TentView*> _tentViews;
+    std::vector<HC::CastleView*> _castleViews;
+    std::vector<HC::CanonView*> _canonViews;
+    std::vector<HC::BurningView*> _burningViews;
+    std::vector<engine::Collider2D*> _regionColliders;
+    std::array<HC::GenerateView*, kBotKindCount> _buttons{};
+    HC::DrawGaugeView* _gaugeView = nullptr;
+    int _groundMask = 0, _regionMask = 0;
+    bool _frontSeen = false;
+    Sight _sight;
+};
+
+}  // namespace HyperCasualTemplate
