@@ -121,7 +121,9 @@ TEST_F(CanonTest, AimsFor112FramesFreezesAndFiresInThe151stThroughItsAnimation) 
             manager.UpdateFromController();
             if (k == 112) seenIn112 = partner.viewTransform()->position();
             if (k > 112 && k <= 150) frozen.push_back(canon->battle().targetPosition());
-            if (k == 150) EXPECT_TRUE(events.landings.empty());
+            if (k == 150) {
+                EXPECT_TRUE(events.landings.empty());
+            }
         });
     }
     ASSERT_EQ(events.landings.size(), 1u);
