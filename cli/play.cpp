@@ -24,6 +24,7 @@ struct PlayArguments {
     std::string input;
     int stage = 0;
     std::string dataDir;
+    std::string frameLog;
 };
 
 /// "WxH" with both sides positive; false otherwise.
@@ -55,6 +56,7 @@ int RunPlay(const PlayArguments& args) {
     options.screenshot = args.screenshot;
     options.input = args.input;
     options.stage = args.stage;
+    options.frameLog = args.frameLog;
     return client::RunClient(options);
 #else
     (void)args;
@@ -82,6 +84,8 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
         ->check(CLI::ExistingFile);
     cmd->add_option("--stage", args->stage, "Store this stage (1-11) as the one to play")
         ->check(CLI::Range(1, 11));
+    cmd->add_option("--frame-log", args->frameLog,
+                    "With --frames: write each frame's times and soldier counts here (CSV)");
     cmd->add_option("--data-dir", args->dataDir,
                     "Folder of the preferences and the other user data");
     commands.entries.push_back({cmd, [args] { return RunPlay(*args); }});

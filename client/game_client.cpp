@@ -36,6 +36,12 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kStageKey = "Stage";
 constexpr const char* kClearStageLevelKey = "ClearStageLevel";
 
+std::string FormatMs(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.2f ms", ms);
+    return text;
+}
+
 double Seconds(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -83,6 +89,12 @@ GameClient::GameClient(const ClientOptions& options)
         _input.SetPointer(_pointer);
     } else if (!_options.pressPlay && _recording->pointer) {
         input.UseBackend<engine::RecordedPointer>(*_recording->pointer);
+    }
+    if (!_options.frameLog.empty()) {
+        _frameLog = std::make_unique<std::ofstream>(_options.frameLog);
+        if (!*_frameLog)
+            throw engine::GameError("cannot write the frame log " + _options.frameLog.string());
+        *_frameLog << "frame,logic_ms,drawing_ms,frame_ms,own_soldiers,enemy_soldiers,instances\n";
     }
     SyncScreenSize();
     Boot();
@@ -272,12 +284,19 @@ void GameClient::ScriptedFrame() {
     Uint64 start = SDL_GetPerformanceCounter();
     PollEvents();
     PressPlayWhenShown();
+    Uint64 tickStart = SDL_GetPerformanceCounter();
     if (!_paused) Tick();
     Uint64 drawStart = SDL_GetPerformanceCounter();
     Render();
     _window->Swap();
     Uint64 end = SDL_GetPerformanceCounter();
     _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
+    if (_frameLog) {
+        const RenderStats& r = _sceneRenderer->stats();
+        *_frameLog << _engine->frameCount() << ',' << Seconds(tickStart, drawStart) * 1000.0 << ','
+                   << Seconds(drawStart, end) * 1000.0 << ',' << Seconds(start, end) * 1000.0 << ','
+                   << r.ownSoldiers << ',' << r.enemySoldiers << ',' << r.instances << '\n';
+    }
 }
 
 int GameClient::Run() {
@@ -287,6 +306,10 @@ int GameClient::Run() {
                 RequestScreenshot(_options.screenshot);
             ScriptedFrame();
         }
+        engine::Log::Info("frames: " + std::to_string(_stats.frames()) + ", mean logic " +
+                          FormatMs(_stats.meanTickMs()) + ", mean drawing " +
+                          FormatMs(_stats.meanRenderMs()) + ", mean frame " +
+                          FormatMs(_stats.meanFrameMs()));
         if (_recording->pointer && _options.pressPlay && !_playPressed)
             engine::Log::Warning("the play button was never shown; the recording was not replayed");
         return _failed ? 1 : 0;

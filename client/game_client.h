@@ -3,6 +3,7 @@
 /// pass, keys for the panel, pause, screenshots and the generate buttons.
 #pragma once
 
+#include <fstream>
 #include <memory>
 
 #include "client/client_options.h"
@@ -83,6 +84,7 @@ class GameClient {
     std::unique_ptr<AdCardView> _adCard;
     MixerAudioBackend* _mixer = nullptr;        // owned by the engine's audio system
     engine::DevicePointer* _pointer = nullptr;  // owned by the engine's input system
+    std::unique_ptr<std::ofstream> _frameLog;
     InputRouter _input;
     FrameStats _stats;
     bool _quit = false;

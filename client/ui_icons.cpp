@@ -73,7 +73,7 @@ void Cannon(ImDrawList* l, const Frame& f, ImU32 c, ImU32 ink) {
     l->AddCircleFilled(f(0.40f, 0.70f), f(0.07f), c, 12);
 }
 
-void Flame(ImDrawList* l, const Frame& f, ImU32 c, ImU32 ink) {
+void Flame(ImDrawList* l, const Frame& f, ImU32 c) {
     // A teardrop (convex, as ImGui fills it) with a small tongue beside it and a hot core.
     l->PathLineTo(f(0.5f, 0.02f));
     l->PathBezierCubicCurveTo(f(0.66f, 0.3f), f(0.9f, 0.5f), f(0.86f, 0.74f));
@@ -83,7 +83,6 @@ void Flame(ImDrawList* l, const Frame& f, ImU32 c, ImU32 ink) {
     l->PathFillConvex(c);
     l->AddTriangleFilled(f(0.2f, 0.62f), f(0.24f, 0.28f), f(0.36f, 0.52f), c);
     FillEllipse(l, f(0.5f, 0.76f), f(0.16f), f(0.2f), WithAlpha(IM_COL32(255, 214, 90, 255), c));
-    (void)ink;
 }
 
 }  // namespace
@@ -136,7 +135,7 @@ void DrawKindIcon(ImDrawList* list, std::string_view kind, ImVec2 min, ImVec2 ma
     else if (kind == "Canon")
         Cannon(list, f, color, ink);
     else if (kind == "Burning")
-        Flame(list, f, WithAlpha(IM_COL32(255, 110, 40, 255), color), ink);
+        Flame(list, f, WithAlpha(IM_COL32(255, 110, 40, 255), color));
 }
 
 void DrawHandIcon(ImDrawList* list, ImVec2 min, ImVec2 max, ImU32 color) {
