@@ -141,10 +141,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 Transform* Component::transform() const { return _object->transform(); }
 Engine& Component::engine() const { return _object->engine(); }
 
-bool Component::isActiveAndEnabled() const {
-    return _enabled && !_destroyed && _object->activeInHierarchy();
-}
-
 void Component::enabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;

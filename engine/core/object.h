@@ -138,7 +138,7 @@ public:
     bool enabled() const { return _enabled; }
     /// Enabling an active object's component calls OnEnable; disabling calls OnDisable.
     void enabled(bool value);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // inline below SceneObject
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -295,6 +295,10 @@ private:
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return _enabled && !_destroyed && _object->_activeInHierarchy;
+}
 
 template <class T> T* Component::GetComponent() const { return _object->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
