@@ -20,6 +20,7 @@ struct SimArgs {
     int maxFrames = 20 * 60 * 60;
     std::vector<std::string> prefs;
     bool json = false;
+    bool trace = false;
 };
 
 void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
@@ -52,7 +53,7 @@ int RunSim(const SimArgs& args) {
         else if (args.policy == "idle")
             policy = std::make_unique<IdlePolicy>();
         else if (args.policy == "bot")
-            policy = std::make_unique<BotPolicy>();
+            policy = std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr);
         else
             throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle, bot)");
         LevelResult r = RunLevel(options, *policy);
@@ -80,6 +81,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
         ->check(CLI::PositiveNumber);
     cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");
+    cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }
 

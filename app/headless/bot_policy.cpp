@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
+#include "game/soldiers/solider_constants.h"
 
 namespace HyperCasualTemplate {
 
@@ -19,17 +20,28 @@ using engine::Vector2;
 constexpr int kIdleFrames = 10;
 /// Frames with the finger up after each stroke.
 constexpr int kPauseFrames = 2;
-/// A soldier takes about this much of the gauge; a line is as long as the gauge pays for.
+/// A soldier takes about this much of the gauge, a fire about twice as much and a cannon four
+/// times; a line is as long as the gauge pays for.
 constexpr float kSoliderCost = 0.05f;
-/// Soldiers are drawn 0.2 apart; the finger moves a little more than half that per frame, so
-/// that every second frame places one.
+constexpr float kBurningCost = 0.1f;
+constexpr float kCanonCost = 0.2f;
+/// Soldiers and fires are drawn 0.2 apart; the finger moves a little more than half that per
+/// frame, so that every second frame places one.
 constexpr float kStrokeStep = 0.105f;
-/// A wave of soldiers waits for this much gauge, unless enemies come near the castle.
+/// A stroke places nothing until it is this far from the field's centre (the line starts
+/// counting there), 1 for cannons.
+constexpr float kFirstPlacement = 0.2f;
+constexpr float kCanonFirstPlacement = 1.0f;
+/// A wave of soldiers waits for this much gauge...
 constexpr float kWaveGauge = 0.5f;
+/// ...a line against enemies near the castle for this much...
+constexpr float kThreatGauge = 0.25f;
+/// ...unless they are this near (in y) to the castle.
+constexpr float kUrgentDistance = 2.5f;
 /// Enemies within this distance (in y) of the own castle are a threat.
-constexpr float kThreatDistance = 4.5f;
+constexpr float kThreatDistance = 5.0f;
 /// Soldiers against a threat are drawn this far in front of it (toward the own castle).
-constexpr float kThreatLead = 1.2f;
+constexpr float kThreatLead = 1.0f;
 /// The half width of the lane the soldiers take to the enemy castle.
 constexpr float kLaneHalfWidth = 1.2f;
 /// Lines are never drawn nearer the own castle than this.
@@ -40,6 +52,8 @@ constexpr float kRegionClearance = 0.5f;
 constexpr float kFrontMargin = 0.15f;
 /// The search for a line's height goes down the field in steps of this.
 constexpr float kLineSearchStep = 0.25f;
+/// A long line is drawn in rows this far apart.
+constexpr float kRowStep = 0.3f;
 /// A line shorter than this part of what the gauge pays for is not drawn.
 constexpr float kShortestLineShare = 0.5f;
 /// The corridor cut through regions: lanes this far apart around its centre...
@@ -48,13 +62,48 @@ constexpr std::array<float, 3> kCutLanes = {-0.3f, 0.0f, 0.3f};
 constexpr float kCutStep = 0.08f;
 /// ...running this far past the region's edge.
 constexpr float kCutOvershoot = 0.15f;
-/// The enemy soldiers counted when choosing a kind, and how far ahead they may stand.
+/// The enemy soldiers counted when choosing a kind, and how far from the line they may stand.
 constexpr int kCounterSample = 8;
 constexpr float kCounterReach = 5.0f;
+/// A cannon is drawn this far from a tent, on the side of the own castle first...
+constexpr std::array<float, 3> kCanonRings = {0.6f, 0.75f, 0.45f};
+constexpr int kCanonDirections = 12;
+/// ...unless a cannon already stands within this of the tent.
+constexpr float kCanonCover = 1.0f;
+/// A fire burns enemy soldiers within this of it and tents within this.
+constexpr float kFireSoliderReach = 0.25f;
+constexpr float kFireTentReach = 1.4f;
+/// A soldier slower than this (field units per frame) stands still, for a fire.
+constexpr float kStandingSpeed = 0.004f;
+/// What a spot is worth for a fire: a standing enemy soldier in reach counts 1, a moving one
+/// this much, a tent in reach this much; a spot worth less than kCrowdWorth is not burnt.
+constexpr float kMovingWorth = 0.25f;
+constexpr float kTentWorth = 6.0f;
+constexpr float kCrowdWorth = 3.0f;
+/// No fire is set within this of a burning one.
+constexpr float kFireSpacing = 0.6f;
+/// Fires set in one stroke, at most, and the gauge kept back for soldiers.
+constexpr int kFiresPerStroke = 3;
+constexpr float kFireReserve = 0.1f;
+/// A spot where a stroke placed nothing is avoided for this many frames, within this radius.
+constexpr int kFutileFrames = 300;
+constexpr float kFutileRadius = 0.5f;
+/// The field's half width, for lines.
+constexpr float kFieldHalfWidth = 3.0f;
+
+constexpr std::array<std::string_view, 3> kKindNames = {"infantry", "archer", "cavalry"};
+
+bool IsSolider(BotKind kind) {
+    return static_cast<int>(kind) <= static_cast<int>(BotKind::Cavalry);
+}
+/// Soldiers of any kind, or the same kind of weapon.
+bool SameSort(BotKind a, BotKind b) {
+    return a == b || (IsSolider(a) && IsSolider(b));
+}
 
 }  // namespace
 
-BotPolicy::BotPolicy() = default;
+BotPolicy::BotPolicy(std::ostream* trace) : _trace(trace) {}
 BotPolicy::~BotPolicy() = default;
 
 void BotPolicy::Begin(engine::Engine& eng) {
@@ -62,7 +111,10 @@ void BotPolicy::Begin(engine::Engine& eng) {
     _sight.Open(eng);
     _hand = std::make_unique<BotHand>(eng, pointer);
     _nextThink = 0;
-    _canonFrameAtTent.clear();
+    _ownGroundTop.reset();
+    _lastPlaced = BotKind::Infantry;
+    _attempt.reset();
+    _futile.clear();
 }
 
 void BotPolicy::BeforeFrame(engine::Engine& eng, int playFrame) {
@@ -73,12 +125,54 @@ void BotPolicy::BeforeFrame(engine::Engine& eng, int playFrame) {
 }
 
 void BotPolicy::Think(int frame) {
-    _seen = &_sight.Look();
+    _seen = &_sight.Look(frame);
+    CheckAttempt();
     if (CutRegion() || PlaceCanon() || SetFire() || DrawSoliders()) {
         _hand->Wait(kPauseFrames);
         return;
     }
     _nextThink = frame + kIdleFrames;
+}
+
+void BotPolicy::Trace(std::string_view move, Vector2 where, int count) const {
+    if (!_trace) return;
+    int own = 0, enemy = 0;
+    for (const SeenSolider& s : _seen->soliders) (s.army == HC::ArmyType::Own ? own : enemy) += 1;
+    *_trace << "frame " << _frame << " " << move << " " << count << " at " << where.x << " "
+            << where.y << " gauge " << _seen->gauge << " front " << _seen->front << " own " << own
+            << " enemy " << enemy << " tents " << _seen->tents.size() << "\n";
+}
+
+int BotPolicy::Shown(BotKind kind) const {
+    if (kind == BotKind::Burning) return static_cast<int>(_seen->burnings.size());
+    if (kind == BotKind::Canon)
+        return static_cast<int>(
+            std::count_if(_seen->canons.begin(), _seen->canons.end(),
+                          [](const SeenActor& c) { return c.army == HC::ArmyType::Own; }));
+    return static_cast<int>(
+        std::count_if(_seen->soliders.begin(), _seen->soliders.end(),
+                      [](const SeenSolider& s) { return s.army == HC::ArmyType::Own; }));
+}
+
+void BotPolicy::Expect(BotKind kind, Vector2 spot) {
+    _attempt = Attempt{kind, spot, Shown(kind), _lastPlaced};
+    _lastPlaced = kind;
+}
+
+void BotPolicy::CheckAttempt() {
+    std::erase_if(_futile, [&](const Futile& f) { return f.until <= _frame; });
+    if (!_attempt) return;
+    if (Shown(_attempt->kind) <= _attempt->shownBefore) {
+        _futile.push_back({_attempt->kind, _attempt->spot, _frame + kFutileFrames});
+        _lastPlaced = _attempt->lastPlacedBefore;
+        Trace("futile", _attempt->spot, 0);
+    }
+    _attempt.reset();
+}
+
+float BotPolicy::DrawFront() const {
+    // However far the soldiers went, lines on enemy ground stop at this height.
+    return std::min(_seen->front, HC::SoliderConstants::MaxUpperSoliderYPosition) - kFrontMargin;
 }
 
 bool BotPolicy::Choose(BotKind kind) {
@@ -89,24 +183,24 @@ bool BotPolicy::Choose(BotKind kind) {
 }
 
 BotKind BotPolicy::CounterKind(Vector2 where) const {
-    std::vector<const SeenSolider*> ahead;
+    std::vector<const SeenSolider*> near;
     for (const SeenSolider& s : _seen->soliders)
         if (s.army == HC::ArmyType::Enemy && s.position.y > where.y - kThreatLead &&
             Vector2::Distance(s.position, where) < kCounterReach)
-            ahead.push_back(&s);
-    std::sort(ahead.begin(), ahead.end(), [&](const SeenSolider* a, const SeenSolider* b) {
+            near.push_back(&s);
+    std::sort(near.begin(), near.end(), [&](const SeenSolider* a, const SeenSolider* b) {
         return (a->position - where).sqrMagnitude() < (b->position - where).sqrMagnitude();
     });
-    if (ahead.size() > kCounterSample) ahead.resize(kCounterSample);
+    if (near.size() > kCounterSample) near.resize(kCounterSample);
     std::array<int, 3> count{};
-    for (const SeenSolider* s : ahead) ++count[s->kind];
+    for (const SeenSolider* s : near) ++count[s->kind];
     int most = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
     if (count[most] == 0) return BotKind::Infantry;
     // Infantry beats cavalry, cavalry beats archers, archers beat infantry.
     switch (most) {
-        case 0:
+        case HC::GameDefine::Solider::InfantryType:
             return BotKind::Archer;
-        case 1:
+        case HC::GameDefine::Solider::ArcherType:
             return BotKind::Cavalry;
         default:
             return BotKind::Infantry;
@@ -116,12 +210,19 @@ BotKind BotPolicy::CounterKind(Vector2 where) const {
 bool BotPolicy::Drawable(Vector2 field, BotKind kind) const {
     std::optional<Vector2> screen = _hand->ScreenOf(field);
     if (!screen) return false;
-    for (const SeenBox& r : _seen->regions)
-        if (r.Contains(field, kRegionClearance)) return false;
+    for (const Futile& f : _futile)
+        if (SameSort(f.kind, kind) && Vector2::Distance(f.spot, field) < kFutileRadius)
+            return false;
+    if (kind != BotKind::Burning)
+        for (const SeenBox& r : _seen->regions)
+            if (r.Contains(field, kRegionClearance)) return false;
     std::string_view ground = _sight.GroundAt(_hand->RayPointOf(*screen));
     if (ground == HC::GameDefine::Tag::Own) return true;
     if (ground != HC::GameDefine::Tag::Enemy) return false;
-    return kind == BotKind::Burning || field.y <= _seen->front - kFrontMargin;
+    // Fire goes on any ground, but the play screen learns that fire is drawn only from the first
+    // fire placed on: until then a fire line obeys the front like soldiers.
+    if (kind == BotKind::Burning && _lastPlaced == BotKind::Burning) return true;
+    return field.y <= DrawFront();
 }
 
 std::vector<Vector2> BotPolicy::DrawableRun(float y, float x0, float x1, BotKind kind) const {
@@ -158,8 +259,15 @@ bool BotPolicy::CutRegion() {
             while (!stroke.empty() && !_sight.RegionAt(stroke.back()) && stroke.back().y > r.max.y)
                 stroke.pop_back();
             if (stroke.empty()) continue;
-            if (!Choose(BotKind::Infantry)) return false;
+            // Fire does not cut; any other kind does.
+            const int selected =
+                static_cast<int>(std::find_if(_seen->buttons.begin(), _seen->buttons.end(),
+                                              [](const SeenButton& b) { return b.selected; }) -
+                                 _seen->buttons.begin());
+            if (selected == static_cast<int>(BotKind::Burning) && !Choose(BotKind::Infantry))
+                return false;
             stroke.push_back({x, stroke.back().y + kCutOvershoot});
+            Trace("cut", stroke.front(), static_cast<int>(stroke.size()));
             _hand->Stroke(std::move(stroke));
             return true;
         }
@@ -168,11 +276,106 @@ bool BotPolicy::CutRegion() {
 }
 
 bool BotPolicy::PlaceCanon() {
+    const SeenButton& button = _seen->buttons[static_cast<int>(BotKind::Canon)];
+    if (!button.enabled || button.limited || _seen->gauge < kCanonCost + kSoliderCost) return false;
+    for (const SeenActor& tent : _seen->tents) {
+        if (tent.army != HC::ArmyType::Enemy) continue;
+        bool covered =
+            std::any_of(_seen->canons.begin(), _seen->canons.end(), [&](const SeenActor& c) {
+                return c.army == HC::ArmyType::Own &&
+                       Vector2::Distance(c.position, tent.position) < kCanonCover;
+            });
+        if (covered) continue;
+        // The side that faces the own castle first.
+        const Vector2 home = (_seen->ownCastle.position - tent.position).normalized();
+        const float start = std::atan2(home.y, home.x);
+        for (float ring : kCanonRings) {
+            for (int i = 0; i < kCanonDirections; ++i) {
+                // 0, +1, -1, +2, -2, ... steps around from the home side.
+                const int step = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
+                const float a = start + step * (2 * 3.14159265f / kCanonDirections);
+                const Vector2 p = tent.position + Vector2{std::cos(a), std::sin(a)} * ring;
+                if (p.magnitude() < kCanonFirstPlacement || !Drawable(p, BotKind::Canon)) continue;
+                if (!Choose(BotKind::Canon)) return false;
+                Trace("canon", p, 1);
+                Expect(BotKind::Canon, p);
+                _hand->Stroke({p, p});
+                return true;
+            }
+        }
+    }
     return false;
 }
 
 bool BotPolicy::SetFire() {
-    return false;
+    const SeenButton& button = _seen->buttons[static_cast<int>(BotKind::Burning)];
+    if (!button.enabled || button.limited || _seen->gauge < kBurningCost + kFireReserve)
+        return false;
+    auto worth = [&](Vector2 p) {
+        float w = 0;
+        for (const SeenSolider& s : _seen->soliders) {
+            if (s.army != HC::ArmyType::Enemy ||
+                Vector2::Distance(s.position, p) > kFireSoliderReach)
+                continue;
+            w += s.velocity.magnitude() < kStandingSpeed ? 1.0f : kMovingWorth;
+        }
+        for (const SeenActor& t : _seen->tents)
+            if (t.army == HC::ArmyType::Enemy && Vector2::Distance(t.position, p) < kFireTentReach)
+                w += kTentWorth;
+        return w;
+    };
+    auto burning = [&](Vector2 p) {
+        return std::any_of(_seen->burnings.begin(), _seen->burnings.end(), [&](const SeenActor& b) {
+            return Vector2::Distance(b.position, p) < kFireSpacing;
+        });
+    };
+    std::vector<Vector2> spots;
+    for (const SeenSolider& s : _seen->soliders)
+        if (s.army == HC::ArmyType::Enemy) spots.push_back(s.position);
+    for (const SeenActor& t : _seen->tents) {
+        if (t.army != HC::ArmyType::Enemy) continue;
+        const Vector2 home = (_seen->ownCastle.position - t.position).normalized();
+        for (float share : {0.0f, 0.5f, 0.9f})
+            spots.push_back(t.position + home * (kFireTentReach * share));
+    }
+    float bestWorth = kCrowdWorth;
+    std::optional<Vector2> best;
+    for (Vector2 p : spots) {
+        if (p.magnitude() < kFirstPlacement || burning(p)) continue;
+        float w = worth(p);
+        if (w < bestWorth || !Drawable(p, BotKind::Burning)) continue;
+        bestWorth = w;
+        best = p;
+    }
+    if (!best) return false;
+    if (!Choose(BotKind::Burning)) return false;
+    const int affordable = static_cast<int>((_seen->gauge - kFireReserve) / kBurningCost);
+    const int fires = std::clamp(affordable, 1, kFiresPerStroke);
+    std::vector<Vector2> stroke;
+    const float spread = (fires - 1) * HC::GameDefine::Solider::GenerateDrawLineLength;
+    for (float x = best->x - spread / 2; x <= best->x + spread / 2 + 1e-4f; x += kStrokeStep) {
+        Vector2 p{x, best->y};
+        if (Drawable(p, BotKind::Burning)) stroke.push_back(p);
+    }
+    if (stroke.empty()) stroke.push_back(*best);
+    Trace("fire", *best, fires);
+    Expect(BotKind::Burning, *best);
+    _hand->Stroke(std::move(stroke));
+    return true;
+}
+
+float BotPolicy::OwnGroundTop() {
+    if (_ownGroundTop) return *_ownGroundTop;
+    const float x = _seen->enemyCastle.position.x;
+    float top = _seen->ownCastle.position.y;
+    for (float y = _seen->enemyCastle.position.y; y > _seen->ownCastle.position.y;
+         y -= kLineSearchStep)
+        if (_sight.GroundAt({x, y}) == HC::GameDefine::Tag::Own) {
+            top = y;
+            break;
+        }
+    _ownGroundTop = top;
+    return top;
 }
 
 bool BotPolicy::DrawSoliders() {
@@ -184,31 +387,39 @@ bool BotPolicy::DrawSoliders() {
         if (e.army == HC::ArmyType::Enemy && e.position.y < castle.y + kThreatDistance &&
             (!threat || e.position.y < threat->position.y))
             threat = &e;
-    if (!threat && s.gauge < kWaveGauge) return false;
+    float need = kWaveGauge;
+    if (threat)
+        need = threat->position.y < castle.y + kUrgentDistance ? kSoliderCost : kThreatGauge;
+    if (s.gauge < need) return false;
 
     const int count = static_cast<int>(s.gauge / kSoliderCost);
     if (count < 1) return false;
     const float length = count * HC::GameDefine::Solider::GenerateDrawLineLength;
     const float xc = threat ? threat->position.x : s.enemyCastle.position.x;
     const float half = std::min(length / 2, kLaneHalfWidth);
-    const float x0 = std::clamp(xc - half, -3.0f, 3.0f - 2 * half);
-
-    float yTop = threat ? threat->position.y - kThreatLead : std::max(s.front, castle.y);
-    float yLow = castle.y + kCastleClearance;
-    if (threat) yTop = std::max(yTop, yLow);
+    const float x0 = std::clamp(xc - half, -kFieldHalfWidth, kFieldHalfWidth - 2 * half);
+    const float yLow = castle.y + kCastleClearance;
+    const float yTop = threat ? std::max(threat->position.y - kThreatLead, yLow)
+                              : std::max(DrawFront(), OwnGroundTop());
     for (float y = yTop; y >= yLow; y -= kLineSearchStep) {
-        BotKind kind = CounterKind({xc, y});
+        const BotKind kind = CounterKind({xc, y});
         std::vector<Vector2> run = DrawableRun(y, x0, x0 + 2 * half, kind);
         if (run.size() < std::max<size_t>(1, static_cast<size_t>(count * kShortestLineShare) / 2))
             continue;
         if (!Choose(kind)) return false;
-        // Back and forth until the gauge is spent.
+        // Rows one below the other, back and forth, until the gauge is spent.
         std::vector<Vector2> stroke;
         const size_t points = static_cast<size_t>(length / kStrokeStep) + 1;
-        for (size_t i = 0; stroke.size() < points; ++i) {
-            size_t lap = i / run.size(), at = i % run.size();
-            stroke.push_back(run[lap % 2 == 0 ? at : run.size() - 1 - at]);
+        for (int row = 0; stroke.size() < points; ++row) {
+            std::vector<Vector2> line =
+                row == 0 ? run : DrawableRun(y - row * kRowStep, x0, x0 + 2 * half, kind);
+            if (line.empty()) break;
+            if (row % 2 == 1) std::reverse(line.begin(), line.end());
+            stroke.insert(stroke.end(), line.begin(), line.end());
         }
+        if (stroke.size() > points) stroke.resize(points);
+        Trace(kKindNames[static_cast<int>(kind)], run.front(), count);
+        Expect(kind, run.front());
         _hand->Stroke(std::move(stroke));
         return true;
     }

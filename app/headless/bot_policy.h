@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "app/headless/bot_hand.h"
@@ -20,7 +22,8 @@ namespace HyperCasualTemplate {
 
 class BotPolicy final : public PlayPolicy {
   public:
-    BotPolicy();
+    /// With `trace`, one line per move goes to it (frame, move, where, gauge, soldiers seen).
+    explicit BotPolicy(std::ostream* trace = nullptr);
     ~BotPolicy() override;
     void Begin(engine::Engine& eng) override;
     void BeforeFrame(engine::Engine& eng, int playFrame) override;
@@ -31,6 +34,15 @@ class BotPolicy final : public PlayPolicy {
     bool PlaceCanon();
     bool SetFire();
     bool DrawSoliders();
+    float OwnGroundTop();
+    /// The highest y a soldier line may reach on enemy ground.
+    float DrawFront() const;
+    /// How many actors of the kind's sort are shown (own soldiers, own cannons or fires).
+    int Shown(BotKind kind) const;
+    /// Remembers a stroke of `kind` that should place something at `spot`.
+    void Expect(BotKind kind, engine::Vector2 spot);
+    /// Checks the last stroke against what the screen shows now.
+    void CheckAttempt();
     /// Taps the kind's button unless it is selected; false when it cannot be drawn now.
     bool Choose(BotKind kind);
     /// The kind that beats most of the enemy soldiers nearest to `where`.
@@ -40,13 +52,33 @@ class BotPolicy final : public PlayPolicy {
     /// The longest run of drawable points of the horizontal line at `y` from `x0` to `x1`.
     std::vector<engine::Vector2> DrawableRun(float y, float x0, float x1, BotKind kind) const;
 
+    void Trace(std::string_view move, engine::Vector2 where, int count) const;
+
+    std::ostream* _trace = nullptr;
     BotSight _sight;
     std::unique_ptr<BotHand> _hand;
     const Sight* _seen = nullptr;
     int _nextThink = 0;
     int _frame = 0;
-    /// Frame of the last cannon drawn, per tent index (so that one tent gets one cannon).
-    std::vector<int> _canonFrameAtTent;
+    /// The highest point of the own ground in the lane to the enemy castle (found once).
+    std::optional<float> _ownGroundTop;
+    /// The kind of the last line that placed something (infantry, the selection at the start).
+    BotKind _lastPlaced = BotKind::Infantry;
+    /// A stroke that should have placed something, checked at the next look.
+    struct Attempt {
+        BotKind kind;
+        engine::Vector2 spot;
+        int shownBefore;
+        BotKind lastPlacedBefore;
+    };
+    std::optional<Attempt> _attempt;
+    /// Spots where a stroke placed nothing, avoided for a while.
+    struct Futile {
+        BotKind kind;
+        engine::Vector2 spot;
+        int until;
+    };
+    std::vector<Futile> _futile;
 };
 
 }  // namespace HyperCasualTemplate

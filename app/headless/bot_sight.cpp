@@ -74,18 +74,31 @@ void BotSight::Open(engine::Engine& eng) {
     _gaugeView = eng.FindObjectOfType<HC::DrawGaugeView>(true);
     if (!_gaugeView || !_gaugeView->drawGaugeImage())
         throw std::runtime_error("the play screen has no draw gauge");
+    _lastPositions.assign(_soliderViews.size(), {});
+    _lastShown.assign(_soliderViews.size(), 0);
+    _lastFrame = 0;
     _frontSeen = false;
     _sight = Sight{};
 }
 
-const Sight& BotSight::Look() {
+const Sight& BotSight::Look(int frame) {
     Sight& s = _sight;
     s.soliders.clear();
-    for (HC::SoliderView* v : _soliderViews) {
-        if (!Shown(v)) continue;
+    const int frames = std::max(1, frame - _lastFrame);
+    _lastFrame = frame;
+    for (size_t i = 0; i < _soliderViews.size(); ++i) {
+        HC::SoliderView* v = _soliderViews[i];
+        const bool shown = Shown(v);
+        const bool wasShown = _lastShown[i];
+        const engine::Vector2 was = _lastPositions[i];
+        _lastShown[i] = shown;
+        _lastPositions[i] = Where(v);
+        if (!shown) continue;
         auto* status = v->GetComponent<HC::SoliderStatus>();
         if (!status) continue;
-        s.soliders.push_back({Where(v), status->armyType(), status->soliderType()});
+        engine::Vector2 velocity =
+            wasShown ? (Where(v) - was) / static_cast<float>(frames) : engine::Vector2{};
+        s.soliders.push_back({Where(v), status->armyType(), status->soliderType(), velocity});
         if (status->armyType() == HC::ArmyType::Own) {
             float y = Where(v).y;
             if (!_frontSeen || y > s.front) s.front = y;
@@ -95,8 +108,13 @@ const Sight& BotSight::Look() {
     CollectShown(_tentViews, s.tents);
     CollectShown(_canonViews, s.canons);
     CollectShown(_burningViews, s.burnings);
-    for (HC::CastleView* v : _castleViews)
-        (ArmyOf(v) == HC::ArmyType::Own ? s.ownCastle : s.enemyCastle) = {Where(v), ArmyOf(v)};
+    for (HC::CastleView* v : _castleViews) {
+        SeenActor castle{Where(v), ArmyOf(v)};
+        if (castle.army == HC::ArmyType::Own)
+            s.ownCastle = castle;
+        else
+            s.enemyCastle = castle;
+    }
     if (!_frontSeen) s.front = s.ownCastle.position.y;
 
     s.regions.clear();

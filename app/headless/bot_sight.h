@@ -43,6 +43,8 @@ struct SeenSolider {
     HC::ArmyType army = HC::ArmyType::Own;
     /// 0 infantry, 1 archer, 2 cavalry.
     int kind = 0;
+    /// Field units per frame since the previous look (zero at the first look that shows it).
+    engine::Vector2 velocity;
 };
 
 /// A tent, castle, cannon or fire on the screen.
@@ -92,8 +94,8 @@ class BotSight {
     /// Finds the views of the battle scene (shown or not). Throws std::runtime_error when the
     /// play screen lacks a generate button or the gauge.
     void Open(engine::Engine& eng);
-    /// Looks at the screen now.
-    const Sight& Look();
+    /// Looks at the screen now, at play frame `frame` (for the soldiers' movement).
+    const Sight& Look(int frame);
     const Sight& last() const { return _sight; }
 
     /// The ground under a field point: "Own", "Enemy", or empty for none (water, off the field).
@@ -104,6 +106,10 @@ class BotSight {
   private:
     engine::Engine* _engine = nullptr;
     std::vector<HC::SoliderView*> _soliderViews;
+    /// Where each soldier view was at the previous look, and whether it was shown.
+    std::vector<engine::Vector2> _lastPositions;
+    std::vector<char> _lastShown;
+    int _lastFrame = 0;
     std::vector<HC::TentView*> _tentViews;
     std::vector<HC::CastleView*> _castleViews;
     std::vector<HC::CanonView*> _canonViews;
