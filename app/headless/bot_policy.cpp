@@ -207,7 +207,7 @@ BotKind BotPolicy::CounterKind(Vector2 where) const {
     }
 }
 
-bool BotPolicy::Drawable(Vector2 field, BotKind kind) const {
+bool BotPolicy::Drawable(Vector2 field, BotKind kind, Reach reach) const {
     std::optional<Vector2> screen = _hand->ScreenOf(field);
     if (!screen) return false;
     for (const Futile& f : _futile)
@@ -219,17 +219,14 @@ bool BotPolicy::Drawable(Vector2 field, BotKind kind) const {
     std::string_view ground = _sight.GroundAt(_hand->RayPointOf(*screen));
     if (ground == HC::GameDefine::Tag::Own) return true;
     if (ground != HC::GameDefine::Tag::Enemy) return false;
-    // Fire goes on any ground, but the play screen learns that fire is drawn only from the first
-    // fire placed on: until then a fire line obeys the front like soldiers.
-    if (kind == BotKind::Burning && _lastPlaced == BotKind::Burning) return true;
-    return field.y <= DrawFront();
+    return reach == Reach::AnyGround || field.y <= DrawFront();
 }
 
 std::vector<Vector2> BotPolicy::DrawableRun(float y, float x0, float x1, BotKind kind) const {
     std::vector<Vector2> best, run;
     for (float x = x0; x <= x1 + 1e-4f; x += kStrokeStep) {
         Vector2 p{x, y};
-        if (Drawable(p, kind)) {
+        if (Drawable(p, kind, Reach::Front)) {
             run.push_back(p);
             continue;
         }
@@ -295,7 +292,9 @@ bool BotPolicy::PlaceCanon() {
                 const int step = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
                 const float a = start + step * (2 * 3.14159265f / kCanonDirections);
                 const Vector2 p = tent.position + Vector2{std::cos(a), std::sin(a)} * ring;
-                if (p.magnitude() < kCanonFirstPlacement || !Drawable(p, BotKind::Canon)) continue;
+                if (p.magnitude() < kCanonFirstPlacement ||
+                    !Drawable(p, BotKind::Canon, Reach::Front))
+                    continue;
                 if (!Choose(BotKind::Canon)) return false;
                 Trace("canon", p, 1);
                 Expect(BotKind::Canon, p);
@@ -343,21 +342,33 @@ bool BotPolicy::SetFire() {
     for (Vector2 p : spots) {
         if (p.magnitude() < kFirstPlacement || burning(p)) continue;
         float w = worth(p);
-        if (w < bestWorth || !Drawable(p, BotKind::Burning)) continue;
+        if (w < bestWorth || !Drawable(p, BotKind::Burning, Reach::AnyGround)) continue;
         bestWorth = w;
         best = p;
     }
     if (!best) return false;
+    // Until a fire was placed, the play screen lets fire lines reach only as far as soldier
+    // lines: the stroke then starts with one fire on the way, as near to the spot as allowed.
+    std::vector<Vector2> stroke;
+    if (_lastPlaced != BotKind::Burning && !Drawable(*best, BotKind::Burning, Reach::Front)) {
+        const Vector2 home = _seen->ownCastle.position - *best;
+        const int steps = static_cast<int>(home.magnitude() / kCutStep);
+        for (int i = 1; i <= steps && stroke.empty(); ++i) {
+            Vector2 p = *best + home * (static_cast<float>(i) / steps);
+            if (p.magnitude() >= kFirstPlacement && Drawable(p, BotKind::Burning, Reach::Front))
+                stroke.push_back(p);
+        }
+        if (stroke.empty() || _seen->gauge < 2 * kBurningCost + kFireReserve) return false;
+    }
     if (!Choose(BotKind::Burning)) return false;
     const int affordable = static_cast<int>((_seen->gauge - kFireReserve) / kBurningCost);
-    const int fires = std::clamp(affordable, 1, kFiresPerStroke);
-    std::vector<Vector2> stroke;
+    const int fires = std::clamp(affordable - static_cast<int>(stroke.size()), 1, kFiresPerStroke);
     const float spread = (fires - 1) * HC::GameDefine::Solider::GenerateDrawLineLength;
     for (float x = best->x - spread / 2; x <= best->x + spread / 2 + 1e-4f; x += kStrokeStep) {
         Vector2 p{x, best->y};
-        if (Drawable(p, BotKind::Burning)) stroke.push_back(p);
+        if (Drawable(p, BotKind::Burning, Reach::AnyGround)) stroke.push_back(p);
     }
-    if (stroke.empty()) stroke.push_back(*best);
+    if (stroke.size() <= 1) stroke.push_back(*best);
     Trace("fire", *best, fires);
     Expect(BotKind::Burning, *best);
     _hand->Stroke(std::move(stroke));

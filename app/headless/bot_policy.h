@@ -47,8 +47,11 @@ class BotPolicy final : public PlayPolicy {
     bool Choose(BotKind kind);
     /// The kind that beats most of the enemy soldiers nearest to `where`.
     BotKind CounterKind(engine::Vector2 where) const;
+    /// How far up a line may reach: on enemy ground up to the front, or on any ground (fire,
+    /// once a fire was placed).
+    enum class Reach { Front, AnyGround };
     /// Whether a stroke of `kind` through the field point would draw there (and not cut).
-    bool Drawable(engine::Vector2 field, BotKind kind) const;
+    bool Drawable(engine::Vector2 field, BotKind kind, Reach reach) const;
     /// The longest run of drawable points of the horizontal line at `y` from `x0` to `x1`.
     std::vector<engine::Vector2> DrawableRun(float y, float x0, float x1, BotKind kind) const;
 
