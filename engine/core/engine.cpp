@@ -505,6 +505,25 @@ SceneObject* TemplateBuilder::Build(const nlohmann::json& j, const std::string& 
     return o;
 }
 
+void Engine::DiscardBuilt(const std::vector<SceneObject*>& built) {
+    // Nothing of a failed build stays: no callback has run on these objects yet.
+    for (auto* o : built)
+        for (auto& c : o->_components) c->_destroyed = true;
+    CompactComponentLists();
+    for (auto* o : built) {
+        o->_transform._children.clear();
+        o->_transform._parent = nullptr;
+    }
+    for (auto* o : built) {
+        size_t slot = o->_slot;
+        if (slot != _objects.size() - 1) {
+            std::swap(_objects[slot], _objects.back());
+            _objects[slot]->_slot = slot;
+        }
+        _objects.pop_back();
+    }
+}
+
 SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool resetLocalTransform) {
     TemplateBuilder builder{*this, {}, {}};
     SceneObject* root = nullptr;
@@ -517,22 +536,7 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool r
             pc.component->Configure(s);
         }
     } catch (...) {
-        // Nothing of a failed instantiation stays: no callback has run on these objects yet.
-        for (auto* o : builder.built)
-            for (auto& c : o->_components) c->_destroyed = true;
-        CompactComponentLists();
-        for (auto* o : builder.built) {
-            o->_transform._children.clear();
-            o->_transform._parent = nullptr;
-        }
-        for (auto* o : builder.built) {
-            size_t slot = o->_slot;
-            if (slot != _objects.size() - 1) {
-                std::swap(_objects[slot], _objects.back());
-                _objects[slot]->_slot = slot;
-            }
-            _objects.pop_back();
-        }
+        DiscardBuilt(builder.built);
         throw;
     }
     if (parent) {
@@ -607,21 +611,7 @@ void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
             pc.component->Configure(s);
         }
     } catch (...) {
-        for (auto* o : builder.built)
-            for (auto& c : o->_components) c->_destroyed = true;
-        CompactComponentLists();
-        for (auto* o : builder.built) {
-            o->_transform._children.clear();
-            o->_transform._parent = nullptr;
-        }
-        for (auto* o : builder.built) {
-            size_t slot = o->_slot;
-            if (slot != _objects.size() - 1) {
-                std::swap(_objects[slot], _objects.back());
-                _objects[slot]->_slot = slot;
-            }
-            _objects.pop_back();
-        }
+        DiscardBuilt(builder.built);
         throw;
     }
     for (auto* r : roots) _roots.push_back(r);

@@ -227,6 +227,7 @@ private:
     void DestroyTreeCallbacks(SceneObject* o);
     void UnloadScene();
     void BuildScene(const nlohmann::json& scene, const std::string& file);
+    void DiscardBuilt(const std::vector<SceneObject*>& built);
     void AddCoroutine(Component* owner, Coroutine coroutine);
     void StopCoroutines(Component* owner);
     void LoadProjectSettings();
