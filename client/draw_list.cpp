@@ -104,6 +104,10 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
     _lastInstances = 0;
     _lastCalls = 0;
     glDisable(GL_CULL_FACE);
+    // Equal depths pass, and strokes and effects are pulled a little toward the viewer: the
+    // drawn line lies in the plane of the ground it is drawn on.
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1.0f, -8.0f);
     for (int p = 0; p < kPassCount; ++p) {
         Pass pass = static_cast<Pass>(p);
         bool opaque = pass == Pass::Opaque;
@@ -119,6 +123,10 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
         else
             glEnable(GL_DEPTH_TEST);
         glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+        if (pass == Pass::Flat)
+            glEnable(GL_POLYGON_OFFSET_FILL);
+        else
+            glDisable(GL_POLYGON_OFFSET_FILL);
         glUniform1f(_lit, lit ? 1.0f : 0.0f);
 
         for (size_t i = 0; i < _usedBatches; ++i) {
@@ -136,6 +144,8 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace inkfront::client

@@ -94,7 +94,16 @@ TEST_F(StageClient, StageOneWithDrawnSoldiersShowsBothArmiesTheGaugeAndTheButton
     ASSERT_TRUE(client.playPressed());
     EXPECT_EQ(eng.activeSceneName(), "Main");
 
-    for (int i = 0; i < kBattleFrames - 1; ++i) client.ScriptedFrame();
+    // Halfway through the first stroke the drawn line shows on the ground (the camera follows
+    // the front meanwhile, so the stroke bends on screen).
+    for (int i = 0; i < 30; ++i) client.ScriptedFrame();
+    client.RequestScreenshot(_data.path() / "stroke.png");
+    client.ScriptedFrame();
+    Image stroke = Keep(_data.path() / "stroke.png", "StageOneStroke");
+    auto white = [](int r, int g, int b) { return r > 215 && g > 215 && b > 215; };
+    EXPECT_GT(Share(stroke, {80, 300, 240, 200}, white), 0.01);
+
+    for (int i = 0; i < kBattleFrames - 32; ++i) client.ScriptedFrame();
     auto file = _data.path() / "battle.png";
     client.RequestScreenshot(file);
     client.ScriptedFrame();
