@@ -3,6 +3,7 @@
 // of its last frame and exits.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -44,13 +45,16 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 int RunPlay(const PlayArguments& args) {
-#if INKFRONT_HAS_CLIENT
-    client::ClientOptions options;
-    if (!ParseWindowSize(args.window, options.window.width, options.window.height)) {
+    int width = 0, height = 0;
+    if (!ParseWindowSize(args.window, width, height)) {
         std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. 540x960\n");
         return 2;
     }
+#if INKFRONT_HAS_CLIENT
     if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
+    client::ClientOptions options;
+    options.window.width = width;
+    options.window.height = height;
     options.window.fullscreen = args.fullscreen;
     options.frames = args.frames;
     options.screenshot = args.screenshot;
@@ -89,7 +93,14 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--data-dir", args->dataDir,
                     "Folder of the preferences and the other user data");
     commands.entries.push_back({cmd, [args] { return RunPlay(*args); }});
+#if INKFRONT_HAS_CLIENT
     commands.fallback = [args] { return RunPlay(*args); };
+#else
+    commands.fallback = [&app] {
+        std::cout << app.help();
+        return 0;
+    };
+#endif
 }
 
 }  // namespace inkfront::cli
