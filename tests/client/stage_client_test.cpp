@@ -156,6 +156,31 @@ TEST_F(StageClient, StageOneWithDrawnSoldiersShowsBothArmiesTheGaugeAndTheButton
     }
 }
 
+TEST_F(StageClient, TheBeginScreenWaitsWithItsPlayButtonUntilPressed) {
+    ClientOptions options;
+    options.frames = 1;
+    options.stage = 1;
+    options.pressPlay = false;
+    GameClient client(options);
+    auto& eng = client.engine();
+    for (int i = 0; i < 240; ++i) client.ScriptedFrame();
+    auto* play = inkfront::client::FindPlayButton(eng);
+    ASSERT_NE(play, nullptr);
+    client.RequestScreenshot(_data.path() / "begin.png");
+    client.ScriptedFrame();
+    Image begin = Keep(_data.path() / "begin.png", "BeginScreen");
+    engine::Rect r = engine::ScreenRectOf(play);
+    engine::Rect corner{r.x + 4, r.y + 4, r.width * 0.1f, r.height * 0.2f};
+    glm::vec3 want = ComposedUiColor(eng, corner.center());
+    EXPECT_GT(
+        Share(begin, corner,
+              [want](int red, int g, int b) {
+                  return std::abs(red - want.r) + std::abs(g - want.g) + std::abs(b - want.b) < 45;
+              }),
+        0.8);
+    EXPECT_FALSE(client.playPressed());
+}
+
 void PressKey(SDL_Keycode key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
