@@ -5,6 +5,7 @@
 
 #include "app/headless/bot_policy.h"
 #include "app/headless/level_runner.h"
+#include "app/headless/replay.h"
 #include "cli/commands.h"
 
 namespace inkfront::cli {
@@ -21,6 +22,7 @@ struct SimArgs {
     std::vector<std::string> prefs;
     bool json = false;
     bool trace = false;
+    std::string record;
 };
 
 void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
@@ -56,7 +58,14 @@ int RunSim(const SimArgs& args) {
             policy = std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr);
         else
             throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle, bot)");
-        LevelResult r = RunLevel(options, *policy);
+        LevelResult r;
+        if (args.record.empty()) {
+            r = RunLevel(options, *policy);
+        } else {
+            Replay replay;
+            r = RecordLevel(options, *policy, replay);
+            replay.Save(args.record);
+        }
         PrintResult(r, args.json);
         return 0;
     } catch (const std::exception& e) {
@@ -81,6 +90,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
         ->check(CLI::PositiveNumber);
     cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");
+    cmd->add_option("--record", args->record, "Write a replay of the level (JSON) for `inkfront replay`");
     cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }

@@ -1,0 +1,150 @@
+/// Replays: one level written down so that it plays again exactly, and the check that it does.
+///
+/// A replay holds what decides the level (stage, seeds, screen size, the preference values set
+/// before it, the tuning values in force), the pointer of every frame of play, and a hash of the
+/// battle state every 60 frames of play and at the end. Replaying boots the level the same way,
+/// feeds the recorded pointer and compares the hashes as it goes.
+///
+/// File form (JSON):
+///   {"format": "inkfront-replay", "version": 1,
+///    "stage": 6, "creative": 0, "seed": 1, "playSeed": 7, "screen": [1080, 1920],
+///    "prefs": [["KEY", "VALUE"], ...], "tuning": {"SoliderHp": 200.0, "SoliderGenerateCost": 5,
+///    ...}, "pointer": {"frameCount": ..., "frames": [...]}, "hashes": [[60, "9c1f..."], [120,
+///    "..."], ..., [1124, "..."]], "result": "win", "frames": 1124}
+/// "playSeed" is optional: when present the engine's random generator is seeded with it as play
+/// begins (the desktop client does this, so that its level does not depend on what ran before);
+/// "seed" seeds the engine that boots the level. A hash entry is [frames of play done, 16 hex
+/// digits]. "tuning" holds the stored form of every tuning key (an integer or a float, as the
+/// tuning manager reads it); replaying stores them before the level starts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/headless/level_runner.h"
+#include "engine/input/pointer_recording.h"
+
+namespace engine {
+class Engine;
+}
+namespace HC {
+class Main;
+}
+
+namespace HyperCasualTemplate {
+
+struct Replay {
+    /// Frames of play between two hashes.
+    static constexpr int kHashInterval = 60;
+
+    int stage = 1;     // regular stage (used when creative is 0)
+    int creative = 0;  // creative stage, 0 for a regular stage
+    uint64_t seed = 1;
+    std::optional<uint64_t> playSeed;
+    int screenWidth = 0, screenHeight = 0;
+    std::vector<std::pair<std::string, std::string>> prefs;
+    /// The tuning keys in their stored form (integer or float JSON numbers).
+    nlohmann::json tuning = nlohmann::json::object();
+    engine::PointerRecording pointer;
+    /// [frames of play done, hash], increasing; the last one is taken at the end.
+    std::vector<std::pair<int, uint64_t>> hashes;
+    std::string result;
+    int frames = 0;
+
+    nlohmann::json ToJson() const;
+    /// Parses the file form; throws engine::AssetError naming `source` and the JSON path of a
+    /// bad value.
+    static Replay FromJson(const nlohmann::json& json, const std::string& source);
+    /// Reads a file; throws engine::AssetError when it is missing or malformed.
+    static Replay Load(const std::filesystem::path& file);
+    /// Writes the file form; throws engine::GameError when the file cannot be written.
+    void Save(const std::filesystem::path& file) const;
+};
+
+/// A 64-bit hash (FNV-1a) of the battle now: the field flag, position and hit points of every
+/// soldier (own, enemy and pooled), cannon, fire, tent and castle, and the draw gauge.
+uint64_t BattleHash(const HC::Main& main);
+/// The hash as 16 hex digits.
+std::string HashText(uint64_t hash);
+
+/// What the recorder needs to know of the level it records.
+struct ReplayLevel {
+    int stage = 1;
+    int creative = 0;
+    /// The seed of the engine that booted the level.
+    uint64_t seed = 1;
+    /// Seed the engine's random generator with this when play begins (none: leave it).
+    std::optional<uint64_t> playSeed;
+    /// Preference values set before the level (as `inkfront sim --pref` gives them).
+    std::vector<std::pair<std::string, std::string>> prefs;
+    /// The level that the preferences store of `eng` selects next (regular or creative stage),
+    /// with the given seeds. For the desktop client, called as play begins.
+    static ReplayLevel FromPrefs(engine::Engine& eng, uint64_t seed,
+                                 std::optional<uint64_t> playSeed);
+};
+
+/// Records one level of play. Attach it to an engine whose battle has just entered play (the
+/// first frame of play not run yet), call AfterFrame after every frame of play; it finishes by
+/// itself when the battle leaves play (a castle fell) or at Finish. The engine must outlive the
+/// recording (until finished). Main thread only.
+class ReplayRecorder {
+  public:
+    /// Notes the level, the screen size and the tuning in force, seeds the random generator
+    /// when the level asks for it, and starts capturing the pointer from the next frame on.
+    /// Throws std::runtime_error when the engine shows no battle.
+    void Begin(engine::Engine& eng, ReplayLevel level);
+    /// After each frame of play: a hash every kHashInterval frames; the end of play finishes.
+    void AfterFrame(engine::Engine& eng);
+    /// Finishes now (a level stopped before its end): the last hash and the pointer capture.
+    void Finish(engine::Engine& eng);
+
+    bool recording() const { return _recording; }
+    bool finished() const { return _finished; }
+    /// The replay so far; complete once finished (then `result` is "win", "lose" or "timeout").
+    const Replay& replay() const { return _replay; }
+
+  private:
+    Replay _replay;
+    bool _recording = false;
+    bool _finished = false;
+    int _frame = 0;
+};
+
+/// Runs the level with `policy` (RunLevel) and records it into `replay`.
+LevelResult RecordLevel(const LevelOptions& options, PlayPolicy& policy, Replay& replay);
+
+/// Plays a replay's pointer from the first frame of play, after setting its screen size and
+/// play seed. Throws std::runtime_error from Begin when the battle does not show.
+class ReplayPolicy final : public PlayPolicy {
+  public:
+    explicit ReplayPolicy(const Replay& replay) : _replay(replay) {}
+    void Begin(engine::Engine& eng) override;
+
+  private:
+    const Replay& _replay;
+};
+
+/// The level options that replay `replay` (stage, seed, preference and tuning values, frames).
+LevelOptions ReplayOptions(const Replay& replay);
+
+/// What replaying found.
+struct ReplayCheck {
+    /// Every recorded hash matched, at the recorded frames, and the result is the same.
+    bool equal = false;
+    /// Hashes compared and equal before the first difference.
+    int matched = 0;
+    /// Frames of play done at the first hash that differs (or is missing).
+    std::optional<int> firstDifference;
+    uint64_t recordedHash = 0, replayedHash = 0;
+    LevelResult result;
+};
+
+/// Plays the replay again headless and compares the hashes.
+ReplayCheck VerifyReplay(const Replay& replay);
+
+}  // namespace HyperCasualTemplate
