@@ -6,12 +6,14 @@ namespace inkfront::cli {
 void AddValidateCommand(CLI::App& app, Commands& commands);
 void AddSimCommand(CLI::App& app, Commands& commands);
 void AddReplayCommand(CLI::App& app, Commands& commands);
+void AddBalanceCommand(CLI::App& app, Commands& commands);
 void AddPlayCommand(CLI::App& app, Commands& commands);
 
 void RegisterCommands(CLI::App& app, Commands& commands) {
     AddValidateCommand(app, commands);
     AddSimCommand(app, commands);
     AddReplayCommand(app, commands);
+    AddBalanceCommand(app, commands);
     // Registered last: with no subcommand the game starts.
     AddPlayCommand(app, commands);
 }

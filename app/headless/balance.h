@@ -1,0 +1,91 @@
+/// Balance runs: many levels played headless, each in a child process of `inkfront sim --json`
+/// (so that every run has its own engine, log and error count), several at a time, summed up
+/// per stage: win rate, median and worst frames to a result, own soldiers placed and lost,
+/// gauge spent. The summary prints as a table, writes as CSV and draws as a small SVG chart.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/headless/level_runner.h"
+
+namespace HyperCasualTemplate {
+
+/// One level to run.
+struct BalanceRun {
+    int stage = 1;     // regular stage (when creative is 0)
+    int creative = 0;  // creative stage, 0 for a regular one
+    uint64_t seed = 1;
+};
+
+/// What every run shares.
+struct BalanceOptions {
+    /// The `inkfront` program that runs the levels.
+    std::filesystem::path program;
+    std::string policy = "bot";
+    int maxFrames = 20 * 60 * 60;
+    /// "KEY=VALUE" preference values for every run.
+    std::vector<std::string> prefs;
+    /// Runs at a time.
+    int jobs = 1;
+};
+
+/// One run's outcome; `failure` is set (and `result` empty) when the run did not finish.
+struct BalanceOutcome {
+    BalanceRun run;
+    LevelResult result;
+    std::string failure;
+};
+
+/// One stage's summary.
+struct BalanceRow {
+    int stage = 0;
+    int creative = 0;
+    int runs = 0;
+    int wins = 0;
+    /// Runs that failed to run (the program failed or printed no result).
+    int failures = 0;
+    double winRate = 0;
+    /// Frames of play until the result (a timeout counts its frames), over the finished runs.
+    double medianFrames = 0;
+    int worstFrames = 0;
+    /// Means per finished run.
+    double ownPlaced = 0, ownLost = 0, gaugeSpent = 0;
+    /// Error lines logged, summed over the runs.
+    int errors = 0;
+    /// "stage 3" or "creative 2".
+    std::string label() const;
+};
+
+/// Parses a list of numbers such as "1-11" or "1,3,5-7" (each from 1 up); throws
+/// std::invalid_argument with the text on a bad list.
+std::vector<int> ParseNumberList(const std::string& text);
+
+/// The command line arguments of `inkfront sim` for one run (without the program).
+std::vector<std::string> SimArguments(const BalanceRun& run, const BalanceOptions& options);
+/// Reads the JSON line that `inkfront sim --json` prints; throws std::runtime_error when it is
+/// not one.
+LevelResult ParseSimResult(const std::string& jsonLine);
+
+/// Runs every level, `options.jobs` child processes at a time; `progress` is called on the
+/// calling thread after each run with the runs done so far. Outcomes come in the order of `runs`.
+std::vector<BalanceOutcome> RunBalance(
+    const std::vector<BalanceRun>& runs, const BalanceOptions& options,
+    const std::function<void(const BalanceOutcome&, int done)>& progress = {});
+
+/// One row per stage, in the order the stages first appear in `outcomes`.
+std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes);
+
+/// The rows as an aligned text table with a header line.
+std::string BalanceTable(const std::vector<BalanceRow>& rows);
+/// The rows as CSV with a header line.
+std::string BalanceCsv(const std::vector<BalanceRow>& rows);
+/// A bar chart of the win rate per stage with the median duration (seconds) as a line, as a
+/// standalone SVG document.
+std::string BalancePlotSvg(const std::vector<BalanceRow>& rows);
+
+}  // namespace HyperCasualTemplate
