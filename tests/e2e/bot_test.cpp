@@ -1,0 +1,136 @@
+// The bot as a player: its finger lands where it aims through the play loop's own touch
+// mapping, its eyes see what the screen shows, and it wins stages of each sort headless.
+#include <gtest/gtest.h>
+
+#include "app/headless/bot_hand.h"
+#include "app/headless/bot_policy.h"
+#include "app/headless/bot_sight.h"
+#include "e2e/battle_support.h"
+#include "engine/input/input_system.h"
+#include "game/drawing/draw_gauge.h"
+#include "game/flow/play_controller.h"
+#include "game/soldiers/solider.h"
+#include "game/soldiers/solider_manager.h"
+
+using namespace HyperCasualTemplate;
+
+namespace {
+
+class BotTest : public ::testing::Test {
+  protected:
+    void StartStage(int stage) {
+        game.SelectStage(stage);
+        game.Boot();
+        game.PressPlay();
+    }
+    HC::PlayController* play() { return game.engine().FindObjectOfType<HC::PlayController>(); }
+    HeadlessGame game;
+};
+
+TEST_F(BotTest, ScreenPointsMapBackOntoTheAimedFieldPoint) {
+    StartStage(1);
+    BotHand hand(game.engine(), game.pointer());
+    engine::Camera* touch = game.main()->cameraRoot()->touchCamera();
+    // At the closest view the mapping is the touch ray's point; wider views stretch it.
+    for (float size : {4.5f, 5.5f, 6.5f}) {
+        touch->orthographicSize(size);
+        for (engine::Vector2 field :
+             {engine::Vector2{0, -3}, {-1.5f, -1}, {2, 1}, {-2.2f, -4.2f}}) {
+            std::optional<engine::Vector2> screen = hand.ScreenOf(field);
+            ASSERT_TRUE(screen) << size << " " << field.x << " " << field.y;
+            engine::Vector3 back = play()->TouchToField({screen->x, screen->y, 0});
+            EXPECT_NEAR(back.x, field.x, 1e-3f) << size;
+            EXPECT_NEAR(back.y, field.y, 1e-3f) << size;
+            EXPECT_NEAR(hand.FieldOf(*screen).y, field.y, 1e-3f);
+        }
+    }
+}
+
+TEST_F(BotTest, NoScreenPointOverAControlOrOffTheScreen) {
+    StartStage(1);
+    BotHand hand(game.engine(), game.pointer());
+    engine::Vector2 button =
+        game.engine().GetSystem<engine::EventSystem>().ScreenPointOf("GenerateCavalryButton");
+    EXPECT_FALSE(hand.ScreenOf(hand.FieldOf(button)));
+    EXPECT_FALSE(hand.ScreenOf({0, 40}));
+    EXPECT_FALSE(hand.ScreenOf({-20, -3}));
+}
+
+TEST_F(BotTest, StrokesGoThroughThePointerOneStepPerFrame) {
+    StartStage(1);
+    BotHand hand(game.engine(), game.pointer());
+    auto& input = game.engine().GetSystem<engine::InputSystem>();
+    hand.Stroke({{-1, -3.6f}, {-0.5f, -3.6f}, {0, -3.6f}});
+    std::vector<bool> down;
+    for (int i = 0; i < 5; ++i) {
+        hand.Step();
+        game.Tick();
+        down.push_back(input.current().down);
+    }
+    EXPECT_EQ(down, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_FALSE(hand.busy());
+    // The three points lie 0.5 apart: each placed a soldier where it was aimed.
+    int placed = 0;
+    for (HC::Solider* s : game.main()->soliderManager()->ownSoliderList())
+        if (s->isBattleField()) {
+            ++placed;
+            EXPECT_NEAR(s->viewTransform()->position().y, -3.6f, 0.15f);  // marching since
+        }
+    EXPECT_EQ(placed, 3);
+}
+
+TEST_F(BotTest, TheSightShowsTheFieldTheGaugeAndTheButtons) {
+    StartStage(6);  // two own infantry units, an enemy unit and archers at the castle
+    game.Tick();
+    BotSight sight;
+    sight.Open(game.engine());
+    const Sight& seen = sight.Look(1);
+    int own = 0, enemyArchers = 0;
+    for (const SeenSolider& s : seen.soliders) {
+        own += s.army == HC::ArmyType::Own;
+        enemyArchers +=
+            s.army == HC::ArmyType::Enemy && s.kind == HC::GameDefine::Solider::ArcherType;
+    }
+    int ownOnField = 0;
+    for (HC::Solider* s : game.main()->soliderManager()->ownSoliderList())
+        ownOnField += s->isBattleField();
+    EXPECT_EQ(own, ownOnField);
+    EXPECT_EQ(enemyArchers, 5);
+    EXPECT_GT(seen.enemyCastle.position.y, seen.ownCastle.position.y);
+    EXPECT_EQ(seen.tents.size(), 1u);
+    EXPECT_EQ(sight.GroundAt({0, -3}), "Own");
+    EXPECT_EQ(sight.GroundAt({0, 5}), "Enemy");
+    EXPECT_EQ(sight.GroundAt({0, 40}), "");
+    EXPECT_TRUE(seen.buttons[static_cast<int>(BotKind::Infantry)].selected);
+    EXPECT_TRUE(seen.buttons[static_cast<int>(BotKind::Canon)].enabled);
+
+    // An empty gauge shows: the fill and the covers of every button.
+    game.main()->ownDrawGauge()->ConsumeDrawGaugeByGenerateActor(1.0f);
+    game.Tick();
+    const Sight& empty = sight.Look(2);
+    EXPECT_FLOAT_EQ(empty.gauge, game.main()->ownDrawGauge()->curDrawGaugeValue());
+    for (const SeenButton& b : empty.buttons) EXPECT_FALSE(b.enabled);
+}
+
+struct WinCase {
+    int stage, creative;
+};
+
+class BotWinsTest : public ::testing::TestWithParam<WinCase> {};
+
+// A region to cut (2), tents to burn and shoot (7), a maze of regions (creative 4).
+TEST_P(BotWinsTest, TheBotWinsWithoutErrors) {
+    LevelOptions options;
+    options.stage = GetParam().stage;
+    options.creative = GetParam().creative;
+    BotPolicy bot;
+    LevelResult r = RunLevel(options, bot);
+    EXPECT_EQ(r.result, "win");
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_GT(r.ownPlaced, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BotWinsTest,
+                         ::testing::Values(WinCase{2, 0}, WinCase{7, 0}, WinCase{1, 4}));
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Replays: a committed bot-won stage 6 plays again with every hash equal, a changed pointer is
+// found at the first hash after the change, a level recorded the way the desktop client does
+// (another screen, a seed set as play begins) replays too, and bad files are named precisely.
+#include "app/headless/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/headless/bot_policy.h"
+#include "engine/core/errors.h"
+#include "engine/render/screen.h"
+
+using namespace HyperCasualTemplate;
+
+namespace {
+
+const std::string kStage6 = std::string(INKFRONT_TEST_DATA) + "/stage6_bot.json";
+constexpr const char* kRerecord =
+    "the battle changed since the replay was recorded; if that was meant, record it again with "
+    "`inkfront sim --stage 6 --policy bot --seed 1 --record tests/e2e/data/stage6_bot.json`";
+
+TEST(ReplayTest, TheCommittedStage6ReplayMatchesEveryHash) {
+    Replay replay = Replay::Load(kStage6);
+    ASSERT_EQ(replay.stage, 6);
+    ASSERT_EQ(replay.result, "win");
+    ReplayCheck check = VerifyReplay(replay);
+    EXPECT_TRUE(check.equal) << "first difference at frame " << check.firstDifference.value_or(-1)
+                             << "; " << kRerecord;
+    EXPECT_EQ(check.matched, static_cast<int>(replay.hashes.size()));
+    EXPECT_EQ(check.result.result, "win");
+    EXPECT_EQ(check.result.frames, replay.frames);
+}
+
+TEST(ReplayTest, AChangedPointerIsFoundAtTheFirstHashAfterTheChange) {
+    Replay replay = Replay::Load(kStage6);
+    // Move the last stroke (a line of soldiers, drawn from its first frame on) sideways.
+    int from = 0;
+    for (size_t i = 1; i < replay.pointer.entries.size(); ++i)
+        if (replay.pointer.entries[i].sample.down && !replay.pointer.entries[i - 1].sample.down)
+            from = replay.pointer.entries[i].frame;
+    ASSERT_GT(from, Replay::kHashInterval);
+    for (auto& e : replay.pointer.entries)
+        if (e.frame >= from) e.sample.position.x += 40;
+    ReplayCheck check = VerifyReplay(replay);
+    EXPECT_FALSE(check.equal);
+    ASSERT_TRUE(check.firstDifference);
+    EXPECT_EQ(*check.firstDifference, (from / Replay::kHashInterval + 1) * Replay::kHashInterval);
+    EXPECT_NE(check.recordedHash, check.replayedHash);
+    EXPECT_EQ(check.matched, from / Replay::kHashInterval);
+}
+
+/// Plays as the bot on a smaller screen and records as the desktop client does.
+class ClientLikeRecording final : public PlayPolicy {
+  public:
+    void Begin(engine::Engine& eng) override {
+        eng.GetSystem<engine::ScreenSystem>().SetResolution(720, 1280);
+        _bot.Begin(eng);
+        recorder.Begin(eng, ReplayLevel::FromPrefs(eng, 1, 42));
+    }
+    void BeforeFrame(engine::Engine& eng, int playFrame) override {
+        _bot.BeforeFrame(eng, playFrame);
+    }
+    ReplayRecorder recorder;
+
+  private:
+    BotPolicy _bot;
+};
+
+TEST(ReplayTest, ALevelRecordedLikeTheClientReplays) {
+    LevelOptions options;
+    options.stage = 5;
+    options.maxFrames = 400;
+    ClientLikeRecording play;
+    LevelResult r = RunLevel(options, play, [&](engine::Engine& eng, int frame) {
+        play.recorder.AfterFrame(eng);
+        if (frame + 1 == options.maxFrames) play.recorder.Finish(eng);
+    });
+    ASSERT_TRUE(play.recorder.finished());
+    const Replay& replay = play.recorder.replay();
+    EXPECT_EQ(replay.stage, 5);
+    EXPECT_EQ(replay.screenWidth, 720);
+    EXPECT_EQ(replay.playSeed, 42u);
+    EXPECT_EQ(replay.result, r.result);
+    EXPECT_EQ(replay.frames, 400);
+    EXPECT_EQ(replay.hashes.back().first, 400);
+    EXPECT_GT(replay.pointer.entries.size(), 2u);
+
+    // Through the file and back.
+    auto file = std::filesystem::temp_directory_path() / "inkfront_replay_test.json";
+    replay.Save(file);
+    Replay loaded = Replay::Load(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(loaded.ToJson(), replay.ToJson());
+    ReplayCheck check = VerifyReplay(loaded);
+    EXPECT_TRUE(check.equal) << check.firstDifference.value_or(-1);
+    EXPECT_EQ(check.matched, static_cast<int>(replay.hashes.size()));
+}
+
+TEST(ReplayTest, BadFilesNameTheBadValue) {
+    const nlohmann::json good = Replay::Load(kStage6).ToJson();
+    struct Case {
+        const char* path;
+        nlohmann::json value;
+    };
+    const Case cases[] = {
+        {"/format", "something else"},
+        {"/stage", 12},
+        {"/screen", nlohmann::json::array({0, 1920})},
+        {"/hashes/0/1", "not hex at all!!"},
+        {"/tuning/SoliderHp", 200},
+        {"/result", "draw"},
+        {"/prefs/0", nlohmann::json::array({"", "x"})},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json bad = good;
+        if (std::string(c.path) == "/prefs/0")
+            bad["prefs"] = nlohmann::json::array({c.value});
+        else
+            bad[nlohmann::json::json_pointer(c.path)] = c.value;
+        try {
+            Replay::FromJson(bad, "bad.json");
+            ADD_FAILURE() << c.path << " was accepted";
+        } catch (const engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("bad.json: ") + c.path),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    // Hashes must increase within the frames of play.
+    nlohmann::json bad = good;
+    bad["hashes"][1][0] = bad["hashes"][0][0];
+    EXPECT_THROW(Replay::FromJson(bad, "bad.json"), engine::AssetError);
+}
+
+}  // namespace
