@@ -19,7 +19,8 @@ struct ClientOptions {
     /// play button was pressed; empty replays nothing.
     std::filesystem::path input;
     /// Where a scripted run writes one CSV line per frame (frame, logic ms, drawing ms, whole
-    /// frame ms, soldiers of each army, instances drawn), for measurements; empty writes none.
+    /// frame ms, soldiers of each army, instances drawn, meshes uploaded again), for
+    /// measurements; empty writes none.
     std::filesystem::path frameLog;
     /// A scripted run presses the begin screen's play button as soon as it is shown and starts
     /// the recording after it; without this the recording starts with the first frame.

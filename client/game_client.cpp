@@ -94,7 +94,8 @@ GameClient::GameClient(const ClientOptions& options)
         _frameLog = std::make_unique<std::ofstream>(_options.frameLog);
         if (!*_frameLog)
             throw engine::GameError("cannot write the frame log " + _options.frameLog.string());
-        *_frameLog << "frame,logic_ms,drawing_ms,frame_ms,own_soldiers,enemy_soldiers,instances\n";
+        *_frameLog << "frame,logic_ms,drawing_ms,frame_ms,own_soldiers,enemy_soldiers,instances,"
+                      "mesh_uploads\n";
     }
     SyncScreenSize();
     Boot();
@@ -295,7 +296,8 @@ void GameClient::ScriptedFrame() {
         const RenderStats& r = _sceneRenderer->stats();
         *_frameLog << _engine->frameCount() << ',' << Seconds(tickStart, drawStart) * 1000.0 << ','
                    << Seconds(drawStart, end) * 1000.0 << ',' << Seconds(start, end) * 1000.0 << ','
-                   << r.ownSoldiers << ',' << r.enemySoldiers << ',' << r.instances << '\n';
+                   << r.ownSoldiers << ',' << r.enemySoldiers << ',' << r.instances << ','
+                   << r.meshUploads << '\n';
     }
 }
 
