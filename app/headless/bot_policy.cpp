@@ -38,6 +38,9 @@ constexpr float kWaveGauge = 0.5f;
 constexpr float kThreatGauge = 0.25f;
 /// ...unless they are this near (in y) to the castle.
 constexpr float kUrgentDistance = 2.5f;
+/// Soldiers that fight this far beyond the drawable front get support in smaller waves of this.
+constexpr float kSupportGap = 1.0f;
+constexpr float kSupportGauge = 0.3f;
 /// Enemies within this distance (in y) of the own castle are a threat.
 constexpr float kThreatDistance = 5.0f;
 /// Soldiers against a threat are drawn this far in front of it (toward the own castle).
@@ -127,7 +130,7 @@ void BotPolicy::BeforeFrame(engine::Engine& eng, int playFrame) {
 void BotPolicy::Think(int frame) {
     _seen = &_sight.Look(frame);
     CheckAttempt();
-    if (CutRegion() || PlaceCanon() || SetFire() || DrawSoliders()) {
+    if (Defend() || CutRegion() || PlaceCanon() || SetFire() || Attack()) {
         _hand->Wait(kPauseFrames);
         return;
     }
@@ -389,34 +392,19 @@ float BotPolicy::OwnGroundTop() {
     return top;
 }
 
-bool BotPolicy::DrawSoliders() {
-    const Sight& s = *_seen;
-    const Vector2 castle = s.ownCastle.position;
-    // The enemy soldier nearest to the own castle, when it comes close.
-    const SeenSolider* threat = nullptr;
-    for (const SeenSolider& e : s.soliders)
-        if (e.army == HC::ArmyType::Enemy && e.position.y < castle.y + kThreatDistance &&
-            (!threat || e.position.y < threat->position.y))
-            threat = &e;
-    float need = kWaveGauge;
-    if (threat)
-        need = threat->position.y < castle.y + kUrgentDistance ? kSoliderCost : kThreatGauge;
-    if (s.gauge < need) return false;
-
-    const int count = static_cast<int>(s.gauge / kSoliderCost);
+bool BotPolicy::DrawLine(const std::vector<float>& heights, float xc, Vector2 foe) {
+    const int count = static_cast<int>(_seen->gauge / kSoliderCost);
     if (count < 1) return false;
     const float length = count * HC::GameDefine::Solider::GenerateDrawLineLength;
-    const float xc = threat ? threat->position.x : s.enemyCastle.position.x;
     const float half = std::min(length / 2, kLaneHalfWidth);
     const float x0 = std::clamp(xc - half, -kFieldHalfWidth, kFieldHalfWidth - 2 * half);
-    const float yLow = castle.y + kCastleClearance;
-    const float yTop = threat ? std::max(threat->position.y - kThreatLead, yLow)
-                              : std::max(DrawFront(), OwnGroundTop());
-    for (float y = yTop; y >= yLow; y -= kLineSearchStep) {
-        const BotKind kind = CounterKind({xc, y});
+    // A line must hold this many of the soldiers the gauge pays for.
+    const float shortest = std::max(1.0f, count * kShortestLineShare) *
+                           HC::GameDefine::Solider::GenerateDrawLineLength / kStrokeStep;
+    const BotKind kind = CounterKind(foe);
+    for (float y : heights) {
         std::vector<Vector2> run = DrawableRun(y, x0, x0 + 2 * half, kind);
-        if (run.size() < std::max<size_t>(1, static_cast<size_t>(count * kShortestLineShare) / 2))
-            continue;
+        if (static_cast<float>(run.size()) < shortest) continue;
         if (!Choose(kind)) return false;
         // Rows one below the other, back and forth, until the gauge is spent.
         std::vector<Vector2> stroke;
@@ -435,6 +423,51 @@ bool BotPolicy::DrawSoliders() {
         return true;
     }
     return false;
+}
+
+bool BotPolicy::Defend() {
+    const Sight& s = *_seen;
+    const Vector2 castle = s.ownCastle.position;
+    const float yLow = castle.y + kCastleClearance;
+    // Enemies coming near the castle, the nearest first. One below every line the bot can
+    // still draw (the view has moved up the field) is out of its reach: the next one is met.
+    std::vector<const SeenSolider*> threats;
+    for (const SeenSolider& e : s.soliders)
+        if (e.army == HC::ArmyType::Enemy && e.position.y < castle.y + kThreatDistance)
+            threats.push_back(&e);
+    std::sort(threats.begin(), threats.end(), [](const SeenSolider* a, const SeenSolider* b) {
+        return a->position.y < b->position.y;
+    });
+    for (const SeenSolider* threat : threats) {
+        const Vector2 t = threat->position;
+        const float need = t.y < castle.y + kUrgentDistance ? kSoliderCost : kThreatGauge;
+        if (s.gauge < need) return false;
+        // In front of it if possible, else as near below it as the view allows, else at it.
+        std::vector<float> heights;
+        for (float y = std::max(t.y - kThreatLead, yLow); y >= yLow; y -= kLineSearchStep)
+            heights.push_back(y);
+        for (float y = t.y - kThreatLead + kLineSearchStep; y <= t.y; y += kLineSearchStep)
+            heights.push_back(y);
+        if (DrawLine(heights, t.x, t)) return true;
+    }
+    return false;
+}
+
+bool BotPolicy::Attack() {
+    const Sight& s = *_seen;
+    // The own soldier furthest up the field: while it fights beyond the lines the bot can
+    // draw, smaller waves follow it, of the kind that beats the enemies around it.
+    const SeenSolider* lead = nullptr;
+    for (const SeenSolider& o : s.soliders)
+        if (o.army == HC::ArmyType::Own && (!lead || o.position.y > lead->position.y)) lead = &o;
+    const bool support = lead && lead->position.y > DrawFront() + kSupportGap;
+    if (s.gauge < (support ? kSupportGauge : kWaveGauge)) return false;
+    const float xc = s.enemyCastle.position.x;
+    const float top = std::max(DrawFront(), OwnGroundTop());
+    std::vector<float> heights;
+    for (float y = top; y >= s.ownCastle.position.y + kCastleClearance; y -= kLineSearchStep)
+        heights.push_back(y);
+    return DrawLine(heights, xc, support ? lead->position : Vector2{xc, top});
 }
 
 }  // namespace HyperCasualTemplate

@@ -33,7 +33,13 @@ class BotPolicy final : public PlayPolicy {
     bool CutRegion();
     bool PlaceCanon();
     bool SetFire();
-    bool DrawSoliders();
+    /// A line against the enemies nearest to the own castle.
+    bool Defend();
+    /// A wave at the front, or support for the soldiers fighting beyond it.
+    bool Attack();
+    /// A line of soldiers of the kind that beats the enemies around `foe`, at the first of
+    /// `heights` where it fits, centred on `xc`, as long as the gauge pays for.
+    bool DrawLine(const std::vector<float>& heights, float xc, engine::Vector2 foe);
     float OwnGroundTop();
     /// The highest y a soldier line may reach on enemy ground.
     float DrawFront() const;
