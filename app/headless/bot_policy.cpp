@@ -319,7 +319,7 @@ bool BotPolicy::SetFire() {
             if (s.army != HC::ArmyType::Enemy ||
                 Vector2::Distance(s.position, p) > kFireSoliderReach)
                 continue;
-            w += s.velocity.magnitude() < kStandingSpeed ? 1.0f : kMovingWorth;
+            w += s.tracked && s.velocity.magnitude() < kStandingSpeed ? 1.0f : kMovingWorth;
         }
         for (const SeenActor& t : _seen->tents)
             if (t.army == HC::ArmyType::Enemy && Vector2::Distance(t.position, p) < kFireTentReach)

@@ -1,11 +1,16 @@
 /// The bot: a player that looks at the screen (BotSight) and plays with its finger (BotHand).
-/// Each time its hand is free it looks and picks one move:
-///   1. cut a way through a drawable region that stands across the way to the enemy castle;
-///   2. draw a cannon beside a tent it can reach;
-///   3. set fire under a crowd of enemy soldiers that stand still (fighting, or at a tent);
-///   4. draw a line of soldiers of the kind that beats the nearest enemies, in front of
-///      enemies that come close to its castle, else at its front on its own ground;
-/// otherwise it waits a little. Kinds and buttons are chosen by tapping the generate buttons.
+/// Each time its hand is free it looks and picks the first move that applies:
+///   1. a line of soldiers in front of the enemies that come near its castle;
+///   2. cut a way through a drawable region that stands across the way to the enemy castle;
+///   3. draw a cannon beside a tent it can reach;
+///   4. set fire where it hurts most: under enemy soldiers that stand still (fighting,
+///      defending) and within reach of tents;
+///   5. a wave of soldiers at its front (up to where lines may go on enemy ground), or smaller
+///      waves that follow its soldiers fighting beyond it;
+/// otherwise it waits a little. Soldiers are of the kind that beats the nearest enemies
+/// (infantry beats cavalry, cavalry beats archers, archers beat infantry); kinds are chosen by
+/// tapping the generate buttons. It remembers a stroke that placed nothing and avoids its spot
+/// for a while.
 #pragma once
 
 #include <memory>

@@ -98,7 +98,8 @@ const Sight& BotSight::Look(int frame) {
         if (!status) continue;
         engine::Vector2 velocity =
             wasShown ? (Where(v) - was) / static_cast<float>(frames) : engine::Vector2{};
-        s.soliders.push_back({Where(v), status->armyType(), status->soliderType(), velocity});
+        s.soliders.push_back(
+            {Where(v), status->armyType(), status->soliderType(), velocity, wasShown});
         if (status->armyType() == HC::ArmyType::Own) {
             float y = Where(v).y;
             if (!_frontSeen || y > s.front) s.front = y;

@@ -43,8 +43,10 @@ struct SeenSolider {
     HC::ArmyType army = HC::ArmyType::Own;
     /// 0 infantry, 1 archer, 2 cavalry.
     int kind = 0;
-    /// Field units per frame since the previous look (zero at the first look that shows it).
+    /// Field units per frame since the previous look...
     engine::Vector2 velocity;
+    /// ...when the previous look showed it too (else the velocity is unknown, zero).
+    bool tracked = false;
 };
 
 /// A tent, castle, cannon or fire on the screen.
