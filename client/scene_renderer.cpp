@@ -189,6 +189,11 @@ void SceneRenderer::DrawLook(const engine::SceneObject* object, const engine::Lo
     auto structure = [&](StructureModel m) {
         _list->Add(_models->structure(m), {box, color}, PassFor(color.a));
     };
+    // A Look that names a model of ours gets it wherever it stands.
+    if (StructureModel named; StructureModelOfLook(look.kind(), named)) {
+        structure(named);
+        return;
+    }
     switch (context.structure) {
         case Structure::Castle: {
             const auto& looks = context.castle->castleViewObjects();

@@ -173,7 +173,45 @@ void Flame(ShapeBuilder& b) {
     b.Cone(Place({0, 0, 0.15f}, {-90, 0, 0}, {0.55f, 0.6f, 0.55f}), Paint::Fixed(kFlameCore), 6);
 }
 
+void River(ShapeBuilder& b) {
+    b.Quad(Place({0, 0, 0}), kTeam);
+    // Ripples: short light strokes in a fixed scatter, across the stream.
+    for (int i = 0; i < 22; ++i) {
+        float u = std::fmod(0.618034f * i, 1.0f) - 0.5f;
+        float v = std::fmod(0.754878f * i, 1.0f) - 0.5f;
+        b.Box(Place({u * 0.9f, v * 0.8f, -0.45f}, {0, 0, (i % 2) ? 8.0f : -8.0f},
+                    {0.07f, 0.03f, 0.01f}),
+              Paint::Tinted({1, 1, 1}, 0.45f));
+    }
+}
+
 }  // namespace
+
+bool StructureModelOfLook(std::string_view kind, StructureModel& model) {
+    struct Name {
+        std::string_view kind;
+        StructureModel model;
+    };
+    static constexpr Name kNames[] = {
+        {"Castle", StructureModel::Castle},
+        {"CastleDamaged", StructureModel::CastleDamaged},
+        {"CastleDestroyed", StructureModel::CastleDestroyed},
+        {"Tent", StructureModel::Tent},
+        {"CanonBase", StructureModel::CanonBase},
+        {"CanonBarrel", StructureModel::CanonBarrel},
+        {"Raft", StructureModel::Raft},
+        {"Bridge", StructureModel::Bridge},
+        {"Floor", StructureModel::Floor},
+        {"Flame", StructureModel::Flame},
+        {"River", StructureModel::River},
+    };
+    for (const Name& n : kNames)
+        if (n.kind == kind) {
+            model = n.model;
+            return true;
+        }
+    return false;
+}
 
 MeshData BuildStructureModel(StructureModel model) {
     MeshData mesh;
@@ -208,6 +246,9 @@ MeshData BuildStructureModel(StructureModel model) {
             break;
         case StructureModel::Flame:
             Flame(b);
+            break;
+        case StructureModel::River:
+            River(b);
             break;
     }
     return mesh;

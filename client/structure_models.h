@@ -5,6 +5,8 @@
 /// cannon parts stand in their turned object's frame with their top toward +y.
 #pragma once
 
+#include <string_view>
+
 #include "client/mesh_data.h"
 
 namespace inkfront::client {
@@ -21,8 +23,13 @@ enum class StructureModel {
     Bridge,       // planks across x with rails along y
     Floor,        // a floor tile with chevrons pointing +y
     Flame,        // one tongue of fire, base at z = 0.5, tip toward -z
+    River,        // water with light ripples
 };
-inline constexpr int kStructureModelCount = 10;
+inline constexpr int kStructureModelCount = 11;
+
+/// The model a Look names by its kind ("Castle", "Tent", "Raft", "Bridge", "Floor", "River",
+/// ...); false when the kind is a plain shape or unknown.
+bool StructureModelOfLook(std::string_view kind, StructureModel& model);
 
 /// The mesh of a model (paint weight 1 on the parts that take the instance colour).
 MeshData BuildStructureModel(StructureModel model);
