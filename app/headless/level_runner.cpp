@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "app/headless/headless_game.h"
+#include "app/headless/tuning_keys.h"
 
 #include <fmt/format.h>
 
@@ -52,10 +53,14 @@ std::pair<std::string, std::string> ParsePref(const std::string& text) {
 static void ApplyPref(engine::Prefs& prefs, const std::string& key, const std::string& value) {
     char* end = nullptr;
     long i = std::strtol(value.c_str(), &end, 10);
-    if (!value.empty() && *end == 0) {
+    // A float tuning key stays a float however it is written ("SoliderHp=250").
+    const TuningKey* tuning = FindTuningKey(key);
+    if (!value.empty() && *end == 0 && !(tuning && tuning->isFloat)) {
         prefs.SetInt(key, static_cast<int>(i));
         return;
     }
+    if (tuning && !tuning->isFloat)
+        throw std::runtime_error("--pref " + key + " wants an integer, got \"" + value + "\"");
     float f = std::strtof(value.c_str(), &end);
     if (!value.empty() && *end == 0) {
         prefs.SetFloat(key, f);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/headless/tuning_keys.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/prefs.h"
@@ -37,32 +38,9 @@ namespace {
 constexpr std::string_view kFormat = "inkfront-replay";
 constexpr int kVersion = 1;
 
-namespace Key = HC::GameDefine::PrefsKey;
-
-/// A tuning key, its stored type and the value the tuning manager falls back to.
-struct TuningKey {
-    std::string_view key;
-    bool isFloat;
-    float fallback;
-};
-const TuningKey kTuningKeys[] = {
-    {Key::SoliderMoveToCastleKey, false, 0},
-    {Key::CastleSpawnEnemyUnit, false, 0},
-    {Key::BurningGenerateCost, true, HC::GameDefine::Burning::GenerateCost},
-    {Key::BurningMaxGenerateCount, false, HC::GameDefine::Burning::MaxGenerateCount},
-    {Key::SoliderHp, true, HC::GameDefine::Solider::DefaultHp},
-    {Key::CanonAttack, true, HC::GameDefine::Canon::DefaultCanonAttack},
-    {Key::CanonHp, true, HC::GameDefine::Canon::DefaultCanonHp},
-    {Key::EnemyCannonInstallation, false, 0},
-    {Key::MultipleColumnsSoliderGenerate, false, 0},
-    {Key::MaxBattleFieldCount, false, HC::GameDefine::Solider::DefaultMaxBattleFieldCount},
-    {Key::SoliderGenearteCost, false, HC::GameDefine::Solider::DefaultGenerateCost},
-    {Key::EnemySoliderDelayOffenceSec, true, 0},
-};
-
 nlohmann::json TuningInForce(const engine::Prefs& prefs) {
     nlohmann::json tuning = nlohmann::json::object();
-    for (const TuningKey& t : kTuningKeys) {
+    for (const TuningKey& t : TuningKeys()) {
         std::string key(t.key);
         if (t.isFloat)
             tuning[key] = prefs.GetFloat(t.key, t.fallback);
@@ -215,7 +193,7 @@ Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
     }
     if (!j.contains("tuning") || !j["tuning"].is_object())
         Bad(source, "/tuning", "expected an object");
-    for (const TuningKey& t : kTuningKeys) {
+    for (const TuningKey& t : TuningKeys()) {
         const std::string key(t.key);
         const auto& tuning = j["tuning"];
         if (!tuning.contains(key) ||
@@ -388,7 +366,7 @@ LevelOptions ReplayOptions(const Replay& replay) {
     options.seed = replay.seed;
     options.maxFrames = replay.frames;
     options.prefs = replay.prefs;
-    for (const TuningKey& t : kTuningKeys) {
+    for (const TuningKey& t : TuningKeys()) {
         const auto& value = replay.tuning.at(std::string(t.key));
         options.prefs.emplace_back(
             t.key, t.isFloat ? FloatText(value.get<float>()) : std::to_string(value.get<int>()));

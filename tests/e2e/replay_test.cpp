@@ -97,6 +97,25 @@ TEST(ReplayTest, ALevelRecordedLikeTheClientReplays) {
     EXPECT_EQ(check.matched, static_cast<int>(replay.hashes.size()));
 }
 
+TEST(ReplayTest, TheTuningInForceIsRecordedInItsStoredForm) {
+    LevelOptions options;
+    options.maxFrames = 1;
+    // A float key written like an integer is still a float.
+    options.prefs = {{"SoliderHp", "250"}, {"SoliderGenerateCost", "10"}};
+    IdlePolicy idle;
+    Replay replay;
+    RecordLevel(options, idle, replay);
+    EXPECT_TRUE(replay.tuning["SoliderHp"].is_number_float());
+    EXPECT_EQ(replay.tuning["SoliderHp"].get<float>(), 250.0f);
+    EXPECT_EQ(replay.tuning["SoliderGenerateCost"], 10);
+    EXPECT_EQ(replay.tuning["CanonHp"].get<float>(), 300.0f);  // not stored: the default
+    EXPECT_EQ(replay.result, "timeout");
+    EXPECT_EQ(replay.frames, 1);
+
+    options.prefs = {{"SoliderGenerateCost", "5.5"}};
+    EXPECT_THROW(RunLevel(options, idle), std::runtime_error);
+}
+
 TEST(ReplayTest, BadFilesNameTheBadValue) {
     const nlohmann::json good = Replay::Load(kStage6).ToJson();
     struct Case {
