@@ -4,6 +4,7 @@
 #include "app/headless/balance.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -108,7 +109,8 @@ TEST(BalanceTest, ResultLines) {
 /// A stand-in for `inkfront`: prints a result line made of its stage and seed arguments, and
 /// fails for seed 3.
 std::filesystem::path FakeSim() {
-    auto path = std::filesystem::temp_directory_path() / "inkfront_fake_sim.sh";
+    auto path = std::filesystem::temp_directory_path() /
+                ("inkfront_fake_sim_" + std::to_string(::getpid()) + ".sh");
     std::ofstream out(path);
     out << "#!/bin/sh\n"
            "# sim --stage N --policy P --seed S ...\n"

@@ -4,6 +4,7 @@
 #include "app/headless/replay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -87,7 +88,8 @@ TEST(ReplayTest, ALevelRecordedLikeTheClientReplays) {
     EXPECT_GT(replay.pointer.entries.size(), 2u);
 
     // Through the file and back.
-    auto file = std::filesystem::temp_directory_path() / "inkfront_replay_test.json";
+    auto file = std::filesystem::temp_directory_path() /
+                ("inkfront_replay_test_" + std::to_string(::getpid()) + ".json");
     replay.Save(file);
     Replay loaded = Replay::Load(file);
     std::filesystem::remove(file);
