@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/consent/gdpr_ui.h"
 #include "cli/commands.h"
 
 #if INKFRONT_HAS_CLIENT
@@ -26,6 +27,8 @@ struct PlayArguments {
     int stage = 0;
     std::string dataDir;
     std::string frameLog;
+    std::string record;
+    bool gdpr = false;
 };
 
 /// "WxH" with both sides positive; false otherwise.
@@ -61,6 +64,8 @@ int RunPlay(const PlayArguments& args) {
     options.input = args.input;
     options.stage = args.stage;
     options.frameLog = args.frameLog;
+    options.record = args.record;
+    if (args.gdpr) HyperCasualTemplate::GDPR_UI::ForceGdprCountries(true);
     return client::RunClient(options);
 #else
     (void)args;
@@ -90,6 +95,9 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
         ->check(CLI::Range(1, 11));
     cmd->add_option("--frame-log", args->frameLog,
                     "With --frames: write each frame's times and soldier counts here (CSV)");
+    cmd->add_option("--record", args->record,
+                    "Write the first level played as a replay (see inkfront replay)");
+    cmd->add_flag("--gdpr", args->gdpr, "Show the privacy-consent dialog as in a consent region");
     cmd->add_option("--data-dir", args->dataDir,
                     "Folder of the preferences and the other user data");
     commands.entries.push_back({cmd, [args] { return RunPlay(*args); }});

@@ -25,6 +25,8 @@ struct ClientOptions {
     /// A scripted run presses the begin screen's play button as soon as it is shown and starts
     /// the recording after it; without this the recording starts with the first frame.
     bool pressPlay = true;
+    /// Where the first level played is written as a replay; empty records nothing.
+    std::filesystem::path record;
     /// Stores this stage as the one to play (1..11) before booting; 0 keeps the stored one.
     int stage = 0;
     /// The scene the game boots into ("Main" when it does not exist).

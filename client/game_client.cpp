@@ -1,5 +1,7 @@
 #include "client/game_client.h"
 
+#include "client/replay_capture.h"
+
 #include <epoxy/gl.h>
 #include <imgui.h>
 
@@ -97,11 +99,13 @@ GameClient::GameClient(const ClientOptions& options)
         *_frameLog << "frame,logic_ms,drawing_ms,frame_ms,own_soldiers,enemy_soldiers,instances,"
                       "mesh_uploads\n";
     }
+    if (!_options.record.empty()) _replayCapture = std::make_unique<ReplayCapture>(_options.record);
     SyncScreenSize();
     Boot();
 }
 
 GameClient::~GameClient() {
+    if (_replayCapture) _replayCapture->Close(*_engine);
     // The scene goes before the sounds and the GL objects it might still refer to.
     _engine.reset();
 }
@@ -218,6 +222,7 @@ void GameClient::PressPlayWhenShown() {
 void GameClient::Tick() {
     Uint64 start = SDL_GetPerformanceCounter();
     _engine->Tick();
+    if (_replayCapture) _replayCapture->AfterTick(*_engine);
     _soundCues->Update(*_engine);
     bool covered = _adCard->showing();
     _adCard->Update(*_engine);

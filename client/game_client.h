@@ -17,6 +17,8 @@ class DevicePointer;
 
 namespace inkfront::client {
 
+class ReplayCapture;
+
 class Window;
 class ImGuiLayer;
 class SceneRenderer;
@@ -85,6 +87,7 @@ class GameClient {
     MixerAudioBackend* _mixer = nullptr;        // owned by the engine's audio system
     engine::DevicePointer* _pointer = nullptr;  // owned by the engine's input system
     std::unique_ptr<std::ofstream> _frameLog;
+    std::unique_ptr<ReplayCapture> _replayCapture;
     InputRouter _input;
     FrameStats _stats;
     bool _quit = false;

@@ -1,0 +1,31 @@
+// `inkfront play --record FILE`: records the first level played in the window as a replay that
+// `inkfront replay` plays again headless.
+#pragma once
+
+#include <filesystem>
+
+#include "app/headless/replay.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace inkfront::client {
+
+class ReplayCapture {
+public:
+    explicit ReplayCapture(std::filesystem::path file) : _file(std::move(file)) {}
+    /// After every logic frame: starts with the first frame of play, follows the level, and
+    /// writes the file when the level ends.
+    void AfterTick(engine::Engine& eng);
+    /// The window closes: a level still being played is written as it stands.
+    void Close(engine::Engine& eng);
+
+private:
+    void Save();
+    std::filesystem::path _file;
+    HyperCasualTemplate::ReplayRecorder _recorder;
+    bool _saved = false;
+};
+
+}  // namespace inkfront::client
