@@ -1,0 +1,227 @@
+// Every stage and creative stage through the real stage choice and set-up: what each one puts
+// on the field, that a player who does nothing loses it, and that rivers are crossed only where
+// a bridge or a raft is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/headless/headless_game.h"
+#include "app/headless/level_runner.h"
+#include "e2e/battle_support.h"
+#include "engine/input/scripted_pointer.h"
+#include "engine/ui/text.h"
+#include "game/flow/stage_root.h"
+#include "game/flow/stage_view.h"
+#include "game/soldiers/solider.h"
+#include "game/soldiers/solider_manager.h"
+#include "game/structures/castle.h"
+#include "game/structures/castle_manager.h"
+
+using namespace HyperCasualTemplate;
+using HC::GameDefine::GlobalState;
+
+namespace {
+
+constexpr int kMinute = 60 * 60;
+
+std::string LevelText(HeadlessGame& game) {
+    return game.engine().Find("LevelText")->GetComponent<engine::Text>()->text();
+}
+
+HC::StageView& Stage(HeadlessGame& game) {
+    return *game.main()->stageRoot()->stageView();
+}
+
+// What a stage puts on the field, as stage set-up collected it.
+struct Layout {
+    int tents, bridges, rafts, regions, floors, ownUnits, enemyUnits, enemyDefenders;
+    bool operator==(const Layout&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Layout& l) {
+    return out << "{tents " << l.tents << ", bridges " << l.bridges << ", rafts " << l.rafts
+               << ", regions " << l.regions << ", floors " << l.floors << ", own units "
+               << l.ownUnits << ", enemy units " << l.enemyUnits << ", enemy defenders "
+               << l.enemyDefenders << "}";
+}
+
+Layout LayoutOf(HC::StageView& s) {
+    auto n = [](const auto& list) { return static_cast<int>(list.size()); };
+    return {n(s.tentViews),          n(s.bridgeViews),
+            n(s.raftViews),          n(s.regionGenerators),
+            n(s.multipulFloorViews), n(s.ownUnitViews),
+            n(s.enemyUnitViews),     n(s.enemyCastleDefenderSoliderView)};
+}
+
+struct StageCase {
+    int stage;     // regular stage, or 0
+    int creative;  // creative stage, or 0
+    Layout layout;
+};
+
+std::string NameOf(const StageCase& c) {
+    return c.creative ? "CreativeStage_" + std::to_string(c.creative)
+                      : "Stage_" + std::to_string(c.stage);
+}
+
+// One new element at a time: a region (2), a river with a bridge (3), rafts (4), floors (5),
+// units and castle defenders (6), tents of three speeds (7), a pass between two regions (8),
+// two rivers (9), all of them (10, 11).
+const StageCase kStages[] = {
+    {1, 0, {1, 0, 0, 0, 0, 0, 0, 0}},  {2, 0, {1, 0, 0, 1, 0, 0, 0, 0}},
+    {3, 0, {1, 1, 0, 0, 0, 0, 0, 0}},  {4, 0, {1, 0, 2, 0, 0, 0, 0, 0}},
+    {5, 0, {2, 0, 0, 0, 2, 0, 0, 0}},  {6, 0, {1, 0, 0, 0, 0, 2, 1, 5}},
+    {7, 0, {3, 0, 0, 0, 0, 0, 0, 0}},  {8, 0, {2, 0, 0, 2, 0, 0, 0, 0}},
+    {9, 0, {2, 4, 0, 0, 0, 0, 0, 0}},  {10, 0, {2, 2, 0, 1, 2, 0, 1, 4}},
+    {11, 0, {3, 2, 2, 0, 1, 0, 1, 8}}, {0, 1, {4, 0, 0, 0, 2, 7, 5, 0}},
+    {0, 2, {2, 3, 0, 0, 0, 5, 5, 0}},  {0, 3, {3, 0, 0, 0, 1, 3, 0, 14}},
+    {0, 4, {1, 0, 0, 9, 0, 0, 0, 0}},
+};
+
+TEST(StagesTest, EveryStageLoadsThroughTheStageChoice) {
+    for (const StageCase& c : kStages) {
+        SCOPED_TRACE(NameOf(c));
+        HeadlessGame game;
+        if (c.creative)
+            game.SelectCreative(c.creative);
+        else
+            game.SelectStage(c.stage);
+        game.Boot();
+        EXPECT_EQ(Stage(game).gameObject()->name(), NameOf(c));
+        EXPECT_EQ(LevelText(game), std::to_string(c.creative ? c.creative : c.stage));
+        EXPECT_EQ(Stage(game).castleViews.size(), 2u);
+        HC::CastleManager* castles = game.main()->castleManager();
+        EXPECT_NE(castles->GetCastle(HC::ArmyType::Own), castles->GetCastle(HC::ArmyType::Enemy));
+        EXPECT_GE(Stage(game).groundViews.size(), 2u);
+        EXPECT_EQ(LayoutOf(Stage(game)), c.layout);
+        EXPECT_TRUE(game.log().texts(engine::LogLevel::Error).empty());
+    }
+}
+
+TEST(StagesTest, LevelsPastTheEleventhDrawFromAllElevenStages) {
+    std::set<std::string> seen;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        HeadlessGame game(seed);
+        game.prefs().SetInt("ClearStageLevel", 12 + static_cast<int>(seed));
+        game.prefs().SetInt("Stage", 3);
+        game.Boot();
+        EXPECT_EQ(LevelText(game), std::to_string(12 + seed));
+        const std::string name = Stage(game).gameObject()->name();
+        ASSERT_EQ(name.rfind("Stage_", 0), 0u) << name;
+        const int stage = std::stoi(name.substr(6));
+        EXPECT_GE(stage, 1);
+        EXPECT_LE(stage, 11);
+        seen.insert(name);
+    }
+    // Twelve draws from eleven stages landing on fewer than four would mean no real draw.
+    EXPECT_GE(seen.size(), 4u);
+}
+
+TEST(StagesTest, APlayerWhoDoesNothingLosesEveryStageWithinMinutes) {
+    for (const StageCase& c : kStages) {
+        SCOPED_TRACE(NameOf(c));
+        LevelOptions options;
+        options.stage = c.stage ? c.stage : 1;
+        options.creative = c.creative;
+        options.maxFrames = 3 * kMinute;
+        IdlePolicy idle;
+        const LevelResult r = RunLevel(options, idle);
+        EXPECT_EQ(r.result, "lose");
+        EXPECT_FLOAT_EQ(r.ownCastleHp, 0.0f);
+        if (c.layout.ownUnits == 0) EXPECT_EQ(r.ownPlaced, 0);
+        EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    }
+}
+
+// Follows the player's soldiers each frame: none may stand in the water outside `lanes`
+// (centre x of each opening, half width), and it counts those that reached beyond `farBank`.
+class RiverWatch {
+  public:
+    RiverWatch(float waterFrom, float waterTo, std::vector<float> lanes, float halfWidth)
+        : _from(waterFrom), _to(waterTo), _lanes(std::move(lanes)), _halfWidth(halfWidth) {}
+
+    void Observe(HeadlessGame& game) {
+        const auto& own = game.main()->soliderManager()->ownSoliderList();
+        if (_crossed.size() != own.size()) _crossed.assign(own.size(), false);
+        for (size_t i = 0; i < own.size(); ++i) {
+            if (!own[i]->isBattleField()) continue;
+            const engine::Vector3 p = own[i]->viewTransform()->position();
+            if (p.y > _to) _crossed[i] = true;
+            if (p.y <= _from || p.y >= _to) continue;
+            bool inLane = false;
+            for (float x : _lanes) inLane = inLane || std::abs(p.x - x) <= _halfWidth;
+            if (!inLane) ++_inWater;
+        }
+    }
+    int crossed() const {
+        return static_cast<int>(std::count(_crossed.begin(), _crossed.end(), true));
+    }
+    int inWater() const { return _inWater; }
+
+  private:
+    float _from, _to;
+    std::vector<float> _lanes;
+    float _halfWidth;
+    std::vector<bool> _crossed;
+    int _inWater = 0;
+};
+
+// Draws from `from` to `to` (field points) over `frames` frames and lifts the finger, ticking
+// the game and the watch each frame. The screen point of each step is taken from the camera of
+// that frame: the view widens and follows the soldiers while the stroke is under way.
+void DrawWhileWatching(HeadlessGame& game, RiverWatch& watch, engine::Vector2 from,
+                       engine::Vector2 to, int frames) {
+    game.pointer().Press(e2e::ScreenOf(game, from));
+    for (int i = 1; i <= frames; ++i) {
+        game.Tick();
+        watch.Observe(game);
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        game.pointer().MoveTo(e2e::ScreenOf(game, from + (to - from) * t));
+    }
+    game.pointer().Release();
+}
+
+void WatchFor(HeadlessGame& game, RiverWatch& watch, int frames) {
+    for (int frame = 0; frame < frames && game.state() == GlobalState::Play; ++frame) {
+        game.Tick();
+        watch.Observe(game);
+    }
+}
+
+// Stage 3: a river from y 1.2 to 2.4, its bridge at x = 0 in an opening 1.2 wide. The view
+// shows x from about -2.5 to 2.5 at the start.
+TEST(StagesTest, SoldiersAlongTheWholeBankCrossByTheBridge) {
+    HeadlessGame game;
+    game.SelectStage(3);
+    game.Boot();
+    game.PressPlay();
+    RiverWatch watch(1.2f, 2.4f, {0.0f}, 0.6f);
+    DrawWhileWatching(game, watch, {-2.4f, 0.5f}, {2.4f, 0.5f}, 48);
+    WatchFor(game, watch, 12 * 60);
+    EXPECT_EQ(watch.inWater(), 0);
+    EXPECT_GE(watch.crossed(), 5);
+    EXPECT_TRUE(game.log().texts(engine::LogLevel::Error).empty());
+}
+
+// Stage 4: a raft river from y 2.8 to 5.4 with rafts at x = -1.2 and 1.2 in lanes 1.2 wide; the
+// enemy's tent stands on the near bank at x = 0, so the soldiers are drawn well left of it.
+TEST(StagesTest, RaftsCarryTheSoldiersOverAndNobodyWades) {
+    HeadlessGame game;
+    game.SelectStage(4);
+    game.Boot();
+    game.PressPlay();
+    RiverWatch watch(2.8f, 5.4f, {-1.2f, 1.2f}, 0.6f);
+    for (float y : {-1.0f, -1.4f, -1.8f}) {
+        DrawWhileWatching(game, watch, {-2.4f, y}, {-1.4f, y}, 20);
+        WatchFor(game, watch, 10);
+    }
+    WatchFor(game, watch, 30 * 60);
+    EXPECT_EQ(watch.inWater(), 0);
+    EXPECT_GE(watch.crossed(), 10);
+    EXPECT_TRUE(game.log().texts(engine::LogLevel::Error).empty());
+}
+
+}  // namespace
