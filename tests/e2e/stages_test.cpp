@@ -2,15 +2,22 @@
 // on the field, that a player who does nothing loses it, and that rivers are crossed only where
 // a bridge or a raft is.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "app/headless/headless_game.h"
 #include "app/headless/level_runner.h"
 #include "e2e/battle_support.h"
+#include "engine/core/resources.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/ui/text.h"
 #include "game/flow/stage_root.h"
@@ -19,6 +26,7 @@
 #include "game/soldiers/solider_manager.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
+#include "support/temp_assets.h"
 
 using namespace HyperCasualTemplate;
 using HC::GameDefine::GlobalState;
@@ -222,6 +230,106 @@ TEST(StagesTest, RaftsCarryTheSoldiersOverAndNobodyWades) {
     EXPECT_EQ(watch.inWater(), 0);
     EXPECT_GE(watch.crossed(), 10);
     EXPECT_TRUE(game.log().texts(engine::LogLevel::Error).empty());
+}
+
+// `inkfront validate` as it is run from the command line: the program built beside the tests
+// (build/cli/inkfront next to build/tests/).
+std::filesystem::path InkfrontProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "cli" /
+           "inkfront";
+}
+
+struct ValidateRun {
+    int status = -1;
+    std::string output;
+};
+
+ValidateRun RunValidate(const std::filesystem::path& assets) {
+    const std::string command = "INKFRONT_ASSETS='" + assets.string() + "' '" +
+                                InkfrontProgram().string() + "' validate 2>&1";
+    ValidateRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class StageAssets {
+  public:
+    StageAssets() {
+        std::filesystem::copy(engine::AssetRoot(), _dir.path() / "assets",
+                              std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path root() const { return _dir.path() / "assets"; }
+    std::filesystem::path File(const std::string& resource) const {
+        return root() / "Resources" / (resource + ".json");
+    }
+    template <class F>
+    void Edit(const std::string& resource, F edit) const {
+        nlohmann::json j = engine::ReadJsonFile(File(resource));
+        edit(j);
+        std::ofstream(File(resource)) << j.dump(1);
+    }
+
+  private:
+    testsupport::TempDir _dir;
+};
+
+nlohmann::json& Child(nlohmann::json& object, const std::string& name) {
+    for (auto& child : object["children"])
+        if (child["name"] == name) return child;
+    throw std::runtime_error("no child " + name);
+}
+
+TEST(StagesTest, ValidateFindsNoProblemInTheShippedStages) {
+    ASSERT_TRUE(std::filesystem::exists(InkfrontProgram())) << InkfrontProgram();
+    const ValidateRun run = RunValidate(engine::AssetRoot());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(" 0 problem(s)"), std::string::npos) << run.output;
+}
+
+TEST(StagesTest, ValidateNamesEveryBrokenStageByFileAndPath) {
+    ASSERT_TRUE(std::filesystem::exists(InkfrontProgram())) << InkfrontProgram();
+    StageAssets assets;
+    assets.Edit("Prefabs/Stages/Stage_2", [](nlohmann::json& j) {
+        auto& kids = j["children"];
+        kids.erase(std::remove_if(kids.begin(), kids.end(),
+                                  [](const auto& c) { return c["name"] == "EnemyCastle"; }),
+                   kids.end());
+    });
+    assets.Edit("Prefabs/Stages/Stage_3",
+                [](nlohmann::json& j) { j["children"][0]["children"][0]["tag"] = "Untagged"; });
+    assets.Edit("Prefabs/Stages/Stage_6",
+                [](nlohmann::json& j) { Child(j, "EnemyUnits").erase("transform"); });
+    // The far river's left bridge moved to the right edge: soldiers at the near river's left
+    // bank would be sent to the far river's right bridge.
+    assets.Edit("Prefabs/Stages/Stage_9", [](nlohmann::json& j) {
+        Child(Child(j, "RiverB"), "Bridge_0")["transform"]["position"][0] = 3.0;
+    });
+    assets.Edit("Prefabs/Units/OwnCavalryUnit", [](nlohmann::json& j) { j.erase("children"); });
+    std::filesystem::remove(assets.File("Prefabs/Stages/Stage_11"));
+
+    const ValidateRun run = RunValidate(assets.root());
+    EXPECT_EQ(run.status, 1) << run.output;
+    const std::string stages = (assets.root() / "Resources" / "Prefabs" / "Stages").string();
+    for (const std::string& expected : {
+             stages + "/Stage_2.json: /: the stage has 0 castles of army Enemy",
+             stages + "/Stage_3.json: /children/0/children/0: a ground piece must be tagged",
+             stages + "/Stage_3.json: /: the stage has no ground tagged \"Own\"",
+             stages + "/Stage_6.json: /children/",
+             std::string("an enemy container must be turned 180 degrees about z"),
+             stages + "/Stage_9.json: /children/",
+             std::string("beside another river"),
+             stages + "/Stage_11.json: missing",
+             std::string("OwnCavalryUnit.json: /: a unit needs at least one soldier"),
+         })
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    // The untouched stages pass.
+    EXPECT_EQ(run.output.find(stages + "/Stage_1.json:"), std::string::npos) << run.output;
 }
 
 }  // namespace
