@@ -17,7 +17,6 @@
 #include <string_view>
 
 #include "cli/template_tree.h"
-#include "engine/core/errors.h"
 #include "game/definitions/game_define.h"
 #include "game/structures/structure_constants.h"
 
