@@ -180,10 +180,11 @@ void DesktopNotifier::Run() {
             }
         }
         WriteSchedule();
-        _raised += static_cast<int>(due.size());
         lock.unlock();
         for (const auto& c : due) Raise(c);
         lock.lock();
+        // Counted once raised, so a reader of the count also finds the reminder's log line.
+        _raised += static_cast<int>(due.size());
     }
 }
 
