@@ -331,9 +331,9 @@ void DebugOptions::BuildOptions() {
     _options.push_back(Action(GeneralCategory, 4, "ReloadScene",
                               "設定した項目を読み込みステージ開始", [this] { ReloadScene(); }));
 
-#define INKFRONT_PREF_OPTION(Kind, Spec, Property) \
+#define INKFRONT_PREF_OPTION(Kind, Definition, Property) \
     _options.push_back(Kind##Option(               \
-        Describe(Spec), [this] { return Property(); }, [this](auto v) { Property(v); }))
+        Describe(Definition), [this] { return Property(); }, [this](auto v) { Property(v); }))
     INKFRONT_PREF_OPTION(Int, kSelectStage, SelectStage);
     INKFRONT_PREF_OPTION(Bool, kOwnSolidersMoveToCastle, OwnSolidersMoveToCastle);
     INKFRONT_PREF_OPTION(Bool, kCastleSpawnEnemyUnit, CastleSpawnEnemyUnit);
