@@ -6,6 +6,7 @@
 #include "game/flow/battle_events.h"
 #include "game/structures/castle_status.h"
 #include "game/structures/castle_view_events.h"
+#include "game/structures/spawn_interval.h"
 #include "game/structures/structure_constants.h"
 
 namespace HC {
@@ -46,11 +47,7 @@ void Castle::UpdateFromController() {
 }
 
 int Castle::GetRestSpawnUnitFrame() {
-    const float base = GameDefine::Castle::EnemyUnitSpawnFramePerSec;
-    const float seconds = engine::Engine::Current().random().Range(
-        base, base + StructureConstants::SpawnUnitRandomRangeSec);
-    return engine::Mathf::RoundHalfAwayFromZero(static_cast<double>(seconds) *
-                                                GameDefine::FramePerSec);
+    return SpawnIntervalFrames(GameDefine::Castle::EnemyUnitSpawnFramePerSec);
 }
 
 void Castle::DamageFromActor(float damage) {

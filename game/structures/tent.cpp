@@ -5,6 +5,7 @@
 #include "game/definitions/game_define.h"
 #include "game/flow/battle_events.h"
 #include "game/scene/hp_gauge_view.h"
+#include "game/structures/spawn_interval.h"
 #include "game/structures/structure_constants.h"
 #include "game/structures/tent_status.h"
 
@@ -39,11 +40,7 @@ void Tent::UpdateFromController() {
 }
 
 int Tent::GetRestSpawnUnitFrame() {
-    const float base = _tentStatus->unitSpawnFramePerSec();
-    const float seconds = engine::Engine::Current().random().Range(
-        base, base + StructureConstants::SpawnUnitRandomRangeSec);
-    return engine::Mathf::RoundHalfAwayFromZero(static_cast<double>(seconds) *
-                                                GameDefine::FramePerSec);
+    return SpawnIntervalFrames(_tentStatus->unitSpawnFramePerSec());
 }
 
 void Tent::DamageFromActor(float damage) {
