@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/headless/headless_game.h"
-#include "app/headless/level_runner.h"
+#include "headless/headless_game.h"
+#include "headless/level_runner.h"
 #include "game/drawing/region_generator.h"
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
@@ -14,7 +14,7 @@
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
 
-using namespace HyperCasualTemplate;
+using namespace inkfront::headless;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // `inkfront balance`: many levels headless, in parallel child processes, summed up per stage.
-#include "app/headless/balance.h"
+#include "headless/balance.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +36,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 int RunBalanceCommand(const BalanceArgs& args) {
-    using namespace HyperCasualTemplate;
+    using namespace inkfront::headless;
     try {
         if (args.policy != "bot" && args.policy != "idle")
             throw std::runtime_error("unknown policy \"" + args.policy + "\" (bot, idle)");

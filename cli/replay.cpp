@@ -1,5 +1,5 @@
 // `inkfront replay`: plays a recorded level again headless and checks every state hash.
-#include "app/headless/replay.h"
+#include "headless/replay.h"
 
 #include <iostream>
 #include <memory>
@@ -11,7 +11,7 @@ namespace inkfront::cli {
 namespace {
 
 int RunReplay(const std::string& file) {
-    using namespace HyperCasualTemplate;
+    using namespace inkfront::headless;
     try {
         Replay replay = Replay::Load(file);
         ReplayCheck check = VerifyReplay(replay);

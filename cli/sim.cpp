@@ -3,9 +3,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/headless/bot_policy.h"
-#include "app/headless/level_runner.h"
-#include "app/headless/replay.h"
+#include "headless/bot_policy.h"
+#include "headless/level_runner.h"
+#include "headless/replay.h"
 #include "cli/commands.h"
 
 namespace inkfront::cli {
@@ -25,7 +25,7 @@ struct SimArgs {
     std::string record;
 };
 
-void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
+void PrintResult(const inkfront::headless::LevelResult& r, bool json) {
     if (!json) {
         std::cout << "stage " << r.stage << " level " << r.level << " result " << r.result << " frames "
                   << r.frames << "\n";
@@ -41,7 +41,7 @@ void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
 }
 
 int RunSim(const SimArgs& args) {
-    using namespace HyperCasualTemplate;
+    using namespace inkfront::headless;
     try {
         LevelOptions options;
         options.stage = args.stage;

@@ -23,7 +23,7 @@ void ReplayCapture::AfterTick(engine::Engine& eng) {
     if (!main || !main->stateMachine() ||
         main->stateMachine()->currentStateType() != HC::GameDefine::GlobalState::Play)
         return;
-    _recorder.Begin(eng, HyperCasualTemplate::ReplayLevel::FromPrefs(eng, 1, kPlaySeed));
+    _recorder.Begin(eng, inkfront::headless::ReplayLevel::FromPrefs(eng, 1, kPlaySeed));
 }
 
 void ReplayCapture::Close(engine::Engine& eng) {

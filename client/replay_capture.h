@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/headless/replay.h"
+#include "headless/replay.h"
 
 namespace engine {
 class Engine;
@@ -24,7 +24,7 @@ public:
 private:
     void Save();
     std::filesystem::path _file;
-    HyperCasualTemplate::ReplayRecorder _recorder;
+    inkfront::headless::ReplayRecorder _recorder;
     bool _saved = false;
 };
 

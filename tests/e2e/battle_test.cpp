@@ -12,7 +12,7 @@
 #include "game/structures/tent.h"
 #include "game/structures/tent_manager.h"
 
-using namespace HyperCasualTemplate;
+using namespace inkfront::headless;
 
 namespace {
 

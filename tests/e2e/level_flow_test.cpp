@@ -2,7 +2,7 @@
 // with the pointer, result screen, interstitial report, scene reload.
 #include <gtest/gtest.h>
 
-#include "app/headless/level_runner.h"
+#include "headless/level_runner.h"
 #include "e2e/battle_support.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_recording.h"
@@ -14,7 +14,7 @@
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
 
-using namespace HyperCasualTemplate;
+using namespace inkfront::headless;
 using HC::GameDefine::GlobalState;
 
 namespace {

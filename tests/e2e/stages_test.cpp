@@ -14,8 +14,8 @@
 #include <set>
 #include <string>
 
-#include "app/headless/headless_game.h"
-#include "app/headless/level_runner.h"
+#include "headless/headless_game.h"
+#include "headless/level_runner.h"
 #include "e2e/battle_support.h"
 #include "engine/core/resources.h"
 #include "engine/input/scripted_pointer.h"
@@ -28,7 +28,7 @@
 #include "game/structures/castle_manager.h"
 #include "support/temp_assets.h"
 
-using namespace HyperCasualTemplate;
+using namespace inkfront::headless;
 using HC::GameDefine::GlobalState;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/headless/headless_game.h"
+#include "headless/headless_game.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "game/frame/main.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 constexpr int kBootFrameLimit = 600;
@@ -89,4 +89,4 @@ void HeadlessGame::PressPlay() {
         throw std::runtime_error("pressing play did not start the battle");
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

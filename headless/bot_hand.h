@@ -17,7 +17,7 @@ class Engine;
 class ScriptedPointer;
 }  // namespace engine
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 class BotHand {
   public:
@@ -65,4 +65,4 @@ class BotHand {
     std::deque<Action> _actions;
 };
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -1,4 +1,4 @@
-#include "app/headless/child_process.h"
+#include "headless/child_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -75,4 +75,4 @@ ChildResult RunChild(const std::filesystem::path& program, const std::vector<std
     return result;
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

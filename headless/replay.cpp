@@ -1,4 +1,4 @@
-#include "app/headless/replay.h"
+#include "headless/replay.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/headless/tuning_keys.h"
+#include "headless/tuning_keys.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/prefs.h"
@@ -31,7 +31,7 @@
 #include "game/structures/tent.h"
 #include "game/structures/tent_manager.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -406,4 +406,4 @@ ReplayCheck VerifyReplay(const Replay& replay) {
     return check;
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

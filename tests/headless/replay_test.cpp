@@ -1,25 +1,25 @@
 // Replays: a committed bot-won stage 6 plays again with every hash equal, a changed pointer is
 // found at the first hash after the change, a level recorded the way the desktop client does
 // (another screen, a seed set as play begins) replays too, and bad files are named precisely.
-#include "app/headless/replay.h"
+#include "headless/replay.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "app/headless/bot_policy.h"
+#include "headless/bot_policy.h"
 #include "engine/core/errors.h"
 #include "engine/render/screen.h"
 
-using namespace HyperCasualTemplate;
+using namespace inkfront::headless;
 
 namespace {
 
 const std::string kStage6 = std::string(INKFRONT_TEST_DATA) + "/stage6_bot.json";
 constexpr const char* kRerecord =
     "the battle changed since the replay was recorded; if that was meant, record it again with "
-    "`inkfront sim --stage 6 --policy bot --seed 1 --record tests/e2e/data/stage6_bot.json`";
+    "`inkfront sim --stage 6 --policy bot --seed 1 --record tests/headless/data/stage6_bot.json`";
 
 TEST(ReplayTest, TheCommittedStage6ReplayMatchesEveryHash) {
     Replay replay = Replay::Load(kStage6);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 struct ChildResult {
     /// The exit status, or 128 + the signal number when a signal ended the program.
@@ -19,4 +19,4 @@ struct ChildResult {
 /// cannot be started. Safe to call from several threads at once.
 ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args);
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -18,7 +18,7 @@ class Engine;
 class PointerBackend;
 }  // namespace engine
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 struct LevelOptions {
     int stage = 1;          // regular stage 1..11 (ignored when creative > 0)
@@ -81,4 +81,4 @@ std::pair<std::string, std::string> ParsePref(const std::string& text);
 LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
                      const std::function<void(engine::Engine&, int)>& afterFrame = {});
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -1,4 +1,4 @@
-#include "app/headless/bot_hand.h"
+#include "headless/bot_hand.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,7 +11,7 @@
 #include "game/scene/camera_root.h"
 #include "game/scene/target_damp_camera.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -116,4 +116,4 @@ engine::Vector2 BotHand::RayPointOf(engine::Vector2 screen) const {
     return camera->ScreenToWorldPoint({screen.x, screen.y, depth}).xy();
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

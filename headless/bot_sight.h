@@ -27,7 +27,7 @@ class GenerateView;
 class DrawGaugeView;
 }  // namespace HC
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 /// The five things the play screen's buttons draw, in the order of BotButtonNames.
 enum class BotKind { Infantry = 0, Archer = 1, Cavalry = 2, Canon = 3, Burning = 4 };
@@ -124,4 +124,4 @@ class BotSight {
     Sight _sight;
 };
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/headless/level_runner.h"
+#include "headless/level_runner.h"
 #include "engine/input/pointer_recording.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ namespace HC {
 class Main;
 }
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 struct Replay {
     /// Frames of play between two hashes.
@@ -147,4 +147,4 @@ struct ReplayCheck {
 /// Plays the replay again headless and compares the hashes.
 ReplayCheck VerifyReplay(const Replay& replay);
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/headless/level_runner.h"
+#include "headless/level_runner.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 /// One level to run.
 struct BalanceRun {
@@ -88,4 +88,4 @@ std::string BalanceCsv(const std::vector<BalanceRow>& rows);
 /// standalone SVG document.
 std::string BalancePlotSvg(const std::vector<BalanceRow>& rows);
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

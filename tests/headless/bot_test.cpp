@@ -2,9 +2,9 @@
 // mapping, its eyes see what the screen shows, and it wins stages of each sort headless.
 #include <gtest/gtest.h>
 
-#include "app/headless/bot_hand.h"
-#include "app/headless/bot_policy.h"
-#include "app/headless/bot_sight.h"
+#include "headless/bot_hand.h"
+#include "headless/bot_policy.h"
+#include "headless/bot_sight.h"
 #include "e2e/battle_support.h"
 #include "engine/input/input_system.h"
 #include "game/drawing/draw_gauge.h"
@@ -12,7 +12,7 @@
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
 
-using namespace HyperCasualTemplate;
+using namespace inkfront::headless;
 
 namespace {
 

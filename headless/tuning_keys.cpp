@@ -1,11 +1,11 @@
-#include "app/headless/tuning_keys.h"
+#include "headless/tuning_keys.h"
 
 #include <algorithm>
 #include <array>
 
 #include "game/definitions/game_define.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -40,4 +40,4 @@ const TuningKey* FindTuningKey(std::string_view key) {
     return it == kKeys.end() ? nullptr : &*it;
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

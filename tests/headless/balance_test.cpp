@@ -1,7 +1,7 @@
 // Balance runs: stage and seed lists, the command line of each run, runs in parallel child
 // processes (a stand-in program that prints result lines), and the per-stage summary as a
 // table, CSV and chart.
-#include "app/headless/balance.h"
+#include "headless/balance.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/headless/child_process.h"
+#include "headless/child_process.h"
 
-using namespace HyperCasualTemplate;
+using namespace inkfront::headless;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 struct TuningKey {
     std::string_view key;
@@ -19,4 +19,4 @@ std::span<const TuningKey> TuningKeys();
 /// The tuning key named `key`; null for another key.
 const TuningKey* FindTuningKey(std::string_view key);
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

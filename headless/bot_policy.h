@@ -19,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/headless/bot_hand.h"
-#include "app/headless/bot_sight.h"
-#include "app/headless/level_runner.h"
+#include "headless/bot_hand.h"
+#include "headless/bot_sight.h"
+#include "headless/level_runner.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 class BotPolicy final : public PlayPolicy {
   public:
@@ -95,4 +95,4 @@ class BotPolicy final : public PlayPolicy {
     std::vector<Futile> _futile;
 };
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

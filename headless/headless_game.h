@@ -18,7 +18,7 @@ namespace HC {
 class Main;
 }
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 class HeadlessGame {
 public:
@@ -62,4 +62,4 @@ private:
     engine::ScriptedPointer* _pointer = nullptr;
 };
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

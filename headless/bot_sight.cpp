@@ -1,4 +1,4 @@
-#include "app/headless/bot_sight.h"
+#include "headless/bot_sight.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,7 +18,7 @@
 #include "game/structures/castle_view.h"
 #include "game/structures/tent_view.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -166,4 +166,4 @@ bool BotSight::RegionAt(engine::Vector2 point) const {
     return !hits.empty();
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -1,4 +1,4 @@
-#include "app/headless/bot_policy.h"
+#include "headless/bot_policy.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "engine/input/scripted_pointer.h"
 #include "game/soldiers/solider_constants.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -470,4 +470,4 @@ bool BotPolicy::Attack() {
     return DrawLine(heights, xc, support ? lead->position : Vector2{xc, top});
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -1,4 +1,4 @@
-#include "app/headless/balance.h"
+#include "headless/balance.h"
 
 #include <fmt/format.h>
 
@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/headless/child_process.h"
+#include "headless/child_process.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -307,4 +307,4 @@ std::string BalancePlotSvg(const std::vector<BalanceRow>& rows) {
     return svg;
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless

@@ -1,12 +1,12 @@
-#include "app/headless/level_runner.h"
+#include "headless/level_runner.h"
 
 #include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "app/headless/headless_game.h"
-#include "app/headless/tuning_keys.h"
+#include "headless/headless_game.h"
+#include "headless/tuning_keys.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,7 @@
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
 
-namespace HyperCasualTemplate {
+namespace inkfront::headless {
 
 namespace {
 
@@ -139,4 +139,4 @@ LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
     return result;
 }
 
-}  // namespace HyperCasualTemplate
+}  // namespace inkfront::headless
