@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "client/window.h"
+#include "client/platform/window.h"
 
 namespace inkfront::client {
 

@@ -1,3 +1,21 @@
+// The desktop game: one window, one engine, one logic frame at a time.
+//
+// How one window frame runs (Run, interactive; ScriptedFrame does the same once per loop turn
+// without waiting, for --frames runs):
+//   1. PollEvents: SDL events become pointer state for the engine's device pointer (mouse and
+//      touch, through platform/input_router), key commands (1-5, Space, F1, F12, Esc), window
+//      size changes; the drawable size is handed to the engine's screen.
+//   2. The loop measures how far the wall clock is ahead of the logic and runs Tick as many
+//      times as whole 1/60 s frames are due (at most kMaxCatchUpFrames; the rest is dropped).
+//   3. Tick: Engine::Tick runs the frame described in engine/core/engine.cpp (pointer, fixed
+//      steps and physics, Start, Update - where `Main` forwards the frame to the battle's
+//      controllers -, coroutines, animators, LateUpdate, timers, end of frame). After it the
+//      replay capture records the frame, the sound cues turn what happened into sounds
+//      (audio/), and the house-ad card takes over the pointer while it shows.
+//   4. Render: the scene through the main camera (render/scene_renderer with models/ for the
+//      low-poly models and poses), then every canvas and the debug panel through Dear ImGui
+//      (ui/), then a requested screenshot is read back (platform/screenshot); Swap shows it.
+// Nothing of the battle depends on how many window frames are drawn: drawing only reads.
 #include "client/game_client.h"
 
 #include "client/replay_capture.h"
@@ -9,16 +27,16 @@
 #include <optional>
 
 #include "app/options/option_menu.h"
-#include "client/ad_card.h"
-#include "client/debug_panel.h"
-#include "client/imgui_layer.h"
-#include "client/mixer_audio_backend.h"
-#include "client/scene_renderer.h"
-#include "client/screenshot.h"
-#include "client/sound_cues.h"
-#include "client/ui_commands.h"
-#include "client/ui_renderer.h"
-#include "client/window.h"
+#include "client/ui/ad_card.h"
+#include "client/ui/debug_panel.h"
+#include "client/ui/imgui_layer.h"
+#include "client/audio/mixer_audio_backend.h"
+#include "client/render/scene_renderer.h"
+#include "client/platform/screenshot.h"
+#include "client/audio/sound_cues.h"
+#include "client/ui/ui_commands.h"
+#include "client/ui/ui_renderer.h"
+#include "client/platform/window.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"

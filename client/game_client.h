@@ -8,7 +8,7 @@
 
 #include "client/client_options.h"
 #include "client/frame_stats.h"
-#include "client/input_router.h"
+#include "client/platform/input_router.h"
 
 namespace engine {
 class Engine;

@@ -1,4 +1,4 @@
-#include "client/camera_view.h"
+#include "client/render/camera_view.h"
 
 #include <gtest/gtest.h>
 

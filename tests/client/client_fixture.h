@@ -13,7 +13,7 @@
 #include <string>
 
 #include "client/game_client.h"
-#include "client/screenshot.h"
+#include "client/platform/screenshot.h"
 #include "engine/core/resources.h"
 #include "engine/ui/rect.h"
 #include "support/temp_assets.h"

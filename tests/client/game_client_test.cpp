@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battlefield_scene.h"
-#include "client/scene_renderer.h"
+#include "client/render/scene_renderer.h"
 #include "client_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"

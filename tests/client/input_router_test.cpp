@@ -1,4 +1,4 @@
-#include "client/input_router.h"
+#include "client/platform/input_router.h"
 
 #include <gtest/gtest.h>
 

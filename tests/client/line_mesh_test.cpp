@@ -1,4 +1,4 @@
-#include "client/line_mesh.h"
+#include "client/render/line_mesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "client/mixer_audio_backend.h"
+#include "client/audio/mixer_audio_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "client/sound_synth.h"
+#include "client/audio/sound_synth.h"
 #include "client_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"

@@ -1,10 +1,10 @@
-#include "client/shape_builder.h"
+#include "client/render/shape_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "client/structure_models.h"
+#include "client/models/structure_models.h"
 #include "engine/math/math.h"
 
 namespace {

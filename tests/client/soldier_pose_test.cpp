@@ -1,4 +1,4 @@
-#include "client/soldier_pose.h"
+#include "client/models/soldier_pose.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/sound_cues.h"
+#include "client/audio/sound_cues.h"
 
 #include <gtest/gtest.h>
 

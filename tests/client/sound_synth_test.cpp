@@ -1,4 +1,4 @@
-#include "client/sound_synth.h"
+#include "client/audio/sound_synth.h"
 
 #include <gtest/gtest.h>
 

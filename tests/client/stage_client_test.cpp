@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "client/scene_renderer.h"
-#include "client/ui_commands.h"
+#include "client/render/scene_renderer.h"
+#include "client/ui/ui_commands.h"
 #include "client_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/input/pointer_recording.h"

@@ -1,4 +1,4 @@
-#include "client/ui_commands.h"
+#include "client/ui/ui_commands.h"
 
 #include <gtest/gtest.h>
 

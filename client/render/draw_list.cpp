@@ -1,0 +1,151 @@
+#include "client/render/draw_list.h"
+
+namespace inkfront::client {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iTint;
+layout(location = 7) in float aPaint;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vColor = vec4(mix(aColor.rgb, iTint.rgb, aPaint), aColor.a * iTint.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Flat shading from the screen-space derivatives of the world position: every face lit as
+// one plane, the low-poly look, with no normals to store.
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec3 uToCamera;
+uniform vec3 uToLight;
+uniform float uLit;
+out vec4 fragColor;
+void main() {
+    vec3 n = cross(dFdx(vWorld), dFdy(vWorld));
+    float len = length(n);
+    n = len > 1e-12 ? n / len : uToCamera;
+    if (dot(n, uToCamera) < 0.0) n = -n;
+    float diffuse = max(dot(n, uToLight), 0.0);
+    float light = mix(1.0, 0.42 + 0.68 * diffuse, uLit);
+    fragColor = vec4(vColor.rgb * light, vColor.a);
+}
+)";
+
+const InstanceData kIdentity{};
+
+}  // namespace
+
+DrawList::DrawList() : _shader(kVertexShader, kFragmentShader) {
+    _viewProjection = _shader.Uniform("uViewProjection");
+    _toCamera = _shader.Uniform("uToCamera");
+    _toLight = _shader.Uniform("uToLight");
+    _lit = _shader.Uniform("uLit");
+    glGenBuffers(1, &_instanceBuffer);
+}
+
+void DrawList::Begin() {
+    for (size_t i = 0; i < _usedBatches; ++i) _batches[i].instances.clear();
+    _usedBatches = 0;
+    _batchIndex.clear();
+    for (auto& m : _immediate) m.Clear();
+}
+
+void DrawList::Add(const GpuMesh& mesh, const InstanceData& instance, Pass pass) {
+    Key key{&mesh, pass};
+    auto it = _batchIndex.find(key);
+    size_t index;
+    if (it != _batchIndex.end()) {
+        index = it->second;
+    } else {
+        index = _usedBatches++;
+        if (index == _batches.size()) _batches.emplace_back();
+        _batches[index].mesh = &mesh;
+        _batches[index].pass = pass;
+        _batchIndex.emplace(key, index);
+    }
+    _batches[index].instances.push_back(instance);
+}
+
+void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::vec3 toLight) {
+    // One upload for the frame: every batch's instances back to back, then one identity
+    // instance for the immediate meshes.
+    _upload.clear();
+    std::vector<size_t> offsets(_usedBatches);
+    for (size_t i = 0; i < _usedBatches; ++i) {
+        offsets[i] = _upload.size() * sizeof(InstanceData);
+        _upload.insert(_upload.end(), _batches[i].instances.begin(), _batches[i].instances.end());
+    }
+    const size_t identityOffset = _upload.size() * sizeof(InstanceData);
+    _upload.push_back(kIdentity);
+
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    size_t bytes = _upload.size() * sizeof(InstanceData);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, _instanceCapacity, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _upload.data());
+
+    _shader.Use();
+    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(_toCamera, 1, &toCamera[0]);
+    glUniform3fv(_toLight, 1, &toLight[0]);
+
+    _lastInstances = 0;
+    _lastCalls = 0;
+    glDisable(GL_CULL_FACE);
+    // Equal depths pass, and strokes and effects are pulled a little toward the viewer: the
+    // drawn line lies in the plane of the ground it is drawn on.
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1.0f, -8.0f);
+    for (int p = 0; p < kPassCount; ++p) {
+        Pass pass = static_cast<Pass>(p);
+        bool opaque = pass == Pass::Opaque;
+        bool lit = pass == Pass::Opaque || pass == Pass::Transparent;
+        if (opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        if (pass == Pass::Overlay)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
+        glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+        if (pass == Pass::Flat)
+            glEnable(GL_POLYGON_OFFSET_FILL);
+        else
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        glUniform1f(_lit, lit ? 1.0f : 0.0f);
+
+        for (size_t i = 0; i < _usedBatches; ++i) {
+            const Batch& b = _batches[i];
+            if (b.pass != pass) continue;
+            b.mesh->Draw(_instanceBuffer, offsets[i], static_cast<int>(b.instances.size()));
+            _lastInstances += static_cast<int>(b.instances.size());
+            ++_lastCalls;
+        }
+        if (!_immediate[p].empty()) {
+            _immediateMeshes[p].Upload(_immediate[p]);
+            _immediateMeshes[p].Draw(_instanceBuffer, identityOffset, 1);
+            ++_lastCalls;
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LESS);
+}
+
+}  // namespace inkfront::client

@@ -1,0 +1,76 @@
+/// One frame's world drawing, collected and then drawn in a few instanced calls: every copy of
+/// a mesh goes into its mesh's batch, and geometry made this frame (lines, effects, bars) into
+/// per-pass immediate meshes. Needs a current GL context for its whole life.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "client/render/gl_shader.h"
+#include "client/render/gpu_mesh.h"
+
+namespace inkfront::client {
+
+/// When and how a batch is drawn; passes draw in this order.
+enum class Pass {
+    Opaque,       // lit, depth tested and written
+    Transparent,  // lit, blended, depth tested, not written
+    Flat,         // unlit, blended, depth tested, not written (lines, effects)
+    Overlay,      // unlit, blended, on top of everything (hit-point bars)
+};
+inline constexpr int kPassCount = 4;
+
+/// Collects instances and immediate triangles between Begin and Draw.
+class DrawList {
+  public:
+    DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    /// Forgets the previous frame's batches (keeping their storage).
+    void Begin();
+    /// One copy of `mesh` (which must stay alive until Draw).
+    void Add(const GpuMesh& mesh, const InstanceData& instance, Pass pass = Pass::Opaque);
+    /// Triangles in world space made this frame, drawn in `pass` with their own colours.
+    MeshData& Immediate(Pass pass) { return _immediate[static_cast<int>(pass)]; }
+    /// Draws everything collected. `toCamera` points from the scene at the viewer (for the
+    /// face orientation); `toLight` at the light.
+    void Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::vec3 toLight);
+
+    /// Instances drawn by the last Draw (for the debug panel).
+    int lastInstanceCount() const { return _lastInstances; }
+    /// Draw calls of the last Draw.
+    int lastDrawCalls() const { return _lastCalls; }
+
+  private:
+    struct Batch {
+        const GpuMesh* mesh = nullptr;
+        Pass pass = Pass::Opaque;
+        std::vector<InstanceData> instances;
+    };
+    struct Key {
+        const GpuMesh* mesh;
+        Pass pass;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.mesh) ^ static_cast<size_t>(k.pass);
+        }
+    };
+
+    ShaderProgram _shader;
+    GLint _viewProjection, _toCamera, _toLight, _lit;
+    GLuint _instanceBuffer = 0;
+    size_t _instanceCapacity = 0;
+    std::vector<Batch> _batches;
+    size_t _usedBatches = 0;
+    std::unordered_map<Key, size_t, KeyHash> _batchIndex;
+    MeshData _immediate[kPassCount];
+    GpuMesh _immediateMeshes[kPassCount];
+    std::vector<InstanceData> _upload;
+    int _lastInstances = 0, _lastCalls = 0;
+};
+
+}  // namespace inkfront::client

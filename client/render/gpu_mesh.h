@@ -1,0 +1,40 @@
+/// A mesh in GPU buffers, drawn instanced: each instance brings its model matrix and colour.
+/// Needs a current GL context for its whole life.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <glm/glm.hpp>
+
+#include "client/render/mesh_data.h"
+
+namespace inkfront::client {
+
+/// What each drawn copy of a mesh carries (attribute locations 2..5 and 6; the vertex has
+/// 0 position, 1 colour, 7 paint weight).
+struct InstanceData {
+    glm::mat4 model{1};
+    /// The instance colour (see ModelVertex); its alpha is the copy's opacity.
+    glm::vec4 tint{1, 1, 1, 1};
+};
+
+/// Vertex and index buffers with their vertex array.
+class GpuMesh {
+  public:
+    GpuMesh();
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    /// Replaces the contents (grows the buffers when needed).
+    void Upload(const MeshData& mesh);
+    /// Draws `count` instances read from `instanceBuffer` starting at `byteOffset`.
+    void Draw(GLuint instanceBuffer, size_t byteOffset, int count) const;
+    int indexCount() const { return _indexCount; }
+
+  private:
+    GLuint _vao = 0, _vbo = 0, _ebo = 0;
+    int _indexCount = 0;
+};
+
+}  // namespace inkfront::client

@@ -1,0 +1,118 @@
+#include "client/ui/imgui_layer.h"
+
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "client/platform/window.h"
+#include "engine/core/log.h"
+
+namespace inkfront::client {
+
+namespace {
+
+// Debian's font packages; the game still runs (Latin text in ImGui's own font) without them.
+constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kJapaneseFont = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+
+void AddStrings(const nlohmann::json& json, ImFontGlyphRangesBuilder& builder) {
+    if (json.is_string()) {
+        builder.AddText(json.get_ref<const std::string&>().c_str());
+    } else if (json.is_structured()) {
+        for (auto& item : json) AddStrings(item, builder);
+    }
+}
+
+ImFont* LoadFont(float pixels, const ImWchar* ranges) {
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.PixelSnapH = true;
+    ImFont* font = nullptr;
+    if (std::filesystem::exists(kLatinFont)) {
+        font = io.Fonts->AddFontFromFileTTF(kLatinFont, pixels, &config, ranges);
+    } else {
+        engine::Log::Warning(std::string("font missing: ") + kLatinFont);
+        ImFontConfig fallback;
+        fallback.SizePixels = pixels;
+        font = io.Fonts->AddFontDefault(&fallback);
+    }
+    if (std::filesystem::exists(kJapaneseFont)) {
+        ImFontConfig merge = config;
+        merge.MergeMode = true;
+        io.Fonts->AddFontFromFileTTF(kJapaneseFont, pixels, &merge, ranges);
+    } else {
+        engine::Log::Warning(std::string("font missing, Japanese text will not show: ") +
+                             kJapaneseFont);
+    }
+    return font;
+}
+
+}  // namespace
+
+ImVector<ImWchar> CollectGlyphRanges(const std::filesystem::path& assetRoot) {
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesDefault());
+    static const ImWchar kana[] = {0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
+    builder.AddRanges(kana);
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(assetRoot, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::ifstream in(it->path());
+        auto json = nlohmann::json::parse(in, nullptr, false);
+        if (!json.is_discarded()) AddStrings(json, builder);
+    }
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    return ranges;
+}
+
+ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& assetRoot) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the panel's layout is not worth a file in the user's folder
+    ImGui::StyleColorsDark();
+
+    _glyphRanges = CollectGlyphRanges(assetRoot);
+    _uiFont = LoadFont(kUiFontPixels, _glyphRanges.Data);
+    _panelFont = LoadFont(kPanelFontPixels, _glyphRanges.Data);
+    io.FontDefault = _panelFont;
+
+    ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.context());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+ImGuiLayer::~ImGuiLayer() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void ImGuiLayer::NewFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void ImGuiLayer::Render() {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool ImGuiLayer::WantsMouse() const {
+    return ImGui::GetIO().WantCaptureMouse;
+}
+bool ImGuiLayer::WantsKeyboard() const {
+    return ImGui::GetIO().WantCaptureKeyboard;
+}
+
+}  // namespace inkfront::client
