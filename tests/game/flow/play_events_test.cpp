@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <optional>
 #include <string>
 
 #include "app/data/data.h"
@@ -17,7 +16,6 @@
 #include "game/structures/canon.h"
 #include "game/structures/canon_manager.h"
 #include "play_fixture.h"
-#include "services/analytics/play_data.h"
 
 namespace HC::testing {
 namespace {
@@ -114,26 +112,28 @@ TEST_F(PlacementStockTest, NoFreeCannonOrFireFailsInItsManagerAfterThePayment) {
     EXPECT_EQ(game.log().CountContaining(engine::LogLevel::Warning, "Burning Stock 切れ"), 0);
 }
 
-TEST(PlayAnalyticsTest, ALevelCountsItsStartAndEndInThePlayRecords) {
-    // A headless run never finishes the remote fetch, so the events themselves are dropped; the
-    // play record that level_start creates and level_end counts shows both were sent.
-    for (ArmyType fallen : {ArmyType::Enemy, ArmyType::Own}) {
-        SCOPED_TRACE(EnumName(fallen));
+TEST(PlayAnalyticsTest, ALevelReportsItsStartAndEnd) {
+    struct Case {
+        ArmyType fallen;
+        const char* end;
+    };
+    for (Case c : {Case{ArmyType::Enemy, "is_clear = True"}, Case{ArmyType::Own, "is_clear = False"}}) {
+        SCOPED_TRACE(c.end);
         HyperCasualTemplate::HeadlessGame level;
         level.SelectStage(4);
         level.Boot();
-        auto record = [&]() -> std::optional<int> {
-            ThirdParty::PlayData data = ThirdParty::LoadPlayData(level.prefs());
-            ThirdParty::PlayDataDetail* row = data.Find(4);
-            return row ? std::optional<int>(row->PlayCount) : std::nullopt;
-        };
-        EXPECT_EQ(record(), std::nullopt);
+        ASSERT_TRUE(WaitForFetch(level));
+        auto logged = [&](const std::string& text) { return level.log().CountContaining(engine::LogLevel::Info, text); };
+        EXPECT_EQ(logged("Logging event - level_start"), 0);
         level.PressPlay();
-        EXPECT_EQ(record(), 0) << "level_start made the record";
-        Castle* castle = level.main()->castleManager()->GetCastle(fallen);
+        EXPECT_EQ(logged("Logging event - level_start: level_name = 4, level_number = 4, play_count = 0"), 1);
+        EXPECT_EQ(logged("Logging event - level_end"), 0);
+        Castle* castle = level.main()->castleManager()->GetCastle(c.fallen);
         castle->DamageFromActor(castle->actorStatus()->hp());
         ASSERT_TRUE(e2e::TickUntil(level, [&] { return level.state() == GameDefine::GlobalState::Result; }, 10));
-        EXPECT_EQ(record(), 1) << "level_end counted the play, won or lost";
+        EXPECT_EQ(logged(std::string("Logging event - level_end: level_name = 4, level_number = 4, play_count = 1, ") +
+                         c.end),
+                  1);
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/headless/headless_game.h"
 #include "e2e/battle_support.h"
@@ -19,8 +21,20 @@
 #include "game/structures/castle.h"
 #include "game/soldiers/actor_status.h"
 #include "game/structures/castle_manager.h"
+#include "services/manager/third_party_manager.h"
 
 namespace HC::testing {
+
+/// Ticks until the remote fetch (a worker thread) has ended: analytics events are sent only
+/// after it. Returns whether it ended.
+inline bool WaitForFetch(HyperCasualTemplate::HeadlessGame& game) {
+    constexpr int kFrames = 5000;
+    for (int i = 0; i < kFrames && !ThirdParty::ThirdPartyManager::Instance()->IsFetchDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game.Tick();
+    }
+    return ThirdParty::ThirdPartyManager::Instance()->IsFetchDone();
+}
 
 class PlayTest : public ::testing::Test {
   protected:

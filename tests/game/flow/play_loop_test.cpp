@@ -261,8 +261,9 @@ TEST_P(FloorTest, AddsItsValueLessOneSoldiersBehindTheWalkerUpToTheLimit) {
     }
     if (c.army == ArmyType::Own) {
         for (const auto& g : main()->actorGenerateManager()->actorGenerateList())
-            if (g->actorGenerateStatus()->actorType() == ActorType::Solider)
+            if (g->actorGenerateStatus()->actorType() == ActorType::Solider) {
                 EXPECT_EQ(g->canGenerate(), c.limitAfter);
+            }
     }
 }
 

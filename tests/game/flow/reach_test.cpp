@@ -356,7 +356,9 @@ TEST_P(CanonReachTest, CannonsReachSoldiersAndStructuresWithTheirSize) {
     EXPECT_EQ(inside->battle().partnerActor(), target);
     EXPECT_EQ(outside->battle().partnerActor(), nullptr);
     // A cannon only aims: the soldier it targets is not told to fight it.
-    if (auto* s = dynamic_cast<Solider*>(target)) EXPECT_EQ(s->battle().partnerActor(), nullptr);
+    if (auto* s = dynamic_cast<Solider*>(target)) {
+        EXPECT_EQ(s->battle().partnerActor(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,11 +2,6 @@
 // the ad component's first interstitial report, whatever it is.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "app/headless/headless_game.h"
-#include "e2e/battle_support.h"
 #include "engine/core/engine.h"
 #include "game/flow/game_status.h"
 #include "game/frame/main.h"
@@ -16,6 +11,7 @@
 #include "services/ads/ad_controller.h"
 #include "services/ads/ad_model.h"
 #include "services/manager/third_party_manager.h"
+#include "play_fixture.h"
 
 namespace HC::testing {
 namespace {
@@ -25,7 +21,6 @@ constexpr std::string_view kRetryEvent = "Logging event - dad_play_interstitial:
 constexpr std::string_view kAdPlayEvent = "Logging event - dad_play_interstitial";
 /// The tear-down takes four frames after the report, and a tap one more to arrive.
 constexpr int kReloadFrames = 8;
-constexpr int kFetchWaitFrames = 5000;
 /// The review prompt covers the result screen after the third level: play the second.
 constexpr int kStage = 2;
 
@@ -35,12 +30,7 @@ class ResultFlowTest : public ::testing::Test {
     void Finish(ArmyType fallen) {
         game.SelectStage(kStage);
         game.Boot();
-        // The ad-play event counts only once the remote fetch (a worker thread) has ended.
-        for (int i = 0; i < kFetchWaitFrames && !ThirdParty::ThirdPartyManager::Instance()->IsFetchDone(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            game.Tick();
-        }
-        ASSERT_TRUE(ThirdParty::ThirdPartyManager::Instance()->IsFetchDone());
+        ASSERT_TRUE(WaitForFetch(game)) << "the ad-play event is sent only after the fetch";
         game.PressPlay();
         Castle* castle = game.main()->castleManager()->GetCastle(fallen);
         castle->DamageFromActor(castle->actorStatus()->hp());
