@@ -20,17 +20,23 @@ inline float PlaneDistance(const engine::Transform* a, const engine::Transform* 
 /// The kind's reach: what a soldier of that kind engages from without a side rule.
 inline float KindReach(int soliderType) {
     switch (soliderType) {
-        case GameDefine::Solider::ArcherType: return GameDefine::Solider::ArcherAttackableRange;
-        case GameDefine::Solider::CavalryType: return GameDefine::Solider::CavalrtAttackableRange;
-        default: return GameDefine::Solider::InfantryAttackableRange;
+        case GameDefine::Solider::ArcherType:
+            return GameDefine::Solider::ArcherAttackableRange;
+        case GameDefine::Solider::CavalryType:
+            return GameDefine::Solider::CavalrtAttackableRange;
+        default:
+            return GameDefine::Solider::InfantryAttackableRange;
     }
 }
 
-inline float KindReach(const Solider* s) { return KindReach(s->soliderType()); }
+inline float KindReach(const Solider* s) {
+    return KindReach(s->soliderType());
+}
 
 /// An archer of side Defence only shoots: it never drags its target into a fight with it.
 inline bool IsDefendingArcher(const Solider* s) {
-    return s->soliderType() == GameDefine::Solider::ArcherType && s->unitSide() == UnitSide::Defence;
+    return s->soliderType() == GameDefine::Solider::ArcherType &&
+           s->unitSide() == UnitSide::Defence;
 }
 
 /// A soldier's reach against soldiers and cannons: the kind's reach, or 1.8 for a defending
@@ -42,7 +48,8 @@ inline float Reach(const Solider* s) {
 /// An enemy soldier's reach against own soldiers: a tent defender reaches 2.25 times its kind's
 /// reach; otherwise as Reach.
 inline float EnemyReachAgainstSoliders(const Solider* e) {
-    if (e->unitSide() == UnitSide::TentDefence) return KindReach(e) * PlayConstants::TentDefenceReachRate;
+    if (e->unitSide() == UnitSide::TentDefence)
+        return KindReach(e) * PlayConstants::TentDefenceReachRate;
     return Reach(e);
 }
 

@@ -42,7 +42,8 @@ TEST_P(CastleDefenderTest, AnAttackOnACastleCallsItsDefenders) {
     std::vector<Solider*> made;
     Start(1, [&] {
         for (const Defender& d : defenders)
-            made.push_back(d.side == UnitSide::Offence ? nullptr : AddSolider(army, kArcher, d.side));
+            made.push_back(d.side == UnitSide::Offence ? nullptr
+                                                       : AddSolider(army, kArcher, d.side));
     });
     Castle* castle = main()->castleManager()->GetCastle(army);
     ArmyType other = army == ArmyType::Own ? ArmyType::Enemy : ArmyType::Own;
@@ -55,10 +56,12 @@ TEST_P(CastleDefenderTest, AnAttackOnACastleCallsItsDefenders) {
     }
     play()->OnDamagedCastle(army, attacker);
     for (size_t i = 0; i < std::size(defenders); ++i)
-        EXPECT_EQ(made[i]->battle().partnerActor(), defenders[i].called ? attacker : nullptr) << defenders[i].name;
+        EXPECT_EQ(made[i]->battle().partnerActor(), defenders[i].called ? attacker : nullptr)
+            << defenders[i].name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Armies, CastleDefenderTest, ::testing::Values(ArmyType::Enemy, ArmyType::Own),
+INSTANTIATE_TEST_SUITE_P(Armies, CastleDefenderTest,
+                         ::testing::Values(ArmyType::Enemy, ArmyType::Own),
                          [](const auto& info) { return EnumName(info.param); });
 
 class PlacementStockTest : public PlayTest {
@@ -89,7 +92,8 @@ TEST_F(PlacementStockTest, NoFreeCannonOrFireFailsInItsManagerAfterThePayment) {
         ActorType type;
         const char* message;
     };
-    for (Case c : {Case{ActorType::Cannon, "canon is nothing"}, Case{ActorType::Burning, "burning is nothing"}}) {
+    for (Case c : {Case{ActorType::Cannon, "canon is nothing"},
+                   Case{ActorType::Burning, "burning is nothing"}}) {
         SCOPED_TRACE(c.message);
         Choose(c.type);
         int placed = 0;
@@ -117,21 +121,28 @@ TEST(PlayAnalyticsTest, ALevelReportsItsStartAndEnd) {
         ArmyType fallen;
         const char* end;
     };
-    for (Case c : {Case{ArmyType::Enemy, "is_clear = True"}, Case{ArmyType::Own, "is_clear = False"}}) {
+    for (Case c :
+         {Case{ArmyType::Enemy, "is_clear = True"}, Case{ArmyType::Own, "is_clear = False"}}) {
         SCOPED_TRACE(c.end);
         HyperCasualTemplate::HeadlessGame level;
         level.SelectStage(4);
         level.Boot();
         ASSERT_TRUE(WaitForFetch(level));
-        auto logged = [&](const std::string& text) { return level.log().CountContaining(engine::LogLevel::Info, text); };
+        auto logged = [&](const std::string& text) {
+            return level.log().CountContaining(engine::LogLevel::Info, text);
+        };
         EXPECT_EQ(logged("Logging event - level_start"), 0);
         level.PressPlay();
-        EXPECT_EQ(logged("Logging event - level_start: level_name = 4, level_number = 4, play_count = 0"), 1);
+        EXPECT_EQ(
+            logged("Logging event - level_start: level_name = 4, level_number = 4, play_count = 0"),
+            1);
         EXPECT_EQ(logged("Logging event - level_end"), 0);
         Castle* castle = level.main()->castleManager()->GetCastle(c.fallen);
         castle->DamageFromActor(castle->actorStatus()->hp());
-        ASSERT_TRUE(e2e::TickUntil(level, [&] { return level.state() == GameDefine::GlobalState::Result; }, 10));
-        EXPECT_EQ(logged(std::string("Logging event - level_end: level_name = 4, level_number = 4, play_count = 1, ") +
+        ASSERT_TRUE(e2e::TickUntil(
+            level, [&] { return level.state() == GameDefine::GlobalState::Result; }, 10));
+        EXPECT_EQ(logged(std::string("Logging event - level_end: level_name = 4, level_number = 4, "
+                                     "play_count = 1, ") +
                          c.end),
                   1);
     }
@@ -150,7 +161,8 @@ TEST(PlayVibrationTest, TheVibrationSwitchDecidesWhetherALevelVibrates) {
         level.Tick(62);
         Castle* castle = level.main()->castleManager()->GetCastle(ArmyType::Enemy);
         castle->DamageFromActor(castle->actorStatus()->hp());
-        ASSERT_TRUE(e2e::TickUntil(level, [&] { return level.state() == GameDefine::GlobalState::Result; }, 10));
+        ASSERT_TRUE(e2e::TickUntil(
+            level, [&] { return level.state() == GameDefine::GlobalState::Result; }, 10));
         if (on)
             EXPECT_GT(level.engine().application().vibrationCount(), 1);
         else

@@ -15,11 +15,11 @@
 #include "game/frame/main.h"
 #include "game/frame/utility.h"
 #include "game/scene/actor_root.h"
+#include "game/soldiers/actor_status.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
 #include "game/soldiers/solider_view.h"
 #include "game/structures/castle.h"
-#include "game/soldiers/actor_status.h"
 #include "game/structures/castle_manager.h"
 #include "services/manager/third_party_manager.h"
 
@@ -55,16 +55,18 @@ class PlayTest : public ::testing::Test {
     /// far off the field until it is stood somewhere. Enemy soldiers must be made before play.
     Solider* AddSolider(ArmyType army, int kind, UnitSide side) {
         ActorRoot* actors = main()->actorRoot();
-        const engine::Template* own[] = {actors->ownInfantrySoliderObject(), actors->ownArcherSoliderObject(),
+        const engine::Template* own[] = {actors->ownInfantrySoliderObject(),
+                                         actors->ownArcherSoliderObject(),
                                          actors->ownCavalrySoliderObject()};
         const engine::Template* enemy[] = {actors->enemyInfantrySoliderObject(),
                                            actors->enemyArcherSoliderObject(),
                                            actors->enemyCavalrySoliderObject()};
-        auto* view = Utility::InstantiateObject<SoliderView>(army == ArmyType::Own ? own[kind] : enemy[kind],
-                                                             actors->transform(), true);
+        auto* view = Utility::InstantiateObject<SoliderView>(
+            army == ArmyType::Own ? own[kind] : enemy[kind], actors->transform(), true);
         view->transform()->position({kParkX + kParkStep * static_cast<float>(_parked++), 0, 0});
         engine::Transform* castle = main()->castleManager()->GetAttackCastle(army)->viewTransform();
-        auto solider = std::make_unique<Solider>(side, army, castle, UnitAttackType::StraightAttack);
+        auto solider =
+            std::make_unique<Solider>(side, army, castle, UnitAttackType::StraightAttack);
         Solider* s = army == ArmyType::Own ? soliders()->AddOwnSolider(std::move(solider))
                                            : soliders()->AddEnemySolider(std::move(solider));
         view->Init(s, actors->transform(), true);
@@ -74,7 +76,8 @@ class PlayTest : public ::testing::Test {
 
     /// A soldier drawn onto the field at `p` (side Offence), from the pools.
     Solider* Draw(ArmyType army, int kind, engine::Vector2 p) {
-        Solider* s = army == ArmyType::Own ? soliders()->GetOwnSolider(kind) : soliders()->GetPoolEnemySolider(kind);
+        Solider* s = army == ArmyType::Own ? soliders()->GetOwnSolider(kind)
+                                           : soliders()->GetPoolEnemySolider(kind);
         EXPECT_NE(s, nullptr);
         s->BeginBattleField({p.x, p.y, 0}, false);
         StandAt(s, p);
@@ -90,7 +93,9 @@ class PlayTest : public ::testing::Test {
         object->position(object->position() + shift);
     }
 
-    static engine::Vector2 At(const IActorBase* actor) { return actor->viewTransform()->position().xy(); }
+    static engine::Vector2 At(const IActorBase* actor) {
+        return actor->viewTransform()->position().xy();
+    }
 
     HyperCasualTemplate::HeadlessGame game;
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/settings.h"
@@ -47,7 +46,9 @@ class PlayLoopTest : public PlayTest {
         engine::Vector2 s = e2e::ScreenOf(game, field);
         return {s.x, s.y, 0};
     }
-    void Move(engine::Vector2 field) { play()->TouchMoved(Screen(field), {}, ScrenSwipeState::None); }
+    void Move(engine::Vector2 field) {
+        play()->TouchMoved(Screen(field), {}, ScrenSwipeState::None);
+    }
     float Gauge() { return main()->ownDrawGauge()->curDrawGaugeValue(); }
     size_t LinePoints() { return main()->drawLine()->drawLinePositionList().size(); }
     int OwnOnField() {
@@ -64,8 +65,10 @@ class PlayLoopTest : public PlayTest {
     /// The tag of the ground under a field point.
     std::string GroundTag(engine::Vector2 field) {
         engine::Camera* camera = main()->cameraRoot()->touchCamera();
-        for (const auto& hit : engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(Screen(field))))
-            if (hit.transform() && hit.transform()->gameObject()->layer() == GameDefine::Layer::Ground())
+        for (const auto& hit :
+             engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(Screen(field))))
+            if (hit.transform() &&
+                hit.transform()->gameObject()->layer() == GameDefine::Layer::Ground())
                 return hit.transform()->gameObject()->tag();
         return "";
     }
@@ -210,10 +213,11 @@ class FloorFixture : public PlayLoopTest {
     }
     std::vector<Solider*> OnFieldOf(ArmyType army, Solider* except) {
         std::vector<Solider*> out;
-        const auto& lists = army == ArmyType::Own
-                                ? std::vector<const std::vector<Solider*>*>{&soliders()->ownSoliderList()}
-                                : std::vector<const std::vector<Solider*>*>{&soliders()->enemySoliderList(),
-                                                                             &soliders()->poolEnemySoliderList()};
+        const auto& lists =
+            army == ArmyType::Own
+                ? std::vector<const std::vector<Solider*>*>{&soliders()->ownSoliderList()}
+                : std::vector<const std::vector<Solider*>*>{&soliders()->enemySoliderList(),
+                                                            &soliders()->poolEnemySoliderList()};
         for (const auto* list : lists)
             for (Solider* s : *list)
                 if (s->isBattleField() && s != except) out.push_back(s);
@@ -225,11 +229,15 @@ struct FloorCase {
     const char* name;
     ArmyType army;
     int value;
-    int fieldLimit;   // MaxBattleFieldCount
+    int fieldLimit;     // MaxBattleFieldCount
     int othersOnField;  // archers standing before the walker enters
     size_t added;
     bool limitAfter;  // the soldier buttons' field limit after the floor (own army)
 };
+
+void PrintTo(const FloorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FloorTest : public FloorFixture, public ::testing::WithParamInterface<FloorCase> {};
 
@@ -238,7 +246,8 @@ TEST_P(FloorTest, AddsItsValueLessOneSoldiersBehindTheWalkerUpToTheLimit) {
     game.prefs().SetInt(GameDefine::PrefsKey::MaxBattleFieldCount, c.fieldLimit);
     Start(1);
     for (int i = 0; i < c.othersOnField; ++i)
-        Draw(c.army, 1 + i % 2, {2.5f, -4.0f + 0.3f * static_cast<float>(i)});  // archers and cavalry
+        Draw(c.army, 1 + i % 2,
+             {2.5f, -4.0f + 0.3f * static_cast<float>(i)});  // archers and cavalry
     engine::SceneObject* floor = Floor(c.value);
     Solider* walker = Draw(c.army, kInfantry, {-1.0f, -1.0f});
     std::vector<Solider*> before = OnFieldOf(c.army, walker);

@@ -27,7 +27,9 @@ constexpr float kKindReach[] = {0.55f, 0.9f, 0.8f};
 constexpr float kMargin = 0.01f;
 
 /// Pairs stand in a row far below the field, each pair well beyond every reach of the others.
-engine::Vector2 PairSpot(int i) { return {-300.0f + 8.0f * static_cast<float>(i), -60.0f}; }
+engine::Vector2 PairSpot(int i) {
+    return {-300.0f + 8.0f * static_cast<float>(i), -60.0f};
+}
 
 /// A point `distance` from `centre` in the direction `degrees`.
 engine::Vector2 Around(engine::Vector2 centre, float distance, float degrees) {
@@ -48,28 +50,35 @@ struct ReachCase {
     bool answered;  // the partner is drawn into the fight too
 };
 
-std::string SideName(UnitSide side) { return EnumName(side); }
+void PrintTo(const ReachCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string SideName(UnitSide side) {
+    return EnumName(side);
+}
 
 std::vector<ReachCase> SoldierCases(ArmyType army) {
     std::vector<ReachCase> cases;
     const char* names[] = {"Infantry", "Archer", "Cavalry"};
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < 3; ++j)
-            cases.push_back({std::string(names[k]) + "Against" + names[j], army, k, UnitSide::Offence,
-                             Partner::Soldier, j, kKindReach[k], true});
-    cases.push_back({"DefendingArcherOnlyShoots", army, kArcher, UnitSide::Defence, Partner::Soldier, kInfantry,
-                     1.8f, false});
-    cases.push_back({"DefendingInfantryKeepsItsKindsReach", army, kInfantry, UnitSide::Defence, Partner::Soldier,
-                     kInfantry, 0.55f, true});
-    cases.push_back({"CastleDefendingArcher", army, kArcher, UnitSide::CastleDefence, Partner::Soldier, kInfantry,
-                     0.9f, true});
+            cases.push_back({std::string(names[k]) + "Against" + names[j], army, k,
+                             UnitSide::Offence, Partner::Soldier, j, kKindReach[k], true});
+    cases.push_back({"DefendingArcherOnlyShoots", army, kArcher, UnitSide::Defence,
+                     Partner::Soldier, kInfantry, 1.8f, false});
+    cases.push_back({"DefendingInfantryKeepsItsKindsReach", army, kInfantry, UnitSide::Defence,
+                     Partner::Soldier, kInfantry, 0.55f, true});
+    cases.push_back({"CastleDefendingArcher", army, kArcher, UnitSide::CastleDefence,
+                     Partner::Soldier, kInfantry, 0.9f, true});
     if (army == ArmyType::Enemy) {
         for (int k = 0; k < 3; ++k)
-            cases.push_back({std::string("TentDefending") + names[k], army, k, UnitSide::TentDefence,
-                             Partner::Soldier, kInfantry, kKindReach[k] * 2.25f, true});
+            cases.push_back({std::string("TentDefending") + names[k], army, k,
+                             UnitSide::TentDefence, Partner::Soldier, kInfantry,
+                             kKindReach[k] * 2.25f, true});
     } else {
-        cases.push_back({"OwnTentDefenderHasNoTentRule", army, kArcher, UnitSide::TentDefence, Partner::Soldier,
-                         kInfantry, 0.9f, true});
+        cases.push_back({"OwnTentDefenderHasNoTentRule", army, kArcher, UnitSide::TentDefence,
+                         Partner::Soldier, kInfantry, 0.9f, true});
     }
     return cases;
 }
@@ -77,21 +86,21 @@ std::vector<ReachCase> SoldierCases(ArmyType army) {
 std::vector<ReachCase> CanonCases() {
     std::vector<ReachCase> cases;
     for (int k = 0; k < 3; ++k)
-        cases.push_back({"OwnKind" + std::to_string(k) + "AgainstEnemyCanon", ArmyType::Own, k, UnitSide::Offence,
-                         Partner::EnemyCanon, 0, kKindReach[k], false});
-    cases.push_back({"OwnDefendingArcherAgainstEnemyCanon", ArmyType::Own, kArcher, UnitSide::Defence,
-                     Partner::EnemyCanon, 0, 1.8f, false});
-    cases.push_back({"OwnCastleDefenderAgainstEnemyCanon", ArmyType::Own, kArcher, UnitSide::CastleDefence,
-                     Partner::EnemyCanon, 0, 0.9f, false});
+        cases.push_back({"OwnKind" + std::to_string(k) + "AgainstEnemyCanon", ArmyType::Own, k,
+                         UnitSide::Offence, Partner::EnemyCanon, 0, kKindReach[k], false});
+    cases.push_back({"OwnDefendingArcherAgainstEnemyCanon", ArmyType::Own, kArcher,
+                     UnitSide::Defence, Partner::EnemyCanon, 0, 1.8f, false});
+    cases.push_back({"OwnCastleDefenderAgainstEnemyCanon", ArmyType::Own, kArcher,
+                     UnitSide::CastleDefence, Partner::EnemyCanon, 0, 0.9f, false});
     for (int k = 0; k < 3; ++k)
         cases.push_back({"EnemyKind" + std::to_string(k) + "AgainstOwnCanon", ArmyType::Enemy, k,
                          UnitSide::Offence, Partner::OwnCanon, 0, kKindReach[k], false});
-    cases.push_back({"EnemyTentDefenderHasNoTentRuleAgainstCanons", ArmyType::Enemy, kArcher, UnitSide::TentDefence,
-                     Partner::OwnCanon, 0, 0.9f, false});
-    cases.push_back({"EnemyDefendingArcherAgainstOwnCanon", ArmyType::Enemy, kArcher, UnitSide::Defence,
-                     Partner::OwnCanon, 0, 1.8f, false});
-    cases.push_back({"EnemyCastleDefenderAgainstOwnCanon", ArmyType::Enemy, kArcher, UnitSide::CastleDefence,
-                     Partner::OwnCanon, 0, 0.9f, false});
+    cases.push_back({"EnemyTentDefenderHasNoTentRuleAgainstCanons", ArmyType::Enemy, kArcher,
+                     UnitSide::TentDefence, Partner::OwnCanon, 0, 0.9f, false});
+    cases.push_back({"EnemyDefendingArcherAgainstOwnCanon", ArmyType::Enemy, kArcher,
+                     UnitSide::Defence, Partner::OwnCanon, 0, 1.8f, false});
+    cases.push_back({"EnemyCastleDefenderAgainstOwnCanon", ArmyType::Enemy, kArcher,
+                     UnitSide::CastleDefence, Partner::OwnCanon, 0, 0.9f, false});
     return cases;
 }
 
@@ -137,11 +146,14 @@ class ReachTest : public PlayTest {
                 IActorBase* partner = nullptr;
                 ArmyType other = c.army == ArmyType::Own ? ArmyType::Enemy : ArmyType::Own;
                 switch (c.partner) {
-                    case Partner::Soldier: partner = Draw(other, c.partnerKind, partnerAt); break;
+                    case Partner::Soldier:
+                        partner = Draw(other, c.partnerKind, partnerAt);
+                        break;
                     case Partner::OwnCanon:
                     case Partner::EnemyCanon: {
                         CanonManager* canons = main()->canonManager();
-                        Canon* canon = c.partner == Partner::OwnCanon ? canons->GetOwnCanon(0) : canons->GetEnemyCanon(0);
+                        Canon* canon = c.partner == Partner::OwnCanon ? canons->GetOwnCanon(0)
+                                                                      : canons->GetEnemyCanon(0);
                         canon->BeginBattleField({partnerAt.x, partnerAt.y, 0});
                         StandAt(canon, partnerAt);
                         partner = canon;
@@ -161,11 +173,12 @@ class ReachTest : public PlayTest {
 
     static void Check(const std::vector<Pair>& pairs) {
         for (const Pair& p : pairs) {
-            SCOPED_TRACE(p.c->name + (p.inside ? " inside " : " outside ") + std::to_string(p.c->reach) + " " +
-                         SideName(p.c->side));
+            SCOPED_TRACE(p.c->name + (p.inside ? " inside " : " outside ") +
+                         std::to_string(p.c->reach) + " " + SideName(p.c->side));
             if (p.inside) {
                 EXPECT_EQ(p.solider->battle().partnerActor(), p.partner);
-                EXPECT_EQ(PartnerOf(p.partner), p.c->answered ? static_cast<IActorBase*>(p.solider) : nullptr);
+                EXPECT_EQ(PartnerOf(p.partner),
+                          p.c->answered ? static_cast<IActorBase*>(p.solider) : nullptr);
             } else {
                 EXPECT_EQ(p.solider->battle().partnerActor(), nullptr);
                 EXPECT_EQ(PartnerOf(p.partner), nullptr);
@@ -211,7 +224,8 @@ TEST_F(ReachTest, TheArchersStrikingRangeStaysWithItsSide) {
     });
     EXPECT_FLOAT_EQ(castleDefender->soliderStatus()->attackableRange(), 1.8f);
     EXPECT_FLOAT_EQ(tentDefender->soliderStatus()->attackableRange(), 1.8f);
-    EXPECT_FLOAT_EQ(Draw(ArmyType::Own, kArcher, PairSpot(0))->soliderStatus()->attackableRange(), 0.9f);
+    EXPECT_FLOAT_EQ(Draw(ArmyType::Own, kArcher, PairSpot(0))->soliderStatus()->attackableRange(),
+                    0.9f);
 }
 
 /// Soldiers of `army` stood around a structure at its reach plus the structure's range, inside
@@ -231,16 +245,17 @@ class NoticeTest : public PlayTest {
     };
 
   protected:
-
-    std::vector<Ring> Surround(ArmyType army, const std::vector<Subject>& subjects, IActorBase* target, float range,
-                               float fromDegrees, float toDegrees, const std::vector<Solider*>& made) {
+    std::vector<Ring> Surround(ArmyType army, const std::vector<Subject>& subjects,
+                               IActorBase* target, float range, float fromDegrees, float toDegrees,
+                               const std::vector<Solider*>& made) {
         std::vector<Ring> ring;
         int n = static_cast<int>(subjects.size()) * 2;
         for (int i = 0; i < n; ++i) {
             const Subject& sub = subjects[i / 2];
             bool inside = i % 2 == 0;
             float d = sub.reach + range + (inside ? -kMargin : kMargin);
-            float deg = fromDegrees + (toDegrees - fromDegrees) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+            float deg = fromDegrees + (toDegrees - fromDegrees) * (static_cast<float>(i) + 0.5f) /
+                                          static_cast<float>(n);
             engine::Vector2 p = Around(At(target), d, deg);
             Solider* s = made[i] ? made[i] : Draw(army, sub.kind, p);
             StandAt(s, p);
@@ -251,8 +266,9 @@ class NoticeTest : public PlayTest {
 
     static void Check(const std::vector<Ring>& ring, IActorBase* target) {
         for (const Ring& r : ring) {
-            SCOPED_TRACE(std::to_string(r.distance) + (r.inside ? " inside" : " outside") + " kind " +
-                         std::to_string(r.solider->soliderType()) + " " + SideName(r.solider->unitSide()));
+            SCOPED_TRACE(std::to_string(r.distance) + (r.inside ? " inside" : " outside") +
+                         " kind " + std::to_string(r.solider->soliderType()) + " " +
+                         SideName(r.solider->unitSide()));
             EXPECT_EQ(r.solider->battle().partnerActor(), r.inside ? target : nullptr);
         }
     }
@@ -261,18 +277,16 @@ class NoticeTest : public PlayTest {
         std::vector<Solider*> made;
         for (const Subject& s : subjects)
             for (int twice = 0; twice < 2; ++twice)
-                made.push_back(s.side == UnitSide::Offence ? nullptr : AddSolider(army, s.kind, s.side));
+                made.push_back(s.side == UnitSide::Offence ? nullptr
+                                                           : AddSolider(army, s.kind, s.side));
         return made;
     }
 };
 
 const std::vector<NoticeTest::Subject> kNoticers = {
-    {kInfantry, UnitSide::Offence, 0.55f},
-    {kArcher, UnitSide::Offence, 0.9f},
-    {kCavalry, UnitSide::Offence, 0.8f},
-    {kArcher, UnitSide::Defence, 0.9f},
-    {kArcher, UnitSide::CastleDefence, 0.9f},
-    {kInfantry, UnitSide::TentDefence, 0.55f},
+    {kInfantry, UnitSide::Offence, 0.55f},    {kArcher, UnitSide::Offence, 0.9f},
+    {kCavalry, UnitSide::Offence, 0.8f},      {kArcher, UnitSide::Defence, 0.9f},
+    {kArcher, UnitSide::CastleDefence, 0.9f}, {kInfantry, UnitSide::TentDefence, 0.55f},
 };
 
 TEST_F(NoticeTest, OwnSoldiersNoticeATentFromTheirKindsReachPlusItsRange) {
@@ -280,7 +294,8 @@ TEST_F(NoticeTest, OwnSoldiersNoticeATentFromTheirKindsReachPlusItsRange) {
     Start(1, [&] { made = MakeSided(ArmyType::Own, kNoticers); });
     Tent* tent = main()->tentManager()->tentList().front();
     // Below the tent, away from the enemy castle.
-    auto ring = Surround(ArmyType::Own, kNoticers, tent, tent->actorStatus()->attackTargetRange(), 190, 350, made);
+    auto ring = Surround(ArmyType::Own, kNoticers, tent, tent->actorStatus()->attackTargetRange(),
+                         190, 350, made);
     play()->UpdateOwnSoliderCollision();
     Check(ring, tent);
 }
@@ -289,7 +304,8 @@ TEST_F(NoticeTest, OwnSoldiersNoticeTheEnemyCastleFromTheirKindsReachPlusItsRang
     std::vector<Solider*> made;
     Start(1, [&] { made = MakeSided(ArmyType::Own, kNoticers); });
     Castle* castle = main()->castleManager()->GetCastle(ArmyType::Enemy);
-    auto ring = Surround(ArmyType::Own, kNoticers, castle, castle->actorStatus()->attackTargetRange(), 10, 170, made);
+    auto ring = Surround(ArmyType::Own, kNoticers, castle,
+                         castle->actorStatus()->attackTargetRange(), 10, 170, made);
     play()->UpdateOwnSoliderCollision();
     Check(ring, castle);
 }
@@ -298,7 +314,8 @@ TEST_F(NoticeTest, EnemySoldiersNoticeTheOwnCastleWithoutTheTentRule) {
     std::vector<Solider*> made;
     Start(1, [&] { made = MakeSided(ArmyType::Enemy, kNoticers); });
     Castle* castle = main()->castleManager()->GetCastle(ArmyType::Own);
-    auto ring = Surround(ArmyType::Enemy, kNoticers, castle, castle->actorStatus()->attackTargetRange(), 190, 350, made);
+    auto ring = Surround(ArmyType::Enemy, kNoticers, castle,
+                         castle->actorStatus()->attackTargetRange(), 190, 350, made);
     play()->UpdateEnemySoliderCollision();
     Check(ring, castle);
 }
@@ -306,7 +323,8 @@ TEST_F(NoticeTest, EnemySoldiersNoticeTheOwnCastleWithoutTheTentRule) {
 TEST_F(NoticeTest, NoSoldierIsSentAgainstAFallenCastle) {
     Start(1);
     Castle* castle = main()->castleManager()->GetCastle(ArmyType::Enemy);
-    engine::Vector2 p = Around(At(castle), 0.55f + castle->actorStatus()->attackTargetRange() - kMargin, 90);
+    engine::Vector2 p =
+        Around(At(castle), 0.55f + castle->actorStatus()->attackTargetRange() - kMargin, 90);
     Solider* s = Draw(ArmyType::Own, kInfantry, p);
     castle->DamageFromActor(castle->actorStatus()->hp());
     ASSERT_FALSE(castle->isBattleField());
@@ -322,6 +340,10 @@ struct CanonCase {
     CanonTarget target;
     float degrees;  // where the cannon stands, seen from the target
 };
+
+void PrintTo(const CanonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CanonReachTest : public PlayTest, public ::testing::WithParamInterface<CanonCase> {
   protected:
@@ -342,11 +364,21 @@ TEST_P(CanonReachTest, CannonsReachSoldiersAndStructuresWithTheirSize) {
     IActorBase* target = nullptr;
     float range = 0;  // what the target's size adds
     switch (c.target) {
-        case CanonTarget::OwnSoldier: target = Draw(ArmyType::Own, kInfantry, PairSpot(0)); break;
-        case CanonTarget::EnemySoldier: target = Draw(ArmyType::Enemy, kInfantry, PairSpot(0)); break;
-        case CanonTarget::OwnCastle: target = main()->castleManager()->GetCastle(ArmyType::Own); break;
-        case CanonTarget::EnemyCastle: target = main()->castleManager()->GetCastle(ArmyType::Enemy); break;
-        case CanonTarget::Tent: target = main()->tentManager()->tentList().front(); break;
+        case CanonTarget::OwnSoldier:
+            target = Draw(ArmyType::Own, kInfantry, PairSpot(0));
+            break;
+        case CanonTarget::EnemySoldier:
+            target = Draw(ArmyType::Enemy, kInfantry, PairSpot(0));
+            break;
+        case CanonTarget::OwnCastle:
+            target = main()->castleManager()->GetCastle(ArmyType::Own);
+            break;
+        case CanonTarget::EnemyCastle:
+            target = main()->castleManager()->GetCastle(ArmyType::Enemy);
+            break;
+        case CanonTarget::Tent:
+            target = main()->tentManager()->tentList().front();
+            break;
     }
     if (!dynamic_cast<Solider*>(target)) range = target->actorStatus()->scaleRange();
     const float reach = 0.9f;
@@ -363,11 +395,12 @@ TEST_P(CanonReachTest, CannonsReachSoldiersAndStructuresWithTheirSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanonReachTest,
-    ::testing::Values(CanonCase{"EnemyCannonAgainstOwnSoldier", ArmyType::Enemy, CanonTarget::OwnSoldier, 90},
-                      CanonCase{"OwnCannonAgainstEnemySoldier", ArmyType::Own, CanonTarget::EnemySoldier, 90},
-                      CanonCase{"EnemyCannonAgainstOwnCastle", ArmyType::Enemy, CanonTarget::OwnCastle, 0},
-                      CanonCase{"OwnCannonAgainstEnemyCastle", ArmyType::Own, CanonTarget::EnemyCastle, 20},
-                      CanonCase{"OwnCannonAgainstTent", ArmyType::Own, CanonTarget::Tent, 200}),
+    ::testing::Values(
+        CanonCase{"EnemyCannonAgainstOwnSoldier", ArmyType::Enemy, CanonTarget::OwnSoldier, 90},
+        CanonCase{"OwnCannonAgainstEnemySoldier", ArmyType::Own, CanonTarget::EnemySoldier, 90},
+        CanonCase{"EnemyCannonAgainstOwnCastle", ArmyType::Enemy, CanonTarget::OwnCastle, 0},
+        CanonCase{"OwnCannonAgainstEnemyCastle", ArmyType::Own, CanonTarget::EnemyCastle, 20},
+        CanonCase{"OwnCannonAgainstTent", ArmyType::Own, CanonTarget::Tent, 200}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, FireBurnsEnemySoldiersAndTentsInReachOnly) {
@@ -384,10 +417,13 @@ TEST_F(PlayTest, FireBurnsEnemySoldiersAndTentsInReachOnly) {
     const float attack = nearFire->actorStatus()->attack();
     EXPECT_FLOAT_EQ(attack, 5.0f);
     EXPECT_FLOAT_EQ(nearFire->actorStatus()->attackTargetRange(), 0.25f);
-    Solider* burnt = Draw(ArmyType::Enemy, kInfantry, {PairSpot(0).x, PairSpot(0).y + 0.25f - kMargin});
-    Solider* spared = Draw(ArmyType::Enemy, kInfantry, {PairSpot(0).x, PairSpot(0).y - 0.25f - kMargin});
+    Solider* burnt =
+        Draw(ArmyType::Enemy, kInfantry, {PairSpot(0).x, PairSpot(0).y + 0.25f - kMargin});
+    Solider* spared =
+        Draw(ArmyType::Enemy, kInfantry, {PairSpot(0).x, PairSpot(0).y - 0.25f - kMargin});
     Solider* own = Draw(ArmyType::Own, kInfantry, PairSpot(0));
-    float tentReach = nearFire->actorStatus()->attackableRange() + tent->actorStatus()->scaleRange();
+    float tentReach =
+        nearFire->actorStatus()->attackableRange() + tent->actorStatus()->scaleRange();
     EXPECT_FLOAT_EQ(nearFire->actorStatus()->attackableRange(), 1.0f);
     light(Around(At(tent), tentReach - kMargin, 200));
     light(Around(At(tent), tentReach + kMargin, 340));

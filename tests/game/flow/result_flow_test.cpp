@@ -8,16 +8,17 @@
 #include "game/soldiers/actor_status.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
+#include "play_fixture.h"
 #include "services/ads/ad_controller.h"
 #include "services/ads/ad_model.h"
 #include "services/manager/third_party_manager.h"
-#include "play_fixture.h"
 
 namespace HC::testing {
 namespace {
 
 using HyperCasualTemplate::HeadlessGame;
-constexpr std::string_view kRetryEvent = "Logging event - dad_play_interstitial: ad_type = retry_play";
+constexpr std::string_view kRetryEvent =
+    "Logging event - dad_play_interstitial: ad_type = retry_play";
 constexpr std::string_view kAdPlayEvent = "Logging event - dad_play_interstitial";
 /// The tear-down takes four frames after the report, and a tap one more to arrive.
 constexpr int kReloadFrames = 8;
@@ -34,12 +35,17 @@ class ResultFlowTest : public ::testing::Test {
         game.PressPlay();
         Castle* castle = game.main()->castleManager()->GetCastle(fallen);
         castle->DamageFromActor(castle->actorStatus()->hp());
-        ASSERT_TRUE(e2e::TickUntil(game, [&] { return game.state() == GameDefine::GlobalState::Result; }, 10));
+        ASSERT_TRUE(e2e::TickUntil(
+            game, [&] { return game.state() == GameDefine::GlobalState::Result; }, 10));
         loads = game.engine().sceneLoadCount();
     }
     int Reloads() { return game.engine().sceneLoadCount() - loads; }
-    ThirdParty::AdController* ads() const { return ThirdParty::ThirdPartyManager::Instance()->ads(); }
-    int Logged(std::string_view text) const { return game.log().CountContaining(engine::LogLevel::Info, text); }
+    ThirdParty::AdController* ads() const {
+        return ThirdParty::ThirdPartyManager::Instance()->ads();
+    }
+    int Logged(std::string_view text) const {
+        return game.log().CountContaining(engine::LogLevel::Info, text);
+    }
 
     HeadlessGame game;
     int loads = 0;
@@ -54,6 +60,10 @@ struct PressCase {
     int retryEvents;
     int nextStage;  // the stage the reload plays
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ResultPressTest : public ResultFlowTest, public ::testing::WithParamInterface<PressCase> {};
 
@@ -71,15 +81,18 @@ TEST_P(ResultPressTest, APressReportsItsAdPlayAndReloadsOnceOnNotReady) {
     EXPECT_EQ(Reloads(), 1);
     EXPECT_EQ(Logged(kRetryEvent), c.retryEvents);
     EXPECT_EQ(Logged(kAdPlayEvent), c.retryEvents) << "no other ad play is reported";
-    ASSERT_TRUE(e2e::TickUntil(game, [&] { return game.main() && game.main()->haveInitializedStateMachine(); }, 60));
+    ASSERT_TRUE(e2e::TickUntil(
+        game, [&] { return game.main() && game.main()->haveInitializedStateMachine(); }, 60));
     EXPECT_EQ(game.main()->gameStatus()->stageLevel(), c.nextStage);
     game.Tick(kReloadFrames);
     EXPECT_EQ(Reloads(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ResultPressTest,
-                         ::testing::Values(PressCase{"Next", ArmyType::Enemy, "SuccessView", "LoseView", "SuccessButton", 0, kStage + 1},
-                                           PressCase{"Retry", ArmyType::Own, "LoseView", "SuccessView", "RetryButton", 1, kStage}),
+                         ::testing::Values(PressCase{"Next", ArmyType::Enemy, "SuccessView",
+                                                     "LoseView", "SuccessButton", 0, kStage + 1},
+                                           PressCase{"Retry", ArmyType::Own, "LoseView",
+                                                     "SuccessView", "RetryButton", 1, kStage}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultFlowTest, ALoadedReportWhileTheShowIsPendingAlsoReloads) {
