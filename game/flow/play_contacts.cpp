@@ -52,7 +52,9 @@
 
 namespace HC {
 
+using PlayReach::EnemyReachAgainstSoliders;
 using PlayReach::IsDefendingArcher;
+using PlayReach::KindReach;
 using PlayReach::PlaneDistance;
 using PlayReach::Reach;
 
@@ -120,7 +122,7 @@ void PlayController::UpdateOwnSoliderCollision() {
         for (Tent* t : *_tentList) {
             if (!t->isBattleField()) continue;
             if (PlaneDistance(s->viewTransform(), t->viewTransform()) <=
-                s->soliderStatus()->attackableRange() + t->actorStatus()->attackTargetRange())
+                KindReach(s) + t->actorStatus()->attackTargetRange())
                 s->BeginBattle(t);
         }
     }
@@ -128,7 +130,7 @@ void PlayController::UpdateOwnSoliderCollision() {
         for (Solider* s : *_ownSoliderList) {
             if (!s->canBattle()) continue;
             if (PlaneDistance(s->viewTransform(), _enemyCastle->viewTransform()) <=
-                s->soliderStatus()->attackableRange() + _enemyCastle->actorStatus()->attackTargetRange())
+                KindReach(s) + _enemyCastle->actorStatus()->attackTargetRange())
                 s->BeginBattle(_enemyCastle);
         }
     }
@@ -137,9 +139,7 @@ void PlayController::UpdateOwnSoliderCollision() {
 void PlayController::UpdateEnemySoliderCollision() {
     for (Solider* e : _enemySoliderList) {
         if (!e->canBattle()) continue;
-        float r = e->soliderStatus()->attackableRange();
-        if (e->unitSide() == UnitSide::TentDefence) r *= PlayConstants::TentDefenceReachRate;
-        else if (IsDefendingArcher(e)) r = SoliderConstants::ArcherDefenceAttackableRange;
+        float r = EnemyReachAgainstSoliders(e);
         for (Solider* s : *_ownSoliderList) {
             if (!s->isBattleField()) continue;
             if (PlaneDistance(e->viewTransform(), s->viewTransform()) <= r) {
@@ -168,7 +168,7 @@ void PlayController::UpdateEnemySoliderCollision() {
         for (Solider* e : _enemySoliderList) {
             if (!e->canBattle()) continue;
             if (PlaneDistance(e->viewTransform(), _ownCastle->viewTransform()) <=
-                e->soliderStatus()->attackableRange() + _ownCastle->actorStatus()->attackTargetRange())
+                KindReach(e) + _ownCastle->actorStatus()->attackTargetRange())
                 e->BeginBattle(_ownCastle);
         }
     }

@@ -93,6 +93,9 @@ private:
     void OwnIncrease(engine::SceneObject* floor, Solider* solider);
     void EnemyIncrease(engine::SceneObject* floor, Solider* solider);
     void BeginHaptic();
+    /// Whether the kind of the last placement (not the button chosen since) is fire: the fire
+    /// rules of drawing and cutting follow a new choice only from its first placement on.
+    bool lastPlacedFire() const;
     const std::vector<RegionGenerator*>& regionGenerators() const;
 
     std::vector<Solider*> _enemySoliderList;

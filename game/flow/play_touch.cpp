@@ -62,6 +62,10 @@ engine::Vector3 PlayController::TouchToField(engine::Vector3 p) const {
     return {w.x, w.y + (v - PlayConstants::TouchViewportPivot) * s * PlayConstants::TouchStretch, w.z};
 }
 
+bool PlayController::lastPlacedFire() const {
+    return _curGenerateActor && _curGenerateActor->actorGenerateStatus()->actorType() == ActorType::Burning;
+}
+
 void PlayController::TouchBegan(engine::Vector3 position) { (void)position; }
 
 void PlayController::TouchMoved(engine::Vector3 position, engine::Vector2 deltaPosition,
@@ -90,7 +94,7 @@ void PlayController::TouchMoved(engine::Vector3 position, engine::Vector2 deltaP
         model->drawLine()->ClearDrawLine();
         return;
     }
-    bool drawingFire = _curGenerateActor && _curGenerateActor->actorGenerateStatus()->actorType() == ActorType::Burning;
+    bool drawingFire = lastPlacedFire();
     engine::Camera* camera = root->cameraRoot()->touchCamera();
     engine::Ray ray = camera->ScreenPointToRay(position);
     auto hits = engine::Physics2D::GetRayIntersectionAll(ray);
@@ -112,7 +116,7 @@ void PlayController::TouchMoved(engine::Vector3 position, engine::Vector2 deltaP
 
 void PlayController::CutRegion(ArmyType armyType, engine::Vector3 position, engine::Vector3 touchPosition) {
     if (armyType != ArmyType::Own) return;
-    bool fire = model->actorGenerateManager()->curGenerateActor()->actorGenerateStatus()->actorType() == ActorType::Burning;
+    bool fire = lastPlacedFire();
     engine::Camera* camera = root->cameraRoot()->touchCamera();
     auto hits = engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(touchPosition));
     const int regionLayer = GameDefine::Layer::DrawLineArea();

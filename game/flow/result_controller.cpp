@@ -24,23 +24,29 @@ void ResultController::OnStateEnter() {
     rootViewsAsUpdateTarget = {root->stageRoot()};
 }
 
-void ResultController::OnNextStage() { RequestInterstitial(); }
+void ResultController::OnNextStage() {
+    if (_requested) return;
+    RequestInterstitial();
+}
 
 void ResultController::OnRetryStage() {
+    if (_requested) return;
     ThirdParty::SendEvent::SendDadPlayInterstitial("retry_play");
     RequestInterstitial();
 }
 
 void ResultController::RequestInterstitial() {
+    // One press leads on: a second one (either button) would ask for another ad and report
+    // another ad play while the first request is still answered or the reload runs.
+    _requested = true;
     ThirdParty::ThirdPartyManager* services = ThirdParty::ThirdPartyManager::Instance();
     if (!services) {
         // Without the service object nothing would ever report: go on as if no ad were ready.
         InterstitialAdEvent();
         return;
     }
-    if (_interstitialListener == engine::ListenerHandle{})
-        _interstitialListener = services->OnInterstitialState().AddListener(
-            [this](ThirdParty::InterstitialState) { InterstitialAdEvent(); });
+    _interstitialListener = services->OnInterstitialState().AddListener(
+        [this](ThirdParty::InterstitialState) { InterstitialAdEvent(); });
     services->ShowInterstitial();
 }
 
@@ -48,8 +54,6 @@ void ResultController::InterstitialAdEvent() {
     if (auto* services = ThirdParty::ThirdPartyManager::Instance(); services && _interstitialListener != engine::ListenerHandle{})
         services->OnInterstitialState().RemoveListener(_interstitialListener);
     _interstitialListener = {};
-    if (_reloading) return;
-    _reloading = true;
     StartCoroutine(Reload());
 }
 

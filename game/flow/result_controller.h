@@ -28,7 +28,8 @@ private:
     engine::Coroutine Reload();
 
     engine::ListenerHandle _interstitialListener{};
-    bool _reloading = false;
+    /// A button was pressed: the one request of this result screen is under way.
+    bool _requested = false;
 };
 
 }  // namespace HC
