@@ -124,7 +124,7 @@ TEST(PlayAnalyticsTest, ALevelReportsItsStartAndEnd) {
     for (Case c :
          {Case{ArmyType::Enemy, "is_clear = True"}, Case{ArmyType::Own, "is_clear = False"}}) {
         SCOPED_TRACE(c.end);
-        HyperCasualTemplate::HeadlessGame level;
+        inkfront::headless::HeadlessGame level;
         level.SelectStage(4);
         level.Boot();
         ASSERT_TRUE(WaitForFetch(level));
@@ -151,7 +151,7 @@ TEST(PlayAnalyticsTest, ALevelReportsItsStartAndEnd) {
 TEST(PlayVibrationTest, TheVibrationSwitchDecidesWhetherALevelVibrates) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
-        HyperCasualTemplate::HeadlessGame level;
+        inkfront::headless::HeadlessGame level;
         level.SelectStage(1);
         level.Boot();
         HyperCasualTemplate::Data::IsVibrationOn(on);

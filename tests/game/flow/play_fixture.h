@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "app/headless/headless_game.h"
+#include "headless/headless_game.h"
 #include "e2e/battle_support.h"
 #include "game/flow/play_controller.h"
 #include "game/frame/main.h"
@@ -27,7 +27,7 @@ namespace HC::testing {
 
 /// Ticks until the remote fetch (a worker thread) has ended: analytics events are sent only
 /// after it. Returns whether it ended.
-inline bool WaitForFetch(HyperCasualTemplate::HeadlessGame& game) {
+inline bool WaitForFetch(inkfront::headless::HeadlessGame& game) {
     constexpr int kFrames = 5000;
     for (int i = 0; i < kFrames && !ThirdParty::ThirdPartyManager::Instance()->IsFetchDone(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -97,7 +97,7 @@ class PlayTest : public ::testing::Test {
         return actor->viewTransform()->position().xy();
     }
 
-    HyperCasualTemplate::HeadlessGame game;
+    inkfront::headless::HeadlessGame game;
 
   private:
     static constexpr float kParkX = 100.0f;

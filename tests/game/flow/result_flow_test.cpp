@@ -16,7 +16,7 @@
 namespace HC::testing {
 namespace {
 
-using HyperCasualTemplate::HeadlessGame;
+using inkfront::headless::HeadlessGame;
 constexpr std::string_view kRetryEvent =
     "Logging event - dad_play_interstitial: ad_type = retry_play";
 constexpr std::string_view kAdPlayEvent = "Logging event - dad_play_interstitial";
