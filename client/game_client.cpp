@@ -28,6 +28,7 @@
 
 #include "app/options/option_menu.h"
 #include "client/ui/ad_card.h"
+#include "client/ui/battle_hud.h"
 #include "client/ui/debug_panel.h"
 #include "client/ui/imgui_layer.h"
 #include "client/audio/mixer_audio_backend.h"
@@ -85,6 +86,7 @@ GameClient::GameClient(const ClientOptions& options)
     _imgui = std::make_unique<ImGuiLayer>(*_window, engine::AssetRoot());
     _sceneRenderer = std::make_unique<SceneRenderer>();
     _uiRenderer = std::make_unique<UiRenderer>(_imgui->uiFont());
+    _battleHud = std::make_unique<BattleHud>(_imgui->uiFont());
     _debugPanel = std::make_unique<DebugPanel>();
 
     engine::EngineOptions engineOptions;
@@ -265,6 +267,8 @@ void GameClient::Render() {
     _uiRenderer->DrawWorldLabels(_sceneRenderer->labels(), ImGui::GetBackgroundDrawList(), height,
                                  toImGui);
     _uiRenderer->Draw(*_engine, ImGui::GetBackgroundDrawList(), height, toImGui);
+    _battleHud->Draw(*_engine, _sceneRenderer->markers(), ImGui::GetBackgroundDrawList(), width,
+                     height, toImGui);
     _adCard->Draw(ImGui::GetBackgroundDrawList(), _imgui->uiFont(), ImGui::GetIO().DisplaySize);
     if (_paused) _debugPanel->DrawPausedBanner();
     _debugPanel->Draw(*_engine, _stats, _sceneRenderer->stats());
@@ -294,6 +298,10 @@ std::filesystem::path GameClient::NextScreenshotPath() const {
 void GameClient::SaveScreenshot(const std::filesystem::path& file) {
     SavePng(ReadFramebuffer(_window->drawableWidth(), _window->drawableHeight()), file);
     engine::Log::Info("screenshot saved: " + file.string());
+}
+
+const std::vector<FieldMarker>& GameClient::fieldMarkers() const {
+    return _sceneRenderer->markers();
 }
 
 const RenderStats& GameClient::renderStats() const {

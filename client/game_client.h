@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "client/client_options.h"
 #include "client/frame_stats.h"
@@ -23,11 +24,13 @@ class Window;
 class ImGuiLayer;
 class SceneRenderer;
 class UiRenderer;
+class BattleHud;
 class DebugPanel;
 class SoundCues;
 class MixerAudioBackend;
 class AdCardView;
 struct RenderStats;
+struct FieldMarker;
 
 /// One run of the game in a window. Construction opens the window, the GL context, ImGui, the
 /// audio device (when there is one) and the engine, and boots the first scene.
@@ -54,6 +57,8 @@ class GameClient {
     engine::Engine& engine() { return *_engine; }
     const FrameStats& stats() const { return _stats; }
     const RenderStats& renderStats() const;
+    /// The castles, tents and floors the last drawn frame showed, where it showed them.
+    const std::vector<FieldMarker>& fieldMarkers() const;
     bool debugPanelOpen() const;
     /// Esc with nothing open, or the window closed.
     bool quitRequested() const { return _quit; }
@@ -80,6 +85,7 @@ class GameClient {
     std::unique_ptr<ImGuiLayer> _imgui;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::unique_ptr<UiRenderer> _uiRenderer;
+    std::unique_ptr<BattleHud> _battleHud;
     std::unique_ptr<DebugPanel> _debugPanel;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<SoundCues> _soundCues;

@@ -11,6 +11,7 @@ constexpr glm::vec3 kSkin{0.96f, 0.78f, 0.62f};
 constexpr glm::vec3 kSteel{0.78f, 0.8f, 0.84f};
 constexpr glm::vec3 kLeather{0.42f, 0.27f, 0.15f};
 constexpr glm::vec3 kWood{0.58f, 0.4f, 0.22f};
+constexpr glm::vec3 kBowWood{0.93f, 0.78f, 0.45f};
 constexpr glm::vec3 kTrousers{0.25f, 0.22f, 0.28f};
 constexpr glm::vec3 kHorse{0.55f, 0.36f, 0.2f};
 constexpr glm::vec3 kMane{0.22f, 0.15f, 0.1f};
@@ -87,15 +88,19 @@ void Sword(ShapeBuilder& b) {
 }
 
 void Shield(ShapeBuilder& b) {
-    b.Cylinder(Place({-0.08f, -0.18f, 0.04f}, {0, 0, 90}, {0.34f, 0.04f, 0.34f}), kTeam, 10);
-    b.Cylinder(Place({-0.105f, -0.18f, 0.04f}, {0, 0, 90}, {0.1f, 0.02f, 0.1f}),
-               Paint::Fixed(kGold), 8);
+    // A large round shield carried before the chest, wider than the body, so that its steel rim
+    // shows around an infantryman seen from behind and its face from the front: the foot
+    // soldier's mark at the battle's size.
+    b.Cylinder(Place({0, 0.2f, 0.15f}, {90, 0, 0}, {0.64f, 0.03f, 0.64f}), Paint::Fixed(kSteel), 12);
+    b.Cylinder(Place({0, 0.2f, 0.17f}, {90, 0, 0}, {0.56f, 0.04f, 0.56f}), kTeam, 12);
+    b.Cylinder(Place({0, 0.2f, 0.2f}, {90, 0, 0}, {0.14f, 0.03f, 0.14f}), Paint::Fixed(kGold), 8);
 }
 
 void Bow(ShapeBuilder& b) {
     // An arc held level in front when the arm points forward: in arm space it bends along -y.
-    constexpr int kSegments = 6;
-    constexpr float kHalfSpan = 0.28f;
+    // Wider than the soldier and pale against the grass: the archer's mark at the battle's size.
+    constexpr int kSegments = 8;
+    constexpr float kHalfSpan = 0.42f;
     glm::vec3 previous{};
     for (int i = 0; i <= kSegments; ++i) {
         float u = -1.0f + 2.0f * i / kSegments;
@@ -104,12 +109,12 @@ void Bow(ShapeBuilder& b) {
             glm::vec3 mid = (p + previous) * 0.5f;
             glm::vec3 d = p - previous;
             float angle = glm::degrees(std::atan2(d.y, d.x));
-            b.Box(Place(mid, {0, 0, angle}, {glm::length(d) + 0.02f, 0.04f, 0.05f}),
-                  Paint::Fixed(kWood));
+            b.Box(Place(mid, {0, 0, angle}, {glm::length(d) + 0.02f, 0.06f, 0.07f}),
+                  Paint::Fixed(kBowWood));
         }
         previous = p;
     }
-    b.Box(Place({0, -0.36f, 0}, {}, {2 * kHalfSpan, 0.01f, 0.01f}), Paint::Fixed(kSteel));
+    b.Box(Place({0, -0.36f, 0}, {}, {2 * kHalfSpan, 0.015f, 0.015f}), Paint::Fixed(kSteel));
 }
 
 void Quiver(ShapeBuilder& b) {
@@ -124,13 +129,13 @@ void Lance(ShapeBuilder& b) {
 }
 
 void Horse(ShapeBuilder& b) {
-    b.Box(Place({0, 0.66f, 0}, {}, {0.32f, 0.3f, 0.78f}), Paint::Fixed(kHorse));
+    b.Box(Place({0, 0.66f, 0}, {}, {0.4f, 0.32f, 0.9f}), Paint::Fixed(kHorse));
     b.Box(Place({0, 0.86f, 0.37f}, {-35, 0, 0}, {0.18f, 0.36f, 0.17f}), Paint::Fixed(kHorse));
     b.Box(Place({0, 1.02f, 0.55f}, {12, 0, 0}, {0.16f, 0.16f, 0.32f}), Paint::Fixed(kHorse));
     b.Box(Place({0, 0.98f, 0.34f}, {-35, 0, 0}, {0.05f, 0.38f, 0.09f}), Paint::Fixed(kMane));
     b.Box(Place({0, 0.68f, -0.45f}, {-40, 0, 0}, {0.07f, 0.3f, 0.07f}), Paint::Fixed(kMane));
     // Saddle cloth in the army colour, and the rider's legs astride.
-    b.Box(Place({0, 0.82f, -0.04f}, {}, {0.36f, 0.05f, 0.34f}), kTeam);
+    b.Box(Place({0, 0.83f, -0.04f}, {}, {0.46f, 0.05f, 0.4f}), kTeam);
     b.Box(Place({-0.19f, 0.74f, 0.02f}, {20, 0, 0}, {0.1f, 0.28f, 0.12f}), Paint::Fixed(kTrousers));
     b.Box(Place({0.19f, 0.74f, 0.02f}, {20, 0, 0}, {0.1f, 0.28f, 0.12f}), Paint::Fixed(kTrousers));
 }
@@ -157,13 +162,13 @@ MeshData BuildSoldierPart(SoldierKind kind, SoldierPart part) {
         case SoldierPart::Body:
             Torso(b);
             if (kind == SoldierKind::Archer) Quiver(b);
+            if (kind == SoldierKind::Infantry) Shield(b);
             break;
         case SoldierPart::Head:
             HeadOf(b, kind);
             break;
         case SoldierPart::ArmLeft:
             Arm(b);
-            if (kind == SoldierKind::Infantry) Shield(b);
             if (kind == SoldierKind::Archer) Bow(b);
             break;
         case SoldierPart::ArmRight:

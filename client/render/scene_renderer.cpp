@@ -21,8 +21,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "game/soldiers/solider_status.h"
+#include "game/scene/hp_gauge_view.h"
+#include "game/structures/castle.h"
 #include "game/structures/castle_view.h"
 #include "game/structures/multipul_floor_status.h"
+#include "game/structures/tent.h"
+#include "game/structures/tent_view.h"
 
 namespace inkfront::client {
 
@@ -39,7 +43,7 @@ constexpr int kFlameTongues = 5;
 constexpr float kFlickerSpeed = 9.0f;
 // Soldiers are drawn larger than their templates' size so that the three kinds read apart on
 // a phone-sized window; their bodies in the physics keep the template's size.
-constexpr float kSoldierDrawScale = 1.6f;
+constexpr float kSoldierDrawScale = 2.0f;
 // Letter height of a floor's value, as a part of the floor's height on screen.
 constexpr float kFloorLabelHeight = 0.7f;
 
@@ -89,7 +93,22 @@ void AppendQuad(MeshData& out, const glm::mat4& world, glm::vec2 min, glm::vec2 
     out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+/// The fraction a hit-point bar shows (1 without a bar).
+float ShownHp(const HC::HpGaugeView* gauge) {
+    if (!gauge || !gauge->gaugeSlider()) return 1;
+    return std::clamp(gauge->gaugeSlider()->normalizedValue(), 0.0f, 1.0f);
+}
+
 }  // namespace
+
+glm::vec4 SoldierColor(bool own, int kind) {
+    // Infantry in the army's own colour, archers lighter and warmer toward the sky or the sun,
+    // cavalry deeper: three shades that stay within the army's hue.
+    static constexpr glm::vec4 kOwn[] = {kOwnArmyColor, {0.1f, 0.66f, 0.95f, 1}, {0.3f, 0.24f, 0.8f, 1}};
+    static constexpr glm::vec4 kEnemy[] = {kEnemyArmyColor, {0.97f, 0.5f, 0.1f, 1}, {0.66f, 0.08f, 0.3f, 1}};
+    const int k = std::clamp(kind, 0, 2);
+    return own ? kOwn[k] : kEnemy[k];
+}
 
 SceneRenderer::SceneRenderer()
     : _models(std::make_unique<ModelLibrary>()), _list(std::make_unique<DrawList>()) {}
@@ -99,6 +118,7 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::Draw(engine::Engine& engine, int framebufferWidth, int framebufferHeight) {
     _stats = {};
     _labels.clear();
+    _markers.clear();
     _framebufferWidth = framebufferWidth;
     _framebufferHeight = framebufferHeight;
 
@@ -144,8 +164,14 @@ void SceneRenderer::Visit(engine::SceneObject* object, const glm::mat4& parent, 
     if (auto* castle = object->GetComponent<HC::CastleView>()) {
         context.structure = Structure::Castle;
         context.castle = castle;
-    } else if (HasComponentNamed(object, "TentView")) {
+        if (castle->castle())
+            AddMarker(FieldMarker::Kind::Castle, castle->castle()->armyType() == HC::ArmyType::Own,
+                      Translation(world), ShownHp(castle->hpGaugeView()), {});
+    } else if (auto* tent = object->GetComponent<HC::TentView>()) {
         context.structure = Structure::Tent;
+        if (tent->tent())
+            AddMarker(FieldMarker::Kind::Tent, tent->tent()->armyType() == HC::ArmyType::Own,
+                      Translation(world), ShownHp(tent->hpGaugeView()), {});
     } else if (HasComponentNamed(object, "CanonView")) {
         context.structure = Structure::Canon;
     } else if (HasComponentNamed(object, "RaftView")) {
@@ -229,9 +255,11 @@ void SceneRenderer::DrawLook(const engine::SceneObject* object, const engine::Lo
             return;
         case Structure::Floor: {
             structure(StructureModel::Floor);
-            if (auto* status = object->GetComponentInParent<HC::MultipulFloorStatus>())
-                AddLabel(Translation(world), look.size().y * LargestScale(world),
-                         "x" + std::to_string(status->multipulValue()));
+            if (auto* status = object->GetComponentInParent<HC::MultipulFloorStatus>()) {
+                std::string value = "x" + std::to_string(status->multipulValue());
+                AddMarker(FieldMarker::Kind::Floor, false, Translation(world), 1, value);
+                AddLabel(Translation(world), look.size().y * LargestScale(world), std::move(value));
+            }
             return;
         }
         case Structure::None:
@@ -255,7 +283,7 @@ void SceneRenderer::DrawSoldier(const engine::Animator& animator, const engine::
     glm::mat4 model = glm::scale(world, glm::vec3(kSoldierDrawScale * height / rig.height));
     SoldierPose pose = PoseSoldier(kind, PoseStateFromName(animator.currentStateName()),
                                    animator.normalizedTime());
-    const glm::vec4 tint = own ? kOwnArmyColor : kEnemyArmyColor;
+    const glm::vec4 tint = SoldierColor(own, type);
     for (int p = 0; p < kSoldierPartCount; ++p) {
         const GpuMesh& mesh = _models->soldierPart(kind, static_cast<SoldierPart>(p));
         if (mesh.indexCount() > 0) _list->Add(mesh, {model * pose.parts[p], tint});
@@ -339,16 +367,27 @@ void SceneRenderer::DrawFire(const engine::ParticleEffect& effect, const glm::ma
     }
 }
 
-void SceneRenderer::AddLabel(glm::vec3 world, float worldHeight, std::string text) {
+bool SceneRenderer::ToScreen(glm::vec3 world, engine::Vector2& screen) const {
     glm::vec4 clip = _view.viewProjection * glm::vec4(world, 1);
-    if (clip.w <= 0) return;
+    if (clip.w <= 0) return false;
     glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    glm::vec4 top = _view.viewProjection * glm::vec4(world + _billboard.up * worldHeight, 1);
-    float pixels = std::fabs(top.y / top.w - ndc.y) * 0.5f * _view.viewport.height;
-    _labels.push_back({{_view.viewport.x + (ndc.x * 0.5f + 0.5f) * _view.viewport.width,
-                        _view.viewport.y + (ndc.y * 0.5f + 0.5f) * _view.viewport.height},
-                       pixels * kFloorLabelHeight,
-                       std::move(text)});
+    screen = {_view.viewport.x + (ndc.x * 0.5f + 0.5f) * _view.viewport.width,
+              _view.viewport.y + (ndc.y * 0.5f + 0.5f) * _view.viewport.height};
+    return true;
+}
+
+void SceneRenderer::AddLabel(glm::vec3 world, float worldHeight, std::string text) {
+    engine::Vector2 at, top;
+    if (!ToScreen(world, at) || !ToScreen(world + _billboard.up * worldHeight, top)) return;
+    float pixels = std::fabs(top.y - at.y);
+    _labels.push_back({at, pixels * kFloorLabelHeight, std::move(text)});
+}
+
+void SceneRenderer::AddMarker(FieldMarker::Kind kind, bool own, glm::vec3 world, float hp,
+                              std::string text) {
+    engine::Vector2 at;
+    if (!ToScreen(world, at)) return;
+    _markers.push_back({kind, own, at, hp, std::move(text)});
 }
 
 }  // namespace inkfront::client

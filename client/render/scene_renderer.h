@@ -29,6 +29,7 @@ class LineRenderer;
 namespace HC {
 class SoliderStatus;
 class CastleView;
+class HpGaugeView;
 }  // namespace HC
 
 namespace inkfront::client {
@@ -51,9 +52,29 @@ struct WorldLabel {
     std::string text;
 };
 
-/// The colours of the two armies.
+/// A structure of the field the player must be able to read (a castle, a tent, a multiplying
+/// floor) and where the screen shows it: the HUD draws the castles' bars from these and puts a
+/// marker at its edge for any that the HUD covers.
+struct FieldMarker {
+    enum class Kind { Castle, Tent, Floor };
+    Kind kind = Kind::Castle;
+    /// Of the player's army (castles; tents and floors are told apart by their place).
+    bool own = false;
+    /// Framebuffer pixels, origin bottom left.
+    engine::Vector2 screen{};
+    /// Castles and tents: the shown fraction of full hit points.
+    float hp = 1;
+    /// Floors: their value as the field shows it ("x2").
+    std::string text;
+};
+
+/// The colours of the two armies (their infantry; each kind has a shade of its army's colour).
 inline constexpr glm::vec4 kOwnArmyColor{0.2f, 0.42f, 0.95f, 1};
 inline constexpr glm::vec4 kEnemyArmyColor{0.9f, 0.2f, 0.18f, 1};
+
+/// The colour a soldier of `kind` (0 infantry, 1 archer, 2 cavalry) is drawn in: a shade of its
+/// army's colour, so that kinds read apart by colour as well as by silhouette.
+glm::vec4 SoldierColor(bool own, int kind);
 
 class SceneRenderer {
   public:
@@ -67,6 +88,7 @@ class SceneRenderer {
 
     const RenderStats& stats() const { return _stats; }
     const std::vector<WorldLabel>& labels() const { return _labels; }
+    const std::vector<FieldMarker>& markers() const { return _markers; }
 
   private:
     /// What the objects above the one being visited are.
@@ -95,6 +117,9 @@ class SceneRenderer {
     void DrawEffect(const engine::ParticleEffect& effect, const glm::mat4& world);
     void DrawFire(const engine::ParticleEffect& effect, const glm::mat4& world);
     void AddLabel(glm::vec3 world, float worldHeight, std::string text);
+    /// Where `world` lands on the framebuffer; false behind the camera.
+    bool ToScreen(glm::vec3 world, engine::Vector2& screen) const;
+    void AddMarker(FieldMarker::Kind kind, bool own, glm::vec3 world, float hp, std::string text);
 
     std::unique_ptr<ModelLibrary> _models;
     std::unique_ptr<DrawList> _list;
@@ -104,6 +129,7 @@ class SceneRenderer {
     int _framebufferWidth = 0, _framebufferHeight = 0;
     RenderStats _stats;
     std::vector<WorldLabel> _labels;
+    std::vector<FieldMarker> _markers;
 };
 
 }  // namespace inkfront::client

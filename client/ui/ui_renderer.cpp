@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/drawing/actor_generate_status.h"
+#include "game/drawing/generate_view.h"
 
 namespace inkfront::client {
 
@@ -26,6 +28,26 @@ constexpr float kDisabledTint = 0.6f;
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+/// A colour washed out to a light grey of its own brightness: how a control that cannot be used
+/// now is shown, so that it reads apart from an available one at a glance.
+engine::Color Greyed(engine::Color c) {
+    const float luminance = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    const float grey = 0.42f + 0.3f * luminance;
+    return {grey, grey, grey, c.a};
+}
+
+/// The generate button whose "cannot be used now" cover `image` is, or nullptr.
+const HC::GenerateView* CoveredButton(const engine::Image& image) {
+    auto* parent = image.transform()->parent();
+    auto* view = parent ? parent->gameObject()->GetComponent<HC::GenerateView>() : nullptr;
+    return view && view->disableImage() == &image ? view : nullptr;
+}
+
+/// Whether the generate button `view` cannot be used now (its cover is shown).
+bool Unavailable(const HC::GenerateView* view) {
+    return view && view->disableImage() && view->disableImage()->gameObject()->activeSelf();
 }
 
 ImU32 ToImColor(engine::Color c, float alpha, float tint) {
@@ -110,13 +132,19 @@ void UiRenderer::Draw(engine::Engine& engine, ImDrawList* list, int framebufferH
         canvas->CollectGraphics(_graphics);
         for (auto* g : _graphics) {
             auto tint = _tints.find(g);
-            ImU32 color = ToImColor(g->color(), g->EffectiveAlpha(),
-                                    tint == _tints.end() ? 1.0f : tint->second);
+            const float t = tint == _tints.end() ? 1.0f : tint->second;
             if (auto* image = dynamic_cast<engine::Image*>(g)) {
-                DrawImage(*image, color);
-                DrawGenerateIcon(*g, ToImColor(engine::Color::white(), g->EffectiveAlpha(), 1));
+                if (const HC::GenerateView* covered = CoveredButton(*image)) {
+                    DrawCost(*image, *covered);
+                    ++_lastCount;
+                    continue;
+                }
+                const bool greyed = Unavailable(g->gameObject()->GetComponent<HC::GenerateView>());
+                const float alpha = g->EffectiveAlpha();
+                DrawImage(*image, ToImColor(greyed ? Greyed(g->color()) : g->color(), alpha, t));
+                DrawGenerateIcon(*g, ToImColor(engine::Color::white(), alpha * (greyed ? 0.45f : 1), 1));
             } else if (auto* text = dynamic_cast<engine::Text*>(g)) {
-                DrawText(*text, canvas, color);
+                DrawText(*text, canvas, ToImColor(g->color(), g->EffectiveAlpha(), t));
             } else {
                 continue;
             }
@@ -256,6 +284,27 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Canvas* canvas
         _list->AddText(_font, size, {x, y}, color, begin, end);
         y += lineHeight;
     }
+}
+
+void UiRenderer::DrawCost(const engine::Image& cover, const HC::GenerateView& view) {
+    // At its limit the button shows its "MAX" tag; otherwise the gauge it needs, as the share of
+    // the gauge that one placement costs.
+    if (view.maxGenerateImage() && view.maxGenerateImage()->gameObject()->activeSelf()) return;
+    auto* status = view.GetComponent<HC::ActorGenerateStatus>();
+    if (!status || !_font) return;
+    Box b = ToBox(cover);
+    const float h = b.max.y - b.min.y;
+    if (h < 1) return;
+    const std::string text =
+        std::to_string(std::max(1, static_cast<int>(std::lround(status->generateCost() * 100)))) + "%";
+    const float size = h * 0.26f;
+    const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+    const ImVec2 min{(b.min.x + b.max.x - extent.x) * 0.5f - size * 0.3f, b.max.y - size * 1.35f};
+    const ImVec2 max{(b.min.x + b.max.x + extent.x) * 0.5f + size * 0.3f, b.max.y - size * 0.2f};
+    const ImU32 alpha = static_cast<ImU32>(std::clamp(cover.EffectiveAlpha() / 0.6f, 0.0f, 1.0f) * 255);
+    _list->AddRectFilled(min, max, IM_COL32(40, 40, 46, 0) | (alpha << IM_COL32_A_SHIFT), size * 0.3f);
+    _list->AddText(_font, size, {(b.min.x + b.max.x - extent.x) * 0.5f, min.y + (max.y - min.y - extent.y) * 0.5f},
+                   IM_COL32(255, 255, 255, 0) | (alpha << IM_COL32_A_SHIFT), text.c_str());
 }
 
 void UiRenderer::DrawGenerateIcon(const engine::Graphic& graphic, ImU32 color) {

@@ -17,6 +17,10 @@ class Text;
 class Canvas;
 }  // namespace engine
 
+namespace HC {
+class GenerateView;
+}
+
 namespace inkfront::client {
 
 struct WorldLabel;
@@ -47,6 +51,9 @@ class UiRenderer {
     void DrawImage(const engine::Image& image, ImU32 color);
     void DrawText(const engine::Text& text, const engine::Canvas* canvas, ImU32 color);
     void DrawGenerateIcon(const engine::Graphic& graphic, ImU32 color);
+    /// The cover of a generate button that cannot be used now: instead of darkening, the
+    /// reason - the gauge one placement costs (the "MAX" tag says the other reason itself).
+    void DrawCost(const engine::Image& cover, const HC::GenerateView& view);
     void CollectTints(const engine::Canvas& canvas);
 
     ImFont* _font;

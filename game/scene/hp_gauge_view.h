@@ -19,6 +19,8 @@ class HpGaugeView : public engine::Component {
     void SetGaugeView(float value);
     /// Turns the bar to the main camera's rotation (nothing without a main camera).
     void FaceCamera();
+    /// The bar's slider (nullptr without one); a front end reads the shown value from it.
+    engine::Slider* gaugeSlider() const { return _gaugeSlider; }
 
   protected:
     /// Late in each frame the bar faces the main camera.

@@ -3,6 +3,7 @@
 // game's own assets plus the scenes a test writes.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,14 @@
 #include "support/temp_assets.h"
 
 namespace clienttest {
+
+/// Queues a key press for the client's next frame.
+inline void PressKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
 
 /// Points the process at a headless display and a temporary user folder.
 inline void UseHeadlessDevices() {

@@ -29,7 +29,7 @@ std::string CloseScene() {
                  kinds[k] + R"(Solider"})";
     }
     return R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
-        "transform": {"position": [0, -1.5, -1.5], "euler": [-40, 0, 0]},
+        "transform": {"position": [0, -1.6, -1.9], "euler": [-36, 0, 0]},
         "components": [{"type": "Camera", "settings": {"fieldOfView": 50, "nearClipPlane": 0.1,
           "farClipPlane": 30, "backgroundColor": [0.5, 0.7, 0.4, 1]}}]})" +
            own + R"(,{"name": "EnemyArmy", "transform": {"euler": [0, 0, 180]}, "children": [)" +

@@ -143,14 +143,22 @@ TEST_F(StageClient, StageOneWithDrawnSoldiersShowsBothArmiesTheGaugeAndTheButton
     };
     EXPECT_GT(Share(shot, filled, near(expectFill)), 0.9);
 
-    // The five generate buttons, each in the colour of its images (the cover over the ones
-    // the gauge cannot pay for), away from the icon and the marks.
+    // The five generate buttons, each in the colour of its image, away from the icon and the
+    // marks; one the gauge cannot pay for (its cover shown) is washed out to a light grey.
     auto buttons = inkfront::client::FindGenerateButtons(eng);
     ASSERT_EQ(buttons.size(), 5u);
+    auto lightGrey = [](int r, int g, int b) {
+        return r > 100 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
+    };
     for (auto* button : buttons) {
         engine::Rect r = engine::ScreenRectOf(button);
         engine::Rect corner{r.x + r.width * 0.1f, r.y + r.height * 0.1f, r.width * 0.12f,
                             r.height * 0.12f};
+        engine::SceneObject* cover = button->transform()->Find("Disable")->gameObject();
+        if (cover->activeSelf()) {
+            EXPECT_GT(Share(shot, corner, lightGrey), 0.8) << button->name();
+            continue;
+        }
         glm::vec3 want = ComposedUiColor(eng, corner.center());
         EXPECT_GT(Share(shot, corner, near(want)), 0.8) << button->name();
     }
@@ -179,13 +187,6 @@ TEST_F(StageClient, TheBeginScreenWaitsWithItsPlayButtonUntilPressed) {
               }),
         0.8);
     EXPECT_FALSE(client.playPressed());
-}
-
-void PressKey(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
 }
 
 TEST_F(StageClient, KeysPauseTheFramesPressGenerateButtonsAndOpenThePanel) {
