@@ -74,8 +74,7 @@ class HudClient : public ::testing::Test {
         options.frames = 1;
         options.stage = 1;
         _client = std::make_unique<GameClient>(options);
-        for (int i = 0; i < 600 && !_client->playPressed(); ++i) _client->ScriptedFrame();
-        ASSERT_TRUE(_client->playPressed());
+        ASSERT_TRUE(RunFramesUntil(*_client, [&] { return _client->playPressed(); }));
         for (int i = 0; i < 30; ++i) _client->ScriptedFrame();
     }
     void TearDown() override {

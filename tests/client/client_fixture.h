@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,19 @@
 #include "support/temp_assets.h"
 
 namespace clienttest {
+
+/// Runs frames of `client` until `done()` holds, for at most `seconds` of wall time: the
+/// loading scene waits for the configuration fetch, which a worker thread answers in real time
+/// (slower on a loaded machine), so a count of frames is no bound. Returns whether it held.
+template <class F>
+bool RunFramesUntil(inkfront::client::GameClient& client, F&& done, double seconds = 30) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        client.ScriptedFrame();
+    }
+    return true;
+}
 
 /// Queues a key press for the client's next frame.
 inline void PressKey(SDL_Keycode key) {

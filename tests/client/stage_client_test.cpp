@@ -90,8 +90,7 @@ TEST_F(StageClient, StageOneWithDrawnSoldiersShowsBothArmiesTheGaugeAndTheButton
     auto& eng = client.engine();
 
     // Boot: the loading scene hands over to the battle; the play button is pressed once shown.
-    for (int i = 0; i < 600 && !client.playPressed(); ++i) client.ScriptedFrame();
-    ASSERT_TRUE(client.playPressed());
+    ASSERT_TRUE(RunFramesUntil(client, [&] { return client.playPressed(); }));
     EXPECT_EQ(eng.activeSceneName(), "Main");
 
     // Halfway through the first stroke the drawn line shows on the ground (the camera follows
@@ -171,7 +170,9 @@ TEST_F(StageClient, TheBeginScreenWaitsWithItsPlayButtonUntilPressed) {
     options.pressPlay = false;
     GameClient client(options);
     auto& eng = client.engine();
-    for (int i = 0; i < 240; ++i) client.ScriptedFrame();
+    ASSERT_TRUE(
+        RunFramesUntil(client, [&] { return inkfront::client::FindPlayButton(eng) != nullptr; }));
+    for (int i = 0; i < 30; ++i) client.ScriptedFrame();
     auto* play = inkfront::client::FindPlayButton(eng);
     ASSERT_NE(play, nullptr);
     client.RequestScreenshot(_data.path() / "begin.png");
@@ -195,7 +196,7 @@ TEST_F(StageClient, KeysPauseTheFramesPressGenerateButtonsAndOpenThePanel) {
     options.stage = 1;
     GameClient client(options);
     auto& eng = client.engine();
-    for (int i = 0; i < 600 && !client.playPressed(); ++i) client.ScriptedFrame();
+    ASSERT_TRUE(RunFramesUntil(client, [&] { return client.playPressed(); }));
     for (int i = 0; i < 30; ++i) client.ScriptedFrame();  // the gauge pays for every kind
 
     // Key 2 selects the second button from the left: its selection frame shows.
