@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "headless/headless_game.h"
+#include "headless/replay.h"
 #include "headless/tuning_keys.h"
 
 #include <fmt/format.h>
@@ -135,6 +136,7 @@ LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
     CastleManager* castles = main->castleManager();
     result.ownCastleHp = castles->GetCastle(ArmyType::Own)->actorStatus()->hp();
     result.enemyCastleHp = castles->GetCastle(ArmyType::Enemy)->actorStatus()->hp();
+    result.stateHash = BattleHash(*main);
     result.errors = game.log().texts(engine::LogLevel::Error);
     return result;
 }

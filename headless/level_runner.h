@@ -71,6 +71,8 @@ struct LevelResult {
     float ownCastleHp = 0;
     float enemyCastleHp = 0;
     float gaugeSpent = 0;
+    /// BattleHash of the battle at the end: runs that played out alike end with the same one.
+    uint64_t stateHash = 0;
     std::vector<std::string> errors;  // error-level log lines
 };
 
