@@ -360,8 +360,9 @@ bool BotPolicy::SetFire() {
         });
     };
     std::vector<Vector2> spots;
-    for (const SeenSolider& s : _seen->soliders)
-        if (s.army == HC::ArmyType::Enemy) spots.push_back(s.position);
+    if (_skill.crowdFire)
+        for (const SeenSolider& s : _seen->soliders)
+            if (s.army == HC::ArmyType::Enemy) spots.push_back(s.position);
     for (const SeenActor& t : _seen->tents) {
         if (t.army != HC::ArmyType::Enemy) continue;
         const Vector2 home = (_seen->ownCastle.position - t.position).normalized();

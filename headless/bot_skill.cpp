@@ -11,10 +11,10 @@ namespace {
 // 60 frames a second: a novice reacts in about 0.8 s, a regular player in 0.4 s, an expert in
 // 0.15 s.
 constexpr std::array<BotSkill, 3> kSkills = {{
-    // name      reaction pause aim    cavalry counters cutsAhead canons fire
-    {"novice", 48, 30, 0.30f, false, false, false, false, false},
-    {"regular", 24, 12, 0.15f, true, true, true, true, false},
-    {"expert", 9, 2, 0.05f, true, true, true, true, true},
+    // name      reaction pause aim    cavalry counters cutsAhead canons fire  crowdFire
+    {"novice", 48, 30, 0.30f, false, false, false, false, false, false},
+    {"regular", 24, 12, 0.15f, true, true, true, true, true, false},
+    {"expert", 9, 2, 0.05f, true, true, true, true, true, true},
 }};
 
 }  // namespace

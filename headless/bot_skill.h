@@ -26,8 +26,10 @@ struct BotSkill {
     bool cutsAhead;
     /// Draws cannons beside tents.
     bool canons;
-    /// Sets fires under crowds and at tents.
+    /// Sets fires at tents.
     bool fire;
+    /// Sets fires under crowds of standing enemies too.
+    bool crowdFire;
 };
 
 /// A reaction varies by up to this share of the skill's mean, either way.
