@@ -151,11 +151,12 @@ TEST(BotSkillTest, EverySkillWinsTheFirstStage) {
     }
 }
 
-// Stage 8 (a narrow pass between two regions) is lost by a novice, who cuts only once blocked
-// and meets the enemy late with any kind, and won by an expert.
+// Stage 11 (cavalry riding out at the start, three tents, archers at the castle) is lost by a
+// novice, who meets the riders late with any kind and has neither cannons nor fire, and won by
+// an expert.
 TEST(BotSkillTest, ANoviceLosesAStageAnExpertWins) {
-    EXPECT_EQ(PlayStage(8, "novice", 1, 1).result, "lose");
-    EXPECT_EQ(PlayStage(8, "expert", 1, 1).result, "win");
+    EXPECT_EQ(PlayStage(11, "novice", 1, 1).result, "lose");
+    EXPECT_EQ(PlayStage(11, "expert", 1, 1).result, "win");
 }
 
 TEST(BotSkillTest, TheBotsChoicesComeFromItsOwnSeed) {
