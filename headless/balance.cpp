@@ -90,6 +90,8 @@ nlohmann::json LevelResultJson(const LevelResult& r) {
             {"own_castle_hp", r.ownCastleHp},
             {"enemy_castle_hp", r.enemyCastleHp},
             {"gauge_spent", r.gaugeSpent},
+            {"tents", r.tents},
+            {"tents_unspawned", r.tentsUnspawned},
             {"state_hash", HashText(r.stateHash)},
             {"errors", r.errors}};
 }
@@ -114,6 +116,8 @@ LevelResult LevelResultFromJson(const nlohmann::json& j) {
         r.ownCastleHp = j.at("own_castle_hp").get<float>();
         r.enemyCastleHp = j.at("enemy_castle_hp").get<float>();
         r.gaugeSpent = j.at("gauge_spent").get<float>();
+        r.tents = j.at("tents").get<int>();
+        r.tentsUnspawned = j.at("tents_unspawned").get<int>();
         const std::string hash = j.at("state_hash").get<std::string>();
         size_t used = 0;
         r.stateHash = std::stoull(hash, &used, 16);
@@ -192,7 +196,7 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         BalanceRow& row = rows[i];
-        std::vector<int> frames;
+        std::vector<int> frames, unspawned;
         std::set<uint64_t> ends;
         for (const BalanceOutcome* o : members[i]) {
             ++row.runs;
@@ -203,6 +207,7 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
             const LevelResult& r = o->result;
             row.wins += r.result == "win";
             frames.push_back(r.frames);
+            unspawned.push_back(r.tentsUnspawned);
             ends.insert(r.stateHash);
             row.ownPlaced += r.ownPlaced;
             row.ownLost += r.ownLost;
@@ -214,6 +219,7 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
         row.medianFrames = Median(frames);
         row.worstFrames = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
         row.distinctRuns = static_cast<int>(ends.size());
+        row.medianTentsUnspawned = Median(unspawned);
         if (done > 0) {
             row.ownPlaced /= done;
             row.ownLost /= done;
@@ -233,15 +239,16 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows) {
     size_t series = 6;
     for (const BalanceRow& r : rows) series = std::max(series, SeriesLabel(r).size());
     std::string out = fmt::format(
-        "{:<12} {:<{}} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>9} {:>7}\n", "stage",
-        "series", series, "runs", "win rate", "median frames", "worst frames", "own placed",
-        "own lost", "gauge spent", "distinct", "errors");
+        "{:<12} {:<{}} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>9} {:>10} {:>7}\n",
+        "stage", "series", series, "runs", "win rate", "median frames", "worst frames",
+        "own placed", "own lost", "gauge spent", "distinct", "unspawned", "errors");
     for (const BalanceRow& r : rows) {
         out += fmt::format(
             "{:<12} {:<{}} {:>5} {:>9.2f} {:>14.1f} {:>13} {:>11.1f} {:>9.1f} {:>12.2f} {:>9} "
-            "{:>7}",
+            "{:>10.1f} {:>7}",
             r.label(), SeriesLabel(r), series, r.runs, r.winRate, r.medianFrames, r.worstFrames,
-            r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns, r.errors);
+            r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns, r.medianTentsUnspawned,
+            r.errors);
         if (r.failures > 0) out += fmt::format("  ({} failed to run)", r.failures);
         out += "\n";
     }
@@ -251,14 +258,15 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows) {
 std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
     std::string out =
         "stage,creative,skill,sweep,runs,wins,failures,win_rate,median_frames,worst_frames,"
-        "own_placed,own_lost,gauge_spent,distinct_runs,errors\n";
+        "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,errors\n";
     for (const BalanceRow& r : rows) {
         std::string sweep;
         for (const auto& [key, value] : r.sweep) sweep += (sweep.empty() ? "" : " ") + key + "=" + value;
-        out += fmt::format("{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{}\n",
-                           r.stage, r.creative, r.skill, sweep, r.runs, r.wins, r.failures,
-                           r.winRate, r.medianFrames, r.worstFrames, r.ownPlaced, r.ownLost,
-                           r.gaugeSpent, r.distinctRuns, r.errors);
+        out += fmt::format(
+            "{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{:.1f},{}\n", r.stage,
+            r.creative, r.skill, sweep, r.runs, r.wins, r.failures, r.winRate, r.medianFrames,
+            r.worstFrames, r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns,
+            r.medianTentsUnspawned, r.errors);
     }
     return out;
 }
@@ -282,6 +290,7 @@ std::string BalanceJsonLines(const std::vector<BalanceRow>& rows) {
                             {"own_lost", r.ownLost},
                             {"gauge_spent", r.gaugeSpent},
                             {"distinct_runs", r.distinctRuns},
+                            {"tents_unspawned", r.medianTentsUnspawned},
                             {"errors", r.errors}};
         out += j.dump() + "\n";
     }

@@ -69,6 +69,8 @@ struct BalanceRow {
     double ownPlaced = 0, ownLost = 0, gaugeSpent = 0;
     /// Finished runs whose final battle states differ from each other's.
     int distinctRuns = 0;
+    /// Tents that fell before their first spawn, the median over the finished runs.
+    double medianTentsUnspawned = 0;
     /// Error lines logged, summed over the runs.
     int errors = 0;
     /// "stage 3" or "creative 2".

@@ -47,9 +47,11 @@ TEST(BalanceTest, EachRunIsOneSimCommand) {
 }
 
 LevelResult Result(const char* result, int frames, int placed = 10, int lost = 2,
-                   float gauge = 1.0f, uint64_t hash = 1) {
+                   float gauge = 1.0f, uint64_t hash = 1, int unspawned = 0) {
     LevelResult r;
     r.stateHash = hash;
+    r.tents = 2;
+    r.tentsUnspawned = unspawned;
     r.result = result;
     r.frames = frames;
     r.ownPlaced = placed;
@@ -60,8 +62,8 @@ LevelResult Result(const char* result, int frames, int placed = 10, int lost = 2
 
 TEST(BalanceTest, SummaryPerStage) {
     std::vector<BalanceOutcome> outcomes = {
-        {{3, 0, 1}, Result("win", 600, 10, 0, 1.0f, 7), ""},
-        {{3, 0, 2}, Result("lose", 900, 20, 20, 2.0f, 8), ""},
+        {{3, 0, 1}, Result("win", 600, 10, 0, 1.0f, 7, 2), ""},
+        {{3, 0, 2}, Result("lose", 900, 20, 20, 2.0f, 8, 1), ""},
         {{1, 2, 1}, Result("win", 1000), ""},
         {{3, 0, 3}, Result("win", 700, 30, 4, 3.0f, 7), ""},
         {{3, 0, 4}, {}, "inkfront sim exited with status 2"},
@@ -85,6 +87,8 @@ TEST(BalanceTest, SummaryPerStage) {
     EXPECT_EQ(s3.errors, 1);
     // Two of the three finished runs ended alike.
     EXPECT_EQ(s3.distinctRuns, 2);
+    // Tents fallen before their first spawn: 2, 1 and 0, the median 1.
+    EXPECT_DOUBLE_EQ(s3.medianTentsUnspawned, 1);
     EXPECT_EQ(rows[1].label(), "creative 2");
     EXPECT_DOUBLE_EQ(rows[1].winRate, 1.0);
     // Another skill and another sweep point are rows of their own.
@@ -96,8 +100,8 @@ TEST(BalanceTest, SummaryPerStage) {
     std::string csv = BalanceCsv(rows);
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
               "stage,creative,skill,sweep,runs,wins,failures,win_rate,median_frames,worst_frames,"
-              "own_placed,own_lost,gauge_spent,distinct_runs,errors");
-    EXPECT_NE(csv.find("\n3,0,expert,,4,2,1,0.5000,700.0,900,20.00,8.00,2.000,2,1\n"),
+              "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,errors");
+    EXPECT_NE(csv.find("\n3,0,expert,,4,2,1,0.5000,700.0,900,20.00,8.00,2.000,2,1.0,1\n"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\n3,0,expert,SoliderHp=150,1,1,"), std::string::npos) << csv;
@@ -119,6 +123,7 @@ TEST(BalanceTest, SummaryPerStage) {
     EXPECT_DOUBLE_EQ(first["own_placed"].get<double>(), 20);
     EXPECT_DOUBLE_EQ(first["own_lost"].get<double>(), 8);
     EXPECT_EQ(first["distinct_runs"], 2);
+    EXPECT_DOUBLE_EQ(first["tents_unspawned"].get<double>(), 1);
     EXPECT_EQ(first["errors"], 1);
     for (int i = 0; i < 3; ++i) std::getline(lines, line);
     EXPECT_EQ(nlohmann::json::parse(line)["sweep"], nlohmann::json({{"SoliderHp", 150}}));
@@ -144,12 +149,14 @@ TEST(BalanceTest, ResultLines) {
     LevelResult r = ParseSimResult(
         R"({"enemy_castle_hp":0.0,"enemy_lost":6,"errors":["E"],"frames":1056,"gauge_spent":1.5,)"
         R"("level":1,"own_castle_hp":2000.0,"own_lost":1,"own_placed":40,"result":"win","stage":1,)"
-        R"("state_hash":"00000000000000ff"})");
+        R"("tents":3,"tents_unspawned":1,"state_hash":"00000000000000ff"})");
     EXPECT_EQ(r.result, "win");
     EXPECT_EQ(r.frames, 1056);
     EXPECT_EQ(r.ownPlaced, 40);
     EXPECT_EQ(r.errors, std::vector<std::string>{"E"});
     EXPECT_EQ(r.stateHash, 0xffu);
+    EXPECT_EQ(r.tents, 3);
+    EXPECT_EQ(r.tentsUnspawned, 1);
     EXPECT_EQ(ParseSimResult(LevelResultJson(r).dump()).stateHash, r.stateHash);
     EXPECT_THROW(ParseSimResult("stage 1 level 1 result win frames 10"), std::runtime_error);
     EXPECT_THROW(ParseSimResult(R"({"result":"win"})"), std::runtime_error);
@@ -170,7 +177,8 @@ std::filesystem::path FakeSim() {
            "100 + $7)),"
            "\\\"own_placed\\\":10,\\\"own_lost\\\":1,\\\"enemy_lost\\\":5,\\\"own_castle_hp\\\":"
            "2000.0,"
-           "\\\"enemy_castle_hp\\\":0.0,\\\"gauge_spent\\\":1.5,\\\"state_hash\\\":"
+           "\\\"enemy_castle_hp\\\":0.0,\\\"gauge_spent\\\":1.5,\\\"tents\\\":1,"
+           "\\\"tents_unspawned\\\":0,\\\"state_hash\\\":"
            "\\\"000000000000000$7\\\",\\\"errors\\\":[]}\"\n";
     out.close();
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
