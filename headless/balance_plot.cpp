@@ -46,8 +46,8 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-template <typename T>
-size_t IndexOf(std::vector<T>& list, const T& value) {
+/// The place of `value` in `list`, added at the end when it is new.
+size_t IndexOf(std::vector<std::string>& list, const std::string& value) {
     auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end()) return static_cast<size_t>(it - list.begin());
     list.push_back(value);
@@ -104,10 +104,12 @@ double MedianSeconds(const BalanceRow& r) {
 }  // namespace
 
 std::string BalancePlotSvg(const std::vector<BalanceRow>& rows) {
-    std::vector<std::string> stages, series;
+    std::vector<std::string> stages, ticks, series;
     double longest = 0;
     for (const BalanceRow& r : rows) {
-        IndexOf(stages, r.label());
+        if (IndexOf(stages, r.label()) == ticks.size())
+            ticks.push_back(r.creative > 0 ? "C" + std::to_string(r.creative)
+                                           : std::to_string(r.stage));
         IndexOf(series, SeriesLabel(r));
         longest = std::max(longest, MedianSeconds(r));
     }
@@ -125,14 +127,10 @@ std::string BalancePlotSvg(const std::vector<BalanceRow>& rows) {
     svg += Panel(rows, stages, series, lowerTop, AxisTop(longest), "Median duration per stage",
                  " s", MedianSeconds);
     const int baseY = lowerTop + kPanelHeight;
-    for (size_t i = 0; i < stages.size(); ++i) {
-        const std::string& label = stages[i];
-        const std::string tick = label.rfind("creative ", 0) == 0 ? "C" + label.substr(9)
-                                                                  : label.substr(6);
+    for (size_t i = 0; i < ticks.size(); ++i)
         svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",
                            kLeft + static_cast<int>(i) * kColumnWidth + kColumnWidth / 2,
-                           baseY + 16, tick);
-    }
+                           baseY + 16, ticks[i]);
     svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">stage (C = creative)</text>\n",
                        kLeft + plotWidth / 2, baseY + 34);
     for (size_t k = 0; k < series.size(); ++k) {
