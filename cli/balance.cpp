@@ -148,8 +148,8 @@ int RunCommand(const BalanceArgs& args) {
     const Plan plan = MakePlan(args);
     std::optional<ShardSpec> shard;
     if (!args.shard.empty()) shard = ParseShard(args.shard);
-    const auto [first, last] =
-        shard ? ShardSlice(plan.runs.size(), *shard) : std::pair<size_t, size_t>{0, plan.runs.size()};
+    const auto [first, last] = shard ? ShardSlice(plan.runs.size(), *shard)
+                                     : std::pair<size_t, size_t>{0, plan.runs.size()};
     const std::vector<BalanceRun> runs(plan.runs.begin() + first, plan.runs.begin() + last);
 
     BalanceOptions options;

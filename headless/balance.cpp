@@ -29,6 +29,13 @@ double Median(std::vector<int> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+/// "SoliderHp=150 CanonHp=2".
+std::string SweepText(const SweepPoint& point) {
+    std::string out;
+    for (const auto& [key, value] : point) out += (out.empty() ? "" : " ") + key + "=" + value;
+    return out;
+}
+
 }  // namespace
 
 std::string BalanceRow::label() const {
@@ -75,7 +82,8 @@ std::vector<std::string> SimArguments(const BalanceRun& run, const BalanceOption
     if (options.policy == "bot" && !run.skill.empty())
         args.insert(args.end(), {"--skill", run.skill});
     for (const std::string& p : options.prefs) args.insert(args.end(), {"--pref", p});
-    for (const auto& [key, value] : run.sweep) args.insert(args.end(), {"--pref", key + "=" + value});
+    for (const auto& [key, value] : run.sweep)
+        args.insert(args.end(), {"--pref", key + "=" + value});
     return args;
 }
 
@@ -230,9 +238,8 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
 }
 
 std::string SeriesLabel(const BalanceRow& row) {
-    std::string out = row.skill.empty() ? "-" : row.skill;
-    for (const auto& [key, value] : row.sweep) out += " " + key + "=" + value;
-    return out;
+    const std::string sweep = SweepText(row.sweep);
+    return (row.skill.empty() ? "-" : row.skill) + (sweep.empty() ? "" : " " + sweep);
 }
 
 std::string BalanceTable(const std::vector<BalanceRow>& rows) {
@@ -260,8 +267,7 @@ std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
         "stage,creative,skill,sweep,runs,wins,failures,win_rate,median_frames,worst_frames,"
         "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,errors\n";
     for (const BalanceRow& r : rows) {
-        std::string sweep;
-        for (const auto& [key, value] : r.sweep) sweep += (sweep.empty() ? "" : " ") + key + "=" + value;
+        const std::string sweep = SweepText(r.sweep);
         out += fmt::format(
             "{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{:.1f},{}\n", r.stage,
             r.creative, r.skill, sweep, r.runs, r.wins, r.failures, r.winRate, r.medianFrames,

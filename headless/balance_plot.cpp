@@ -16,8 +16,8 @@ constexpr int kPanelHeight = 160;
 constexpr int kPanelGap = 48;
 constexpr int kLeft = 56, kTop = 36, kBottom = 40, kLegendWidth = 190;
 constexpr double kFramesPerSecond = 60.0;
-constexpr std::array<std::string_view, 8> kColours = {
-    "#d0021b", "#f5a623", "#4a90d9", "#417505", "#9013fe", "#8b572a", "#50e3c2", "#4a4a4a"};
+constexpr std::array<std::string_view, 8> kColours = {"#d0021b", "#f5a623", "#4a90d9", "#417505",
+                                                      "#9013fe", "#8b572a", "#50e3c2", "#4a4a4a"};
 
 /// A round upper end for the duration axis (seconds).
 double AxisTop(double value) {
@@ -131,8 +131,9 @@ std::string BalancePlotSvg(const std::vector<BalanceRow>& rows) {
         svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",
                            kLeft + static_cast<int>(i) * kColumnWidth + kColumnWidth / 2,
                            baseY + 16, ticks[i]);
-    svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">stage (C = creative)</text>\n",
-                       kLeft + plotWidth / 2, baseY + 34);
+    svg +=
+        fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">stage (C = creative)</text>\n",
+                    kLeft + plotWidth / 2, baseY + 34);
     for (size_t k = 0; k < series.size(); ++k) {
         const int y = kTop + static_cast<int>(k) * 18;
         svg += fmt::format(

@@ -14,8 +14,11 @@ namespace {
 constexpr int kShardFormat = 1;
 
 nlohmann::json RunJson(const BalanceRun& run) {
-    return {{"stage", run.stage}, {"creative", run.creative}, {"seed", run.seed},
-            {"skill", run.skill}, {"sweep", run.sweep}};
+    return {{"stage", run.stage},
+            {"creative", run.creative},
+            {"seed", run.seed},
+            {"skill", run.skill},
+            {"sweep", run.sweep}};
 }
 
 BalanceRun RunFromJson(const nlohmann::json& j) {
@@ -76,9 +79,9 @@ std::pair<size_t, size_t> ShardSlice(size_t total, ShardSpec shard) {
 
 std::string ShardLines(const nlohmann::json& plan, ShardSpec shard, size_t total, size_t first,
                        const std::vector<BalanceOutcome>& outcomes) {
-    nlohmann::json header = {{"balance_shard", kShardFormat}, {"version", INKFRONT_VERSION},
-                             {"plan", plan},                  {"shard", shard.index},
-                             {"of", shard.count},             {"runs", total}};
+    nlohmann::json header = {
+        {"balance_shard", kShardFormat}, {"version", INKFRONT_VERSION}, {"plan", plan},
+        {"shard", shard.index},          {"of", shard.count},           {"runs", total}};
     std::string out = header.dump() + "\n";
     for (size_t i = 0; i < outcomes.size(); ++i) {
         nlohmann::json line = {{"index", first + i}, {"run", RunJson(outcomes[i].run)}};
@@ -106,15 +109,14 @@ std::vector<BalanceOutcome> MergeShards(const std::vector<ShardFile>& files) {
             outcomes.resize(h.runs);
             shardFrom.resize(h.shard.count);
         } else if (h.json.at("version") != first->json.at("version")) {
-            throw std::invalid_argument(fmt::format(
-                "{} comes from inkfront {}, {} from inkfront {}", file.name,
-                h.json.at("version").get<std::string>(), files.front().name,
-                first->json.at("version").get<std::string>()));
-        } else if (h.json.at("plan") != first->json.at("plan") || h.shard.count != first->shard.count ||
-                   h.runs != first->runs) {
-            const bool sweeps =
-                h.json.at("plan").value("sweep", nlohmann::json()) !=
-                first->json.at("plan").value("sweep", nlohmann::json());
+            throw std::invalid_argument(
+                fmt::format("{} comes from inkfront {}, {} from inkfront {}", file.name,
+                            h.json.at("version").get<std::string>(), files.front().name,
+                            first->json.at("version").get<std::string>()));
+        } else if (h.json.at("plan") != first->json.at("plan") ||
+                   h.shard.count != first->shard.count || h.runs != first->runs) {
+            const bool sweeps = h.json.at("plan").value("sweep", nlohmann::json()) !=
+                                first->json.at("plan").value("sweep", nlohmann::json());
             throw std::invalid_argument(fmt::format("{} belongs to another {} than {}", file.name,
                                                     sweeps ? "sweep" : "balance run",
                                                     files.front().name));
@@ -139,9 +141,8 @@ std::vector<BalanceOutcome> MergeShards(const std::vector<ShardFile>& files) {
                     o.result = LevelResultFromJson(j.at("result"));
                 outcomes[expected] = std::move(o);
             } catch (const std::exception&) {
-                throw std::invalid_argument(
-                    fmt::format("{}: line {} is not run {} of the shard", file.name,
-                                expected - begin + 2, expected));
+                throw std::invalid_argument(fmt::format("{}: line {} is not run {} of the shard",
+                                                        file.name, expected - begin + 2, expected));
             }
         }
         if (expected != end)

@@ -33,7 +33,8 @@ SweepAxis ParseSweep(const std::string& text) {
     SweepAxis axis;
     axis.key = text.substr(0, eq);
     const TuningKey* key = FindTuningKey(axis.key);
-    if (!key) throw std::invalid_argument("--sweep " + text + ": " + axis.key + " is not a tuning key");
+    if (!key)
+        throw std::invalid_argument("--sweep " + text + ": " + axis.key + " is not a tuning key");
     const double from = Number(text.substr(eq + 1, c1 - eq - 1), text);
     const double to = Number(text.substr(c1 + 1, c2 - c1 - 1), text);
     const double step = Number(text.substr(c2 + 1), text);
@@ -44,8 +45,8 @@ SweepAxis ParseSweep(const std::string& text) {
     // A little slack so that 0.1:0.3:0.1 ends at 0.3 despite rounding.
     const double count = std::floor((to - from) / step + 1e-9) + 1;
     if (count > static_cast<double>(kMaxSweepPoints))
-        throw std::invalid_argument(fmt::format("--sweep {}: {:.0f} values, more than {}", text,
-                                                count, kMaxSweepPoints));
+        throw std::invalid_argument(
+            fmt::format("--sweep {}: {:.0f} values, more than {}", text, count, kMaxSweepPoints));
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         const double v = from + static_cast<double>(i) * step;
         axis.values.push_back(key->isFloat ? fmt::format("{:.6g}", v)

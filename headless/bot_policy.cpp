@@ -298,8 +298,8 @@ bool BotPolicy::Blocks(const SeenBox& region) const {
 void BotPolicy::Draw(std::vector<Vector2> stroke) {
     // The whole stroke lands off by one error, and each point wobbles a little more.
     const Vector2 off{_random.Spread(_skill.aimError), _random.Spread(_skill.aimError)};
-    for (Vector2& p : stroke)
-        p = p + off + Vector2{_random.Spread(_skill.aimError / 4), _random.Spread(_skill.aimError / 4)};
+    const float wobble = _skill.aimError / 4;
+    for (Vector2& p : stroke) p = p + off + Vector2{_random.Spread(wobble), _random.Spread(wobble)};
     _hand->Stroke(std::move(stroke));
 }
 

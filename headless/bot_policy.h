@@ -7,10 +7,11 @@
 ///      defending) and within reach of tents;
 ///   5. a wave of soldiers at its front (up to where lines may go on enemy ground), or smaller
 ///      waves that follow its soldiers fighting beyond it;
-/// otherwise it waits a little. What it knows, how soon it acts and how well it aims are its
-/// skill (bot_skill.h): a novice draws no cannons or fires and cuts only once blocked. Soldiers are of the kind that beats the nearest enemies
+/// otherwise it waits a little. Soldiers are of the kind that beats the nearest enemies
 /// (infantry beats cavalry, cavalry beats archers, archers beat infantry); kinds are chosen by
-/// tapping the generate buttons. It remembers a stroke that placed nothing and avoids its spot
+/// tapping the generate buttons. What it knows of this, how soon it acts and how well it aims
+/// are its skill (bot_skill.h): a novice picks any kind, draws no cannons or fires and cuts only
+/// once blocked. It remembers a stroke that placed nothing and avoids its spot
 /// for a while.
 #pragma once
 
@@ -33,8 +34,8 @@ class BotPolicy final : public PlayPolicy {
   public:
     /// With `trace`, one line per move goes to it (frame, move, where, gauge, soldiers seen).
     /// `seed` seeds the bot's own random choices (reactions, aim, kinds).
-    explicit BotPolicy(std::ostream* trace = nullptr, const BotSkill& skill = FindBotSkill("expert"),
-                       uint64_t seed = 1);
+    explicit BotPolicy(std::ostream* trace = nullptr,
+                       const BotSkill& skill = FindBotSkill("expert"), uint64_t seed = 1);
     ~BotPolicy() override;
     void Begin(engine::Engine& eng) override;
     void BeforeFrame(engine::Engine& eng, int playFrame) override;

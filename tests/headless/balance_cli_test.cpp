@@ -21,8 +21,8 @@ std::vector<std::string> With(std::vector<std::string> args, std::vector<std::st
 }
 
 // Short levels: two stages, two seeds, 240 frames each...
-const std::vector<std::string> kBase = {"balance",      "--stages", "1,3",  "--seeds", "1-2",
-                                        "--max-frames", "240",      "--jobs", "2",     "--json"};
+const std::vector<std::string> kBase = {"balance",      "--stages", "1,3",    "--seeds", "1-2",
+                                        "--max-frames", "240",      "--jobs", "2",       "--json"};
 // ...by two skills and a two-value sweep.
 const std::vector<std::string> kRuns =
     With(kBase, {"--skill", "novice,expert", "--sweep", "SoliderHp=150:250:100"});

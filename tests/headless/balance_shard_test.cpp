@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "\"version\":\"0.0.0-other\"");
                  }},
         BadMerge{"repeated", "shard1 and shard2 are both shard 1/3",
-                 [](auto& f) { f[2] = {"shard2", f[1].text}; }},
+                 [](auto& f) {
+                     f[2] = {"shard2", f[1].text};
+                 }},
         BadMerge{"missing shard", "shard 2/3 is missing", [](auto& f) { f.pop_back(); }},
         BadMerge{"cut short", "shard0 ends after 2 of its 3 runs",
                  [](auto& f) { f[0].text.erase(f[0].text.rfind('\n', f[0].text.size() - 2) + 1); }},
