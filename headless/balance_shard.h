@@ -1,8 +1,8 @@
 /// Balance runs spread over machines: `--shard K/N` plays the K-th of N equal slices of the
 /// runs and writes its outcomes as JSON lines; the shards' files merge into the outcomes of one
 /// run over all slices. The first line of a shard file says what it belongs to:
-///   {"balance_shard":1,"version":"0.4.0","plan":{...},"shard":2,"of":4,"runs":120}
-/// then one line per run: {"index":61,"run":{...},"result":{...}} (or "failure" for a run that
+///   {"balance_shard":1,"of":4,"plan":{...},"runs":120,"shard":2,"version":"0.1.0"}
+/// then one line per run: {"index":61,"result":{...},"run":{...}} (or "failure" for a run that
 /// did not finish). A plan is the policy, stages, seeds, skills, sweeps and preference values
 /// the runs were made of.
 #pragma once
