@@ -17,6 +17,10 @@ constexpr std::array<BotSkill, 3> kSkills = {{
     {"expert", 9, 2, 0.05f, true, true, true, true, true, true},
 }};
 
+// The kind that beats the nearest enemies may be cavalry: only a skill that draws it counters.
+static_assert(std::all_of(kSkills.begin(), kSkills.end(),
+                          [](const BotSkill& s) { return s.cavalry || !s.counters; }));
+
 }  // namespace
 
 std::span<const BotSkill> BotSkills() {

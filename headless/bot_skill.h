@@ -20,7 +20,8 @@ struct BotSkill {
     float aimError;
     /// Draws cavalry too (else infantry and archers only).
     bool cavalry;
-    /// Picks the kind that beats the nearest enemies (else any kind it draws, at random).
+    /// Picks the kind that beats the nearest enemies (else any kind it draws, at random); only
+    /// with cavalry.
     bool counters;
     /// Cuts a region in the way before its soldiers reach it (else once they stand blocked).
     bool cutsAhead;
