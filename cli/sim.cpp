@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "headless/balance.h"
 #include "headless/bot_policy.h"
 #include "headless/level_runner.h"
 #include "headless/replay.h"
@@ -16,6 +17,7 @@ struct SimArgs {
     int stage = 1;
     int creative = 0;
     std::string policy = "idle";
+    std::string skill = "expert";
     std::string input;
     uint64_t seed = 1;
     int maxFrames = 20 * 60 * 60;
@@ -31,12 +33,7 @@ void PrintResult(const inkfront::headless::LevelResult& r, bool json) {
                   << r.frames << "\n";
         return;
     }
-    nlohmann::json j = {{"stage", r.stage},           {"level", r.level},
-                        {"result", r.result},         {"frames", r.frames},
-                        {"own_placed", r.ownPlaced},  {"own_lost", r.ownLost},
-                        {"enemy_lost", r.enemyLost},  {"own_castle_hp", r.ownCastleHp},
-                        {"enemy_castle_hp", r.enemyCastleHp}, {"gauge_spent", r.gaugeSpent},
-                        {"errors", r.errors}};
+    nlohmann::json j = inkfront::headless::LevelResultJson(r);
     std::cout << j.dump() << "\n";
 }
 
@@ -49,13 +46,14 @@ int RunSim(const SimArgs& args) {
         options.seed = args.seed;
         options.maxFrames = args.maxFrames;
         for (auto& p : args.prefs) options.prefs.push_back(ParsePref(p));
+        const BotSkill& skill = FindBotSkill(args.skill);
         std::unique_ptr<PlayPolicy> policy;
         if (!args.input.empty())
             policy = std::make_unique<RecordingPolicy>(args.input);
         else if (args.policy == "idle")
             policy = std::make_unique<IdlePolicy>();
         else if (args.policy == "bot")
-            policy = std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr);
+            policy = std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr, skill, args.seed);
         else
             throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle, bot)");
         LevelResult r;
@@ -83,6 +81,8 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
         ->check(CLI::PositiveNumber);
     cmd->add_option("--policy", args->policy, "Who plays: idle (nobody touches) or bot (plays to win)");
+    cmd->add_option("--skill", args->skill,
+                    "With --policy bot: how well it plays, novice, regular or expert (default)");
     cmd->add_option("--input", args->input, "Replay a pointer recording (JSON) from the first frame of play")
         ->check(CLI::ExistingFile);
     cmd->add_option("--seed", args->seed, "Random seed");

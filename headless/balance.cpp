@@ -8,23 +8,19 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "headless/child_process.h"
+#include "headless/replay.h"
 
 namespace inkfront::headless {
 
 namespace {
-
-// The chart's layout, in SVG user units.
-constexpr int kPlotBarWidth = 36;
-constexpr int kPlotGap = 14;
-constexpr int kPlotHeight = 200;
-constexpr int kPlotLeft = 56, kPlotRight = 64, kPlotTop = 36, kPlotBottom = 48;
-constexpr double kFramesPerSecond = 60.0;
 
 double Median(std::vector<int> values) {
     if (values.empty()) return 0;
@@ -33,30 +29,10 @@ double Median(std::vector<int> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-/// A round upper end for the duration axis (seconds).
-double AxisTop(double value) {
-    for (double top : {20.0, 40.0, 60.0, 120.0, 180.0, 240.0, 360.0, 600.0, 1200.0})
-        if (value <= top) return top;
-    return value;
-}
-
-std::string Escape(const std::string& text) {
+/// "SoliderHp=150 CanonHp=2".
+std::string SweepText(const SweepPoint& point) {
     std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            default:
-                out += c;
-        }
-    }
+    for (const auto& [key, value] : point) out += (out.empty() ? "" : " ") + key + "=" + value;
     return out;
 }
 
@@ -103,14 +79,39 @@ std::vector<std::string> SimArguments(const BalanceRun& run, const BalanceOption
         args.insert(args.end(), {"--stage", std::to_string(run.stage)});
     args.insert(args.end(), {"--policy", options.policy, "--seed", std::to_string(run.seed),
                              "--max-frames", std::to_string(options.maxFrames), "--json"});
+    if (options.policy == "bot" && !run.skill.empty())
+        args.insert(args.end(), {"--skill", run.skill});
     for (const std::string& p : options.prefs) args.insert(args.end(), {"--pref", p});
+    for (const auto& [key, value] : run.sweep)
+        args.insert(args.end(), {"--pref", key + "=" + value});
     return args;
+}
+
+nlohmann::json LevelResultJson(const LevelResult& r) {
+    return {{"stage", r.stage},
+            {"level", r.level},
+            {"result", r.result},
+            {"frames", r.frames},
+            {"own_placed", r.ownPlaced},
+            {"own_lost", r.ownLost},
+            {"enemy_lost", r.enemyLost},
+            {"own_castle_hp", r.ownCastleHp},
+            {"enemy_castle_hp", r.enemyCastleHp},
+            {"gauge_spent", r.gaugeSpent},
+            {"tents", r.tents},
+            {"tents_unspawned", r.tentsUnspawned},
+            {"state_hash", HashText(r.stateHash)},
+            {"errors", r.errors}};
 }
 
 LevelResult ParseSimResult(const std::string& jsonLine) {
     nlohmann::json j = nlohmann::json::parse(jsonLine, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("result"))
         throw std::runtime_error("not a result line: " + jsonLine.substr(0, 200));
+    return LevelResultFromJson(j);
+}
+
+LevelResult LevelResultFromJson(const nlohmann::json& j) {
     try {
         LevelResult r;
         r.stage = j.at("stage").get<int>();
@@ -123,10 +124,18 @@ LevelResult ParseSimResult(const std::string& jsonLine) {
         r.ownCastleHp = j.at("own_castle_hp").get<float>();
         r.enemyCastleHp = j.at("enemy_castle_hp").get<float>();
         r.gaugeSpent = j.at("gauge_spent").get<float>();
+        r.tents = j.at("tents").get<int>();
+        r.tentsUnspawned = j.at("tents_unspawned").get<int>();
+        const std::string hash = j.at("state_hash").get<std::string>();
+        size_t used = 0;
+        r.stateHash = std::stoull(hash, &used, 16);
+        if (hash.size() != 16 || used != hash.size()) throw std::invalid_argument(hash);
         r.errors = j.at("errors").get<std::vector<std::string>>();
         return r;
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("bad result line: ") + e.what());
+    } catch (const std::logic_error&) {
+        throw std::runtime_error("bad result line: state_hash is not 16 hex digits");
     }
 }
 
@@ -174,21 +183,30 @@ std::vector<BalanceOutcome> RunBalance(
 }
 
 std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
+    using Key = std::tuple<int, int, std::string, SweepPoint>;
     std::vector<BalanceRow> rows;
-    std::map<std::pair<int, int>, std::vector<const BalanceOutcome*>> byStage;
+    std::vector<std::vector<const BalanceOutcome*>> members;
+    std::map<Key, size_t> index;
     for (const BalanceOutcome& o : outcomes) {
-        auto key = std::make_pair(o.run.creative, o.run.creative > 0 ? 0 : o.run.stage);
-        if (!byStage.count(key)) {
+        const int stage = o.run.creative > 0 ? 0 : o.run.stage;
+        Key key{o.run.creative, stage, o.run.skill, o.run.sweep};
+        auto [it, added] = index.emplace(key, rows.size());
+        if (added) {
             BalanceRow row;
-            row.stage = o.run.creative > 0 ? 0 : o.run.stage;
+            row.stage = stage;
             row.creative = o.run.creative;
+            row.skill = o.run.skill;
+            row.sweep = o.run.sweep;
             rows.push_back(row);
+            members.emplace_back();
         }
-        byStage[key].push_back(&o);
+        members[it->second].push_back(&o);
     }
-    for (BalanceRow& row : rows) {
-        std::vector<int> frames;
-        for (const BalanceOutcome* o : byStage[{row.creative, row.stage}]) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        BalanceRow& row = rows[i];
+        std::vector<int> frames, unspawned;
+        std::set<uint64_t> ends;
+        for (const BalanceOutcome* o : members[i]) {
             ++row.runs;
             if (!o->failure.empty()) {
                 ++row.failures;
@@ -197,6 +215,8 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
             const LevelResult& r = o->result;
             row.wins += r.result == "win";
             frames.push_back(r.frames);
+            unspawned.push_back(r.tentsUnspawned);
+            ends.insert(r.stateHash);
             row.ownPlaced += r.ownPlaced;
             row.ownLost += r.ownLost;
             row.gaugeSpent += r.gaugeSpent;
@@ -206,6 +226,8 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
         row.winRate = row.runs > 0 ? static_cast<double>(row.wins) / row.runs : 0;
         row.medianFrames = Median(frames);
         row.worstFrames = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+        row.distinctRuns = static_cast<int>(ends.size());
+        row.medianTentsUnspawned = Median(unspawned);
         if (done > 0) {
             row.ownPlaced /= done;
             row.ownLost /= done;
@@ -215,15 +237,25 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
     return rows;
 }
 
+std::string SeriesLabel(const BalanceRow& row) {
+    const std::string sweep = SweepText(row.sweep);
+    return (row.skill.empty() ? "-" : row.skill) + (sweep.empty() ? "" : " " + sweep);
+}
+
 std::string BalanceTable(const std::vector<BalanceRow>& rows) {
-    std::string out = fmt::format("{:<12} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>7}\n",
-                                  "stage", "runs", "win rate", "median frames", "worst frames",
-                                  "own placed", "own lost", "gauge spent", "errors");
+    size_t series = 6;
+    for (const BalanceRow& r : rows) series = std::max(series, SeriesLabel(r).size());
+    std::string out = fmt::format(
+        "{:<12} {:<{}} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>9} {:>10} {:>7}\n",
+        "stage", "series", series, "runs", "win rate", "median frames", "worst frames",
+        "own placed", "own lost", "gauge spent", "distinct", "unspawned", "errors");
     for (const BalanceRow& r : rows) {
-        out +=
-            fmt::format("{:<12} {:>5} {:>9.2f} {:>14.1f} {:>13} {:>11.1f} {:>9.1f} {:>12.2f} {:>7}",
-                        r.label(), r.runs, r.winRate, r.medianFrames, r.worstFrames, r.ownPlaced,
-                        r.ownLost, r.gaugeSpent, r.errors);
+        out += fmt::format(
+            "{:<12} {:<{}} {:>5} {:>9.2f} {:>14.1f} {:>13} {:>11.1f} {:>9.1f} {:>12.2f} {:>9} "
+            "{:>10.1f} {:>7}",
+            r.label(), SeriesLabel(r), series, r.runs, r.winRate, r.medianFrames, r.worstFrames,
+            r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns, r.medianTentsUnspawned,
+            r.errors);
         if (r.failures > 0) out += fmt::format("  ({} failed to run)", r.failures);
         out += "\n";
     }
@@ -232,79 +264,43 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows) {
 
 std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
     std::string out =
-        "stage,creative,runs,wins,failures,win_rate,median_frames,worst_frames,own_placed,"
-        "own_lost,gauge_spent,errors\n";
-    for (const BalanceRow& r : rows)
-        out += fmt::format("{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{}\n", r.stage,
-                           r.creative, r.runs, r.wins, r.failures, r.winRate, r.medianFrames,
-                           r.worstFrames, r.ownPlaced, r.ownLost, r.gaugeSpent, r.errors);
+        "stage,creative,skill,sweep,runs,wins,failures,win_rate,median_frames,worst_frames,"
+        "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,errors\n";
+    for (const BalanceRow& r : rows) {
+        const std::string sweep = SweepText(r.sweep);
+        out += fmt::format(
+            "{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{:.1f},{}\n", r.stage,
+            r.creative, r.skill, sweep, r.runs, r.wins, r.failures, r.winRate, r.medianFrames,
+            r.worstFrames, r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns,
+            r.medianTentsUnspawned, r.errors);
+    }
     return out;
 }
 
-std::string BalancePlotSvg(const std::vector<BalanceRow>& rows) {
-    const int n = static_cast<int>(rows.size());
-    const int plotWidth = std::max(1, n) * (kPlotBarWidth + kPlotGap) + kPlotGap;
-    const int width = kPlotLeft + plotWidth + kPlotRight;
-    const int height = kPlotTop + kPlotHeight + kPlotBottom;
-    const int baseY = kPlotTop + kPlotHeight;
-    double longest = 0;
-    for (const BalanceRow& r : rows) longest = std::max(longest, r.medianFrames / kFramesPerSecond);
-    const double secondsTop = AxisTop(longest);
-
-    std::string svg = fmt::format(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} "
-        "{1}\" "
-        "font-family=\"sans-serif\" font-size=\"11\">\n"
-        "<rect width=\"{0}\" height=\"{1}\" fill=\"white\"/>\n"
-        "<text x=\"{2}\" y=\"20\" font-size=\"13\">Win rate (bars) and median duration (line) per "
-        "stage</text>\n",
-        width, height, kPlotLeft);
-    // Axes and grid: win rate on the left, seconds on the right.
-    for (int i = 0; i <= 4; ++i) {
-        const double share = i / 4.0;
-        const int y = baseY - static_cast<int>(share * kPlotHeight);
-        svg += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#ddd\"/>\n",
-                           kPlotLeft, y, kPlotLeft + plotWidth, y);
-        svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{:.2f}</text>\n",
-                           kPlotLeft - 6, y + 4, share);
-        svg += fmt::format("<text x=\"{}\" y=\"{}\">{:g} s</text>\n", kPlotLeft + plotWidth + 6,
-                           y + 4, share * secondsTop);
+std::string BalanceJsonLines(const std::vector<BalanceRow>& rows) {
+    std::string out;
+    for (const BalanceRow& r : rows) {
+        nlohmann::json sweep = nlohmann::json::object();
+        for (const auto& [key, value] : r.sweep) sweep[key] = nlohmann::json::parse(value);
+        nlohmann::json j = {{"stage", r.stage},
+                            {"creative", r.creative},
+                            {"skill", r.skill.empty() ? nlohmann::json() : nlohmann::json(r.skill)},
+                            {"sweep", sweep},
+                            {"runs", r.runs},
+                            {"wins", r.wins},
+                            {"failures", r.failures},
+                            {"win_rate", r.winRate},
+                            {"median_frames", r.medianFrames},
+                            {"worst_frames", r.worstFrames},
+                            {"own_placed", r.ownPlaced},
+                            {"own_lost", r.ownLost},
+                            {"gauge_spent", r.gaugeSpent},
+                            {"distinct_runs", r.distinctRuns},
+                            {"tents_unspawned", r.medianTentsUnspawned},
+                            {"errors", r.errors}};
+        out += j.dump() + "\n";
     }
-    svg += fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{0}\" y2=\"{2}\" stroke=\"black\"/>\n",
-                       kPlotLeft, kPlotTop, baseY);
-    svg += fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\" stroke=\"black\"/>\n",
-                       kPlotLeft, baseY, kPlotLeft + plotWidth);
-    std::string line;
-    for (int i = 0; i < n; ++i) {
-        const BalanceRow& r = rows[i];
-        const int x = kPlotLeft + kPlotGap + i * (kPlotBarWidth + kPlotGap);
-        const int barHeight = static_cast<int>(r.winRate * kPlotHeight + 0.5);
-        svg += fmt::format(
-            "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#4a90d9\"><title>{}: win "
-            "rate "
-            "{:.2f}</title></rect>\n",
-            x, baseY - barHeight, kPlotBarWidth, barHeight, Escape(r.label()), r.winRate);
-        const std::string tick =
-            r.creative > 0 ? "C" + std::to_string(r.creative) : std::to_string(r.stage);
-        svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",
-                           x + kPlotBarWidth / 2, baseY + 16, tick);
-        const double seconds = r.medianFrames / kFramesPerSecond;
-        const int y = baseY - static_cast<int>(seconds / secondsTop * kPlotHeight + 0.5);
-        line += fmt::format("{}{},{}", line.empty() ? "" : " ", x + kPlotBarWidth / 2, y);
-        svg += fmt::format(
-            "<circle cx=\"{}\" cy=\"{}\" r=\"3\" fill=\"#d0021b\"><title>{}: median {:.1f} "
-            "s</title></circle>\n",
-            x + kPlotBarWidth / 2, y, Escape(r.label()), seconds);
-    }
-    if (!line.empty())
-        svg += fmt::format(
-            "<polyline points=\"{}\" fill=\"none\" stroke=\"#d0021b\" stroke-width=\"2\"/>\n",
-            line);
-    svg +=
-        fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">stage (C = creative)</text>\n",
-                    kPlotLeft + plotWidth / 2, baseY + 36);
-    svg += "</svg>\n";
-    return svg;
+    return out;
 }
 
 }  // namespace inkfront::headless

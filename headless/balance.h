@@ -1,7 +1,8 @@
 /// Balance runs: many levels played headless, each in a child process of `inkfront sim --json`
 /// (so that every run has its own engine, log and error count), several at a time, summed up
-/// per stage: win rate, median and worst frames to a result, own soldiers placed and lost,
-/// gauge spent. The summary prints as a table, writes as CSV and draws as a small SVG chart.
+/// per stage, bot skill and sweep point: win rate, median and worst frames to a result, own
+/// soldiers placed and lost, gauge spent, runs that played out differently. The summary prints
+/// as a table or JSON lines, writes as CSV and draws as a small SVG chart.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +12,24 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "headless/level_runner.h"
 
 namespace inkfront::headless {
+
+/// Tuning values given to a run, "KEY", "VALUE" in the order of the sweeps.
+using SweepPoint = std::vector<std::pair<std::string, std::string>>;
 
 /// One level to run.
 struct BalanceRun {
     int stage = 1;     // regular stage (when creative is 0)
     int creative = 0;  // creative stage, 0 for a regular one
     uint64_t seed = 1;
+    /// The bot's skill; empty for another policy.
+    std::string skill = "expert";
+    /// The sweep point, set after the shared preference values.
+    SweepPoint sweep;
 };
 
 /// What every run shares.
@@ -41,10 +51,12 @@ struct BalanceOutcome {
     std::string failure;
 };
 
-/// One stage's summary.
+/// The summary of one stage for one skill at one sweep point.
 struct BalanceRow {
     int stage = 0;
     int creative = 0;
+    std::string skill;
+    SweepPoint sweep;
     int runs = 0;
     int wins = 0;
     /// Runs that failed to run (the program failed or printed no result).
@@ -55,6 +67,10 @@ struct BalanceRow {
     int worstFrames = 0;
     /// Means per finished run.
     double ownPlaced = 0, ownLost = 0, gaugeSpent = 0;
+    /// Finished runs whose final battle states differ from each other's.
+    int distinctRuns = 0;
+    /// Tents that fell before their first spawn, the median over the finished runs.
+    double medianTentsUnspawned = 0;
     /// Error lines logged, summed over the runs.
     int errors = 0;
     /// "stage 3" or "creative 2".
@@ -67,6 +83,10 @@ std::vector<int> ParseNumberList(const std::string& text);
 
 /// The command line arguments of `inkfront sim` for one run (without the program).
 std::vector<std::string> SimArguments(const BalanceRun& run, const BalanceOptions& options);
+/// The result as `inkfront sim --json` prints it.
+nlohmann::json LevelResultJson(const LevelResult& result);
+/// Reads what LevelResultJson wrote; throws std::runtime_error when it is not that.
+LevelResult LevelResultFromJson(const nlohmann::json& json);
 /// Reads the JSON line that `inkfront sim --json` prints; throws std::runtime_error when it is
 /// not one.
 LevelResult ParseSimResult(const std::string& jsonLine);
@@ -77,15 +97,16 @@ std::vector<BalanceOutcome> RunBalance(
     const std::vector<BalanceRun>& runs, const BalanceOptions& options,
     const std::function<void(const BalanceOutcome&, int done)>& progress = {});
 
-/// One row per stage, in the order the stages first appear in `outcomes`.
+/// One row per stage, skill and sweep point, in the order they first appear in `outcomes`.
 std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes);
 
 /// The rows as an aligned text table with a header line.
 std::string BalanceTable(const std::vector<BalanceRow>& rows);
 /// The rows as CSV with a header line.
 std::string BalanceCsv(const std::vector<BalanceRow>& rows);
-/// A bar chart of the win rate per stage with the median duration (seconds) as a line, as a
-/// standalone SVG document.
-std::string BalancePlotSvg(const std::vector<BalanceRow>& rows);
+/// One JSON object per row, one a line.
+std::string BalanceJsonLines(const std::vector<BalanceRow>& rows);
+/// "novice SoliderHp=150": what tells a row's series apart (skill and sweep point).
+std::string SeriesLabel(const BalanceRow& row);
 
 }  // namespace inkfront::headless

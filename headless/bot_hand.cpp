@@ -47,6 +47,13 @@ void BotHand::Wait(int frames) {
     _actions.push_back(std::move(a));
 }
 
+void BotHand::Delay(int frames) {
+    if (frames <= 0) return;
+    Action a{Action::Type::Wait};
+    a.frames = frames;
+    _actions.push_front(std::move(a));
+}
+
 void BotHand::Step() {
     if (_actions.empty()) return;
     Action& a = _actions.front();

@@ -33,6 +33,8 @@ class BotHand {
     void Stroke(std::vector<engine::Vector2> fieldPoints);
     /// Queues `frames` frames with the finger up.
     void Wait(int frames);
+    /// `frames` frames with the finger up before everything queued (a person's reaction).
+    void Delay(int frames);
 
     /// Queues this frame's pointer step; call once before each frame. A stroke point that lies
     /// off the screen or over the play screen's controls ends the stroke there (the finger is

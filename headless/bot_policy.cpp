@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
@@ -18,8 +19,6 @@ using engine::Vector2;
 // How the bot plays: what a player learns after a few levels.
 /// Frames between two looks while there is nothing to do.
 constexpr int kIdleFrames = 10;
-/// Frames with the finger up after each stroke.
-constexpr int kPauseFrames = 2;
 /// A soldier takes about this much of the gauge, a fire about twice as much and a cannon four
 /// times; a line is as long as the gauge pays for.
 constexpr float kSoliderCost = 0.05f;
@@ -91,6 +90,8 @@ constexpr float kFireReserve = 0.1f;
 /// A spot where a stroke placed nothing is avoided for this many frames, within this radius.
 constexpr int kFutileFrames = 300;
 constexpr float kFutileRadius = 0.5f;
+/// A soldier this near below a region (in y) and standing still is blocked by it.
+constexpr float kBlockedReach = 0.8f;
 /// The field's half width, for lines.
 constexpr float kFieldHalfWidth = 3.0f;
 
@@ -106,7 +107,8 @@ bool SameSort(BotKind a, BotKind b) {
 
 }  // namespace
 
-BotPolicy::BotPolicy(std::ostream* trace) : _trace(trace) {}
+BotPolicy::BotPolicy(std::ostream* trace, const BotSkill& skill, uint64_t seed)
+    : _trace(trace), _skill(skill), _random(seed) {}
 BotPolicy::~BotPolicy() = default;
 
 void BotPolicy::Begin(engine::Engine& eng) {
@@ -130,8 +132,11 @@ void BotPolicy::BeforeFrame(engine::Engine& eng, int playFrame) {
 void BotPolicy::Think(int frame) {
     _seen = &_sight.Look(frame);
     CheckAttempt();
-    if (Defend() || CutRegion() || PlaceCanon() || SetFire() || Attack()) {
-        _hand->Wait(kPauseFrames);
+    if (Defend() || CutRegion() || (_skill.canons && PlaceCanon()) || (_skill.fire && SetFire()) ||
+        Attack()) {
+        const float reaction = _skill.reactionFrames * (1 + _random.Spread(kReactionSpread));
+        _hand->Delay(static_cast<int>(std::lround(reaction)));
+        _hand->Wait(_skill.pauseFrames);
         return;
     }
     _nextThink = frame + kIdleFrames;
@@ -185,7 +190,11 @@ bool BotPolicy::Choose(BotKind kind) {
     return true;
 }
 
-BotKind BotPolicy::CounterKind(Vector2 where) const {
+BotKind BotPolicy::CounterKind(Vector2 where) {
+    if (!_skill.counters) {
+        const int kinds = _skill.cavalry ? 3 : 2;
+        return static_cast<BotKind>(std::min(kinds - 1, static_cast<int>(_random.Unit() * kinds)));
+    }
     std::vector<const SeenSolider*> near;
     for (const SeenSolider& s : _seen->soliders)
         if (s.army == HC::ArmyType::Enemy && s.position.y > where.y - kThreatLead &&
@@ -246,6 +255,7 @@ bool BotPolicy::CutRegion() {
         if (r.max.x < xc + kCutLanes.front() - kRegionClearance ||
             r.min.x > xc + kCutLanes.back() + kRegionClearance)
             continue;
+        if (!_skill.cutsAhead && !Blocks(r)) continue;
         for (float lane : kCutLanes) {
             const float x = xc + lane;
             std::vector<Vector2> stroke;
@@ -268,11 +278,29 @@ bool BotPolicy::CutRegion() {
                 return false;
             stroke.push_back({x, stroke.back().y + kCutOvershoot});
             Trace("cut", stroke.front(), static_cast<int>(stroke.size()));
-            _hand->Stroke(std::move(stroke));
+            Draw(std::move(stroke));
             return true;
         }
     }
     return false;
+}
+
+bool BotPolicy::Blocks(const SeenBox& region) const {
+    return std::any_of(_seen->soliders.begin(), _seen->soliders.end(), [&](const SeenSolider& s) {
+        return s.army == HC::ArmyType::Own && s.tracked &&
+               s.velocity.magnitude() < kStandingSpeed && s.position.y < region.min.y &&
+               region.min.y - s.position.y < kBlockedReach &&
+               s.position.x >= region.min.x - kRegionClearance &&
+               s.position.x <= region.max.x + kRegionClearance;
+    });
+}
+
+void BotPolicy::Draw(std::vector<Vector2> stroke) {
+    // The whole stroke lands off by one error, and each point wobbles a little more.
+    const Vector2 off{_random.Spread(_skill.aimError), _random.Spread(_skill.aimError)};
+    const float wobble = _skill.aimError / 4;
+    for (Vector2& p : stroke) p = p + off + Vector2{_random.Spread(wobble), _random.Spread(wobble)};
+    _hand->Stroke(std::move(stroke));
 }
 
 bool BotPolicy::PlaceCanon() {
@@ -301,7 +329,7 @@ bool BotPolicy::PlaceCanon() {
                 if (!Choose(BotKind::Canon)) return false;
                 Trace("canon", p, 1);
                 Expect(BotKind::Canon, p);
-                _hand->Stroke({p, p});
+                Draw({p, p});
                 return true;
             }
         }
@@ -332,8 +360,9 @@ bool BotPolicy::SetFire() {
         });
     };
     std::vector<Vector2> spots;
-    for (const SeenSolider& s : _seen->soliders)
-        if (s.army == HC::ArmyType::Enemy) spots.push_back(s.position);
+    if (_skill.crowdFire)
+        for (const SeenSolider& s : _seen->soliders)
+            if (s.army == HC::ArmyType::Enemy) spots.push_back(s.position);
     for (const SeenActor& t : _seen->tents) {
         if (t.army != HC::ArmyType::Enemy) continue;
         const Vector2 home = (_seen->ownCastle.position - t.position).normalized();
@@ -374,7 +403,7 @@ bool BotPolicy::SetFire() {
     if (stroke.size() <= 1) stroke.push_back(*best);
     Trace("fire", *best, fires);
     Expect(BotKind::Burning, *best);
-    _hand->Stroke(std::move(stroke));
+    Draw(std::move(stroke));
     return true;
 }
 
@@ -419,7 +448,7 @@ bool BotPolicy::DrawLine(const std::vector<float>& heights, float xc, Vector2 fo
         if (stroke.size() > points) stroke.resize(points);
         Trace(kKindNames[static_cast<int>(kind)], run.front(), count);
         Expect(kind, run.front());
-        _hand->Stroke(std::move(stroke));
+        Draw(std::move(stroke));
         return true;
     }
     return false;

@@ -9,10 +9,13 @@
 ///      waves that follow its soldiers fighting beyond it;
 /// otherwise it waits a little. Soldiers are of the kind that beats the nearest enemies
 /// (infantry beats cavalry, cavalry beats archers, archers beat infantry); kinds are chosen by
-/// tapping the generate buttons. It remembers a stroke that placed nothing and avoids its spot
+/// tapping the generate buttons. What it knows of this, how soon it acts and how well it aims
+/// are its skill (bot_skill.h): a novice picks any kind, draws no cannons or fires and cuts only
+/// once blocked. It remembers a stroke that placed nothing and avoids its spot
 /// for a while.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -20,6 +23,8 @@
 #include <vector>
 
 #include "headless/bot_hand.h"
+#include "headless/bot_random.h"
+#include "headless/bot_skill.h"
 #include "headless/bot_sight.h"
 #include "headless/level_runner.h"
 
@@ -28,7 +33,9 @@ namespace inkfront::headless {
 class BotPolicy final : public PlayPolicy {
   public:
     /// With `trace`, one line per move goes to it (frame, move, where, gauge, soldiers seen).
-    explicit BotPolicy(std::ostream* trace = nullptr);
+    /// `seed` seeds the bot's own random choices (reactions, aim, kinds).
+    explicit BotPolicy(std::ostream* trace = nullptr,
+                       const BotSkill& skill = FindBotSkill("expert"), uint64_t seed = 1);
     ~BotPolicy() override;
     void Begin(engine::Engine& eng) override;
     void BeforeFrame(engine::Engine& eng, int playFrame) override;
@@ -56,8 +63,13 @@ class BotPolicy final : public PlayPolicy {
     void CheckAttempt();
     /// Taps the kind's button unless it is selected; false when it cannot be drawn now.
     bool Choose(BotKind kind);
-    /// The kind that beats most of the enemy soldiers nearest to `where`.
-    BotKind CounterKind(engine::Vector2 where) const;
+    /// The kind that beats most of the enemy soldiers nearest to `where` (or, for a skill that
+    /// does not counter, any kind it draws).
+    BotKind CounterKind(engine::Vector2 where);
+    /// Whether an own soldier stands still just below the region.
+    bool Blocks(const SeenBox& region) const;
+    /// Hands a stroke aimed at field points to the finger, off by the skill's aim error.
+    void Draw(std::vector<engine::Vector2> stroke);
     /// How far up a line may reach: on enemy ground up to the front, or on any ground (fire,
     /// once a fire was placed).
     enum class Reach { Front, AnyGround };
@@ -69,6 +81,8 @@ class BotPolicy final : public PlayPolicy {
     void Trace(std::string_view move, engine::Vector2 where, int count) const;
 
     std::ostream* _trace = nullptr;
+    const BotSkill& _skill;
+    BotRandom _random;
     BotSight _sight;
     std::unique_ptr<BotHand> _hand;
     const Sight* _seen = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "headless/headless_game.h"
+#include "headless/replay.h"
 #include "headless/tuning_keys.h"
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@
 #include "game/soldiers/solider_manager.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
+#include "game/structures/tent.h"
+#include "game/structures/tent_manager.h"
 
 namespace inkfront::headless {
 
@@ -39,6 +42,37 @@ public:
         }
     }
     std::vector<char> own, enemy, pool;
+};
+
+/// Follows each tent's spawn countdown: it starts anew at a spawn. A tent that leaves the field
+/// before its countdown ever started anew fell before its first spawn.
+class TentWatch {
+public:
+    void Observe(const std::vector<HC::Tent*>& list, LevelResult& result) {
+        if (_seen.size() != list.size()) {
+            _seen.assign(list.size(), {});
+            result.tents = static_cast<int>(list.size());
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            Seen& s = _seen[i];
+            const HC::Tent* t = list[i];
+            if (s.fallen || (!s.standing && !t->isBattleField())) continue;
+            if (s.standing && t->restUnitSpawnFrame() > s.rest) s.spawned = true;
+            s.standing = t->isBattleField();
+            s.rest = t->restUnitSpawnFrame();
+            if (!s.standing) {
+                s.fallen = true;
+                result.tentsUnspawned += !s.spawned;
+            }
+        }
+    }
+
+private:
+    struct Seen {
+        bool standing = false, spawned = false, fallen = false;
+        int rest = 0;
+    };
+    std::vector<Seen> _seen;
 };
 
 }  // namespace
@@ -110,6 +144,7 @@ LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
     result.stage = options.creative > 0 ? options.creative : options.stage;
     policy.Begin(eng);
     FieldCounter counter;
+    TentWatch tents;
     int enemyPlaced = 0, dummy = 0;
     float lastGauge = main->ownDrawGauge()->curDrawGaugeValue();
     int frame = 0;
@@ -120,6 +155,7 @@ LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
         counter.Observe(soliders->ownSoliderList(), counter.own, result.ownPlaced, result.ownLost);
         counter.Observe(soliders->enemySoliderList(), counter.enemy, enemyPlaced, result.enemyLost);
         counter.Observe(soliders->poolEnemySoliderList(), counter.pool, dummy, result.enemyLost);
+        tents.Observe(main->tentManager()->tentList(), result);
         float gauge = main->ownDrawGauge()->curDrawGaugeValue();
         if (gauge < lastGauge) result.gaugeSpent += lastGauge - gauge;
         lastGauge = gauge;
@@ -135,6 +171,7 @@ LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
     CastleManager* castles = main->castleManager();
     result.ownCastleHp = castles->GetCastle(ArmyType::Own)->actorStatus()->hp();
     result.enemyCastleHp = castles->GetCastle(ArmyType::Enemy)->actorStatus()->hp();
+    result.stateHash = BattleHash(*main);
     result.errors = game.log().texts(engine::LogLevel::Error);
     return result;
 }

@@ -71,6 +71,11 @@ struct LevelResult {
     float ownCastleHp = 0;
     float enemyCastleHp = 0;
     float gaugeSpent = 0;
+    /// Tents of the level, and those of them that fell before their first spawn.
+    int tents = 0;
+    int tentsUnspawned = 0;
+    /// BattleHash of the battle at the end: runs that played out alike end with the same one.
+    uint64_t stateHash = 0;
     std::vector<std::string> errors;  // error-level log lines
 };
 

@@ -1,10 +1,12 @@
 // The bot as a player: its finger lands where it aims through the play loop's own touch
-// mapping, its eyes see what the screen shows, and it wins stages of each sort headless.
+// mapping, its eyes see what the screen shows, and it wins stages of each sort headless; its
+// skills play apart, each from its own seeded choices.
 #include <gtest/gtest.h>
 
 #include "headless/bot_hand.h"
 #include "headless/bot_policy.h"
 #include "headless/bot_sight.h"
+#include "headless/bot_skill.h"
 #include "e2e/battle_support.h"
 #include "engine/input/input_system.h"
 #include "game/drawing/draw_gauge.h"
@@ -132,5 +134,48 @@ TEST_P(BotWinsTest, TheBotWinsWithoutErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, BotWinsTest,
                          ::testing::Values(WinCase{2, 0}, WinCase{7, 0}, WinCase{1, 4}));
+
+LevelResult PlayStage(int stage, std::string_view skill, uint64_t gameSeed, uint64_t botSeed) {
+    LevelOptions options;
+    options.stage = stage;
+    options.seed = gameSeed;
+    BotPolicy bot(nullptr, FindBotSkill(skill), botSeed);
+    return RunLevel(options, bot);
+}
+
+TEST(BotSkillTest, EverySkillWinsTheFirstStage) {
+    for (const BotSkill& skill : BotSkills()) {
+        LevelResult r = PlayStage(1, skill.name, 1, 1);
+        EXPECT_EQ(r.result, "win") << skill.name;
+        EXPECT_TRUE(r.errors.empty()) << skill.name;
+    }
+}
+
+// Stage 11 (cavalry riding out at the start, three tents, archers at the castle) is lost by a
+// novice, who meets the riders late with any kind and has neither cannons nor fire, and won by
+// an expert.
+TEST(BotSkillTest, ANoviceLosesAStageAnExpertWins) {
+    EXPECT_EQ(PlayStage(11, "novice", 1, 1).result, "lose");
+    EXPECT_EQ(PlayStage(11, "expert", 1, 1).result, "win");
+}
+
+TEST(BotSkillTest, TheBotsChoicesComeFromItsOwnSeed) {
+    const LevelResult first = PlayStage(1, "regular", 1, 1);
+    EXPECT_EQ(PlayStage(1, "regular", 1, 1).stateHash, first.stateHash);
+    // Same game, another bot seed: other reactions and aim, another battle.
+    EXPECT_NE(PlayStage(1, "regular", 1, 2).stateHash, first.stateHash);
+}
+
+TEST(BotSkillTest, SkillsAreFoundByName) {
+    EXPECT_EQ(FindBotSkill("novice").name, "novice");
+    EXPECT_EQ(BotSkillNames(), "novice, regular, expert");
+    // Weaker skills react later, pause longer and aim worse.
+    for (size_t i = 1; i < BotSkills().size(); ++i) {
+        EXPECT_LT(BotSkills()[i].reactionFrames, BotSkills()[i - 1].reactionFrames);
+        EXPECT_LT(BotSkills()[i].pauseFrames, BotSkills()[i - 1].pauseFrames);
+        EXPECT_LT(BotSkills()[i].aimError, BotSkills()[i - 1].aimError);
+    }
+    EXPECT_THROW(FindBotSkill("master"), std::invalid_argument);
+}
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "headless/bot_skill.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace inkfront::headless {
+
+namespace {
+
+// 60 frames a second: a novice reacts in about 0.8 s, a regular player in 0.4 s, an expert in
+// 0.15 s.
+constexpr std::array<BotSkill, 3> kSkills = {{
+    // name      reaction pause aim    cavalry counters cutsAhead canons fire  crowdFire
+    {"novice", 48, 30, 0.30f, false, false, false, false, false, false},
+    {"regular", 24, 12, 0.15f, true, true, true, true, true, false},
+    {"expert", 9, 2, 0.05f, true, true, true, true, true, true},
+}};
+
+// The kind that beats the nearest enemies may be cavalry: only a skill that draws it counters.
+static_assert(std::all_of(kSkills.begin(), kSkills.end(),
+                          [](const BotSkill& s) { return s.cavalry || !s.counters; }));
+
+}  // namespace
+
+std::span<const BotSkill> BotSkills() {
+    return kSkills;
+}
+
+const BotSkill& FindBotSkill(std::string_view name) {
+    auto it = std::find_if(kSkills.begin(), kSkills.end(),
+                           [&](const BotSkill& s) { return s.name == name; });
+    if (it == kSkills.end())
+        throw std::invalid_argument("unknown skill \"" + std::string(name) + "\" (" +
+                                    BotSkillNames() + ")");
+    return *it;
+}
+
+std::string BotSkillNames() {
+    std::string out;
+    for (const BotSkill& s : kSkills) out += (out.empty() ? "" : ", ") + std::string(s.name);
+    return out;
+}
+
+}  // namespace inkfront::headless
