@@ -96,11 +96,9 @@ GameClient::GameClient(const ClientOptions& options)
         _engine->prefs().Save();
     }
 
-    if (auto mixer = MixerAudioBackend::Open()) {
-        _mixer = mixer.get();
+    if (auto mixer = MixerAudioBackend::Open())
         _engine->GetSystem<engine::AudioSystem>().SetBackend(std::move(mixer));
-    }
-    _soundCues = std::make_unique<SoundCues>(_mixer);
+    _soundCues = std::make_unique<SoundCues>();
     _adCard = std::make_unique<AdCardView>(_options.frames == 0);
 
     auto& input = _engine->GetSystem<engine::InputSystem>();
