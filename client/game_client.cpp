@@ -32,6 +32,7 @@
 #include "client/ui/imgui_layer.h"
 #include "client/audio/mixer_audio_backend.h"
 #include "client/render/scene_renderer.h"
+#include "client/platform/application_focus.h"
 #include "client/platform/screenshot.h"
 #include "client/audio/sound_cues.h"
 #include "client/ui/ui_commands.h"
@@ -164,6 +165,7 @@ bool GameClient::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+                if (auto focus = FocusChange(event)) DeliverApplicationFocus(*_engine, *focus);
                 _input.Handle(event);
                 break;
             default: {

@@ -75,8 +75,9 @@ class LocalHttpServer {
         });
         _port = _server->bind_to_any_port("127.0.0.1");
         if (_port <= 0) throw std::runtime_error("the test server cannot bind");
-        // Connections wait in the listen queue until the loop runs.
         _thread = std::thread([this] { _server->listen_after_bind(); });
+        // stop() only ends a loop that is already running.
+        while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     std::unique_ptr<httplib::Server> _server;
