@@ -45,12 +45,16 @@ TEST_F(HttpFetchTlsTest, TheCertificateTrustedThroughTheCaFilePasses) {
 }
 
 TEST_F(HttpFetchTlsTest, ATrustedCertificateForAnotherHostIsRefused) {
-    // The certificate names 127.0.0.1 only; "localhost" reaches the same server.
-    std::string url = server.Url("/doc.json");
-    url.replace(url.find("127.0.0.1"), 9, "localhost");
-    FetchResult result = Fetch(url, identity.certificate);
+    // Trusted, but made out to 127.0.0.2 while the server answers on 127.0.0.1.
+    testsupport::TempDir otherDir;
+    const servicetest::TlsIdentity other =
+        servicetest::MakeSelfSignedIdentity(otherDir.path(), "127.0.0.2");
+    servicetest::LocalHttpServer misnamed(other);
+    misnamed.On("/doc.json", [] { return servicetest::HttpReply{200, "{}"}; });
+    FetchResult result = Fetch(misnamed.Url("/doc.json"), other.certificate);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(server.requests(), 0);
+    EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
+    EXPECT_EQ(misnamed.requests(), 0);
 }
 
 TEST_F(HttpFetchTlsTest, AMissingCaFileTrustsNothing) {

@@ -1,4 +1,4 @@
-// A self-signed certificate for 127.0.0.1 made with OpenSSL's library, written as PEM files
+// A self-signed certificate for an IP address made with OpenSSL's library, written as PEM files
 // into a folder: for TLS tests on loopback that must not depend on the system's trust store.
 #pragma once
 
@@ -11,14 +11,16 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "services/support/local_http_server.h"
 
 namespace servicetest {
 
-/// Makes a fresh key (EC P-256) and a certificate for the IP address 127.0.0.1 signed with it,
-/// valid from now for a day; writes certificate.pem and key.pem into `folder`.
-inline TlsIdentity MakeSelfSignedIdentity(const std::filesystem::path& folder) {
+/// Makes a fresh key (EC P-256) and a certificate for the IP address `ip` signed with it, valid
+/// from now for a day; writes certificate.pem and key.pem into `folder`.
+inline TlsIdentity MakeSelfSignedIdentity(const std::filesystem::path& folder,
+                                          const std::string& ip = "127.0.0.1") {
     auto check = [](bool ok, const char* what) {
         if (!ok) throw std::runtime_error(std::string("self-signed certificate: ") + what);
     };
@@ -33,13 +35,14 @@ inline TlsIdentity MakeSelfSignedIdentity(const std::filesystem::path& folder) {
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+                               reinterpret_cast<const unsigned char*>(ip.c_str()), -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
 
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, cert.get(), cert.get(), nullptr, nullptr, 0);
-    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+    const std::string altName = "IP:" + ip;
+    for (auto [nid, value] : {std::pair{NID_subject_alt_name, altName.c_str()},
                               std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
         check(ext != nullptr, "bad extension");
