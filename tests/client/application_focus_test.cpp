@@ -38,11 +38,11 @@ TEST(ApplicationFocusTest, OnlyFocusEventsAreFocusChanges) {
     };
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
-    for (const Case& c : {Case{WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), true},
-                          Case{WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false},
-                          Case{WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), std::nullopt},
-                          Case{WindowEvent(SDL_WINDOWEVENT_ENTER), std::nullopt},
-                          Case{key, std::nullopt}})
+    for (const Case& c :
+         {Case{WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), true},
+          Case{WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false},
+          Case{WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), std::nullopt},
+          Case{WindowEvent(SDL_WINDOWEVENT_ENTER), std::nullopt}, Case{key, std::nullopt}})
         EXPECT_EQ(FocusChange(c.event), c.change)
             << int(c.event.type) << "/" << int(c.event.window.event);
 }

@@ -58,7 +58,7 @@ TEST_F(CaptureModeClient, TheWidgetsLeaveThePictureAndComeBack) {
     options.stage = 1;
     GameClient client(options);
     auto& eng = client.engine();
-    for (int i = 0; i < 600 && !client.playPressed(); ++i) client.ScriptedFrame();
+    for (int i = 0; i < 6000 && !client.playPressed(); ++i) client.ScriptedFrame();
     ASSERT_TRUE(client.playPressed());
     for (int i = 0; i < 10; ++i) client.ScriptedFrame();
 

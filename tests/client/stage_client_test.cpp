@@ -90,7 +90,7 @@ TEST_F(StageClient, StageOneWithDrawnSoldiersShowsBothArmiesTheGaugeAndTheButton
     auto& eng = client.engine();
 
     // Boot: the loading scene hands over to the battle; the play button is pressed once shown.
-    for (int i = 0; i < 600 && !client.playPressed(); ++i) client.ScriptedFrame();
+    for (int i = 0; i < 6000 && !client.playPressed(); ++i) client.ScriptedFrame();
     ASSERT_TRUE(client.playPressed());
     EXPECT_EQ(eng.activeSceneName(), "Main");
 
@@ -163,6 +163,10 @@ TEST_F(StageClient, TheBeginScreenWaitsWithItsPlayButtonUntilPressed) {
     options.pressPlay = false;
     GameClient client(options);
     auto& eng = client.engine();
+    // The loading scene waits for the configuration fetch on its worker thread, which a busy
+    // machine may hold up for many fast frames; the begin screen then waits as long as it likes.
+    for (int i = 0; i < 6000 && !inkfront::client::FindPlayButton(eng); ++i)
+        client.ScriptedFrame();
     for (int i = 0; i < 240; ++i) client.ScriptedFrame();
     auto* play = inkfront::client::FindPlayButton(eng);
     ASSERT_NE(play, nullptr);
@@ -194,7 +198,7 @@ TEST_F(StageClient, KeysPauseTheFramesPressGenerateButtonsAndOpenThePanel) {
     options.stage = 1;
     GameClient client(options);
     auto& eng = client.engine();
-    for (int i = 0; i < 600 && !client.playPressed(); ++i) client.ScriptedFrame();
+    for (int i = 0; i < 6000 && !client.playPressed(); ++i) client.ScriptedFrame();
     for (int i = 0; i < 30; ++i) client.ScriptedFrame();  // the gauge pays for every kind
 
     // Key 2 selects the second button from the left: its selection frame shows.

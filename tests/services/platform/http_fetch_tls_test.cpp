@@ -1,9 +1,8 @@
 // https fetches against a server on loopback with a self-signed certificate: refused unless
 // the certificate is trusted through the CA file, and refused for another host name even then.
-#include "services/platform/http_fetch.h"
-
 #include <gtest/gtest.h>
 
+#include "services/platform/http_fetch.h"
 #include "services/support/local_http_server.h"
 #include "services/support/self_signed_certificate.h"
 #include "support/temp_assets.h"

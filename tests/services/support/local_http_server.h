@@ -50,7 +50,7 @@ class LocalHttpServer {
     /// Set handlers before the first request.
     void On(const std::string& path, Handler handler) {
         _server->Get(path, [this, handler = std::move(handler)](const httplib::Request&,
-                                                                 httplib::Response& response) {
+                                                                httplib::Response& response) {
             HttpReply reply = handler();
             auto until = std::chrono::steady_clock::now() + reply.delay;
             while (!_stopping && std::chrono::steady_clock::now() < until)
