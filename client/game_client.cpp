@@ -33,6 +33,7 @@
 #include "client/ui/imgui_layer.h"
 #include "client/audio/mixer_audio_backend.h"
 #include "client/render/scene_renderer.h"
+#include "client/platform/application_focus.h"
 #include "client/platform/screenshot.h"
 #include "client/audio/sound_cues.h"
 #include "client/ui/ui_commands.h"
@@ -98,11 +99,9 @@ GameClient::GameClient(const ClientOptions& options)
         _engine->prefs().Save();
     }
 
-    if (auto mixer = MixerAudioBackend::Open()) {
-        _mixer = mixer.get();
+    if (auto mixer = MixerAudioBackend::Open())
         _engine->GetSystem<engine::AudioSystem>().SetBackend(std::move(mixer));
-    }
-    _soundCues = std::make_unique<SoundCues>(_mixer);
+    _soundCues = std::make_unique<SoundCues>();
     _adCard = std::make_unique<AdCardView>(_options.frames == 0);
 
     auto& input = _engine->GetSystem<engine::InputSystem>();
@@ -168,6 +167,7 @@ bool GameClient::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+                if (auto focus = FocusChange(event)) DeliverApplicationFocus(*_engine, *focus);
                 _input.Handle(event);
                 break;
             default: {

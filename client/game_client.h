@@ -27,7 +27,6 @@ class UiRenderer;
 class BattleHud;
 class DebugPanel;
 class SoundCues;
-class MixerAudioBackend;
 class AdCardView;
 struct RenderStats;
 struct FieldMarker;
@@ -90,7 +89,6 @@ class GameClient {
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<SoundCues> _soundCues;
     std::unique_ptr<AdCardView> _adCard;
-    MixerAudioBackend* _mixer = nullptr;        // owned by the engine's audio system
     engine::DevicePointer* _pointer = nullptr;  // owned by the engine's input system
     std::unique_ptr<std::ofstream> _frameLog;
     std::unique_ptr<ReplayCapture> _replayCapture;

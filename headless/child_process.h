@@ -14,9 +14,17 @@ struct ChildResult {
     std::string out;
 };
 
-/// Starts `program` with `args` (no shell), its standard input and error on /dev/null, reads
-/// its standard output to the end and waits for it. Throws std::runtime_error when the program
-/// cannot be started. Safe to call from several threads at once.
-ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args);
+struct ChildOptions {
+    /// Variables set for the program on top of this process's environment, as "NAME=value".
+    std::vector<std::string> environment;
+    /// Collect the standard error in `out` too, interleaved as written, instead of dropping it.
+    bool collectErrors = false;
+};
+
+/// Starts `program` with `args` (no shell), its standard input on /dev/null and its standard
+/// error on /dev/null unless collected, reads its output to the end and waits for it. Throws
+/// std::runtime_error when the program cannot be started. Safe to call from several threads.
+ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const ChildOptions& options = {});
 
 }  // namespace inkfront::headless

@@ -122,15 +122,6 @@ bool MixerAudioBackend::IsPlaying(const engine::AudioSource& source) const {
     return it != _voices.end() && Sounding(it->second);
 }
 
-void MixerAudioBackend::PlayCue(std::string_view clip, float volume) {
-    Mix_Chunk* chunk = Find(clip);
-    if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel < 0) return;
-    Mix_Volume(channel, ToMixVolume(volume));
-    ReleaseChannel(channel);
-}
-
 void MixerAudioBackend::ReleaseChannel(int channel) {
     // The mixer reused a channel whose earlier voice ended; that voice is over.
     std::erase_if(_voices,

@@ -29,9 +29,6 @@ class MixerAudioBackend : public engine::AudioBackend {
     void SetVolume(const engine::AudioSource& source, float volume) override;
     bool IsPlaying(const engine::AudioSource& source) const override;
 
-    /// Plays a clip that belongs to no source (the client's own battle cues), on a free
-    /// channel; dropped when every channel is busy. Unknown clips are warned about once.
-    void PlayCue(std::string_view clip, float volume = 1.0f);
     /// True when the bank holds the clip.
     bool HasClip(std::string_view clip) const;
 

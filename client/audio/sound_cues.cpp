@@ -1,7 +1,7 @@
 #include "client/audio/sound_cues.h"
 
-#include "client/audio/mixer_audio_backend.h"
 #include "client/audio/sound_synth.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/particle_effect.h"
 #include "game/soldiers/actor_status.h"
@@ -11,9 +11,6 @@ namespace inkfront::client {
 
 namespace {
 
-// The player's sound switch in the preferences store (1 = on, the default).
-constexpr const char* kSoundOnKey = "IsSoundOn";
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -22,7 +19,12 @@ bool Contains(std::string_view text, std::string_view part) {
 
 void SoundCues::Cue(engine::Engine& engine, std::string_view clip) {
     _lastCues.push_back(clip);
-    if (_mixer && engine.prefs().GetInt(kSoundOnKey, 1) != 0) _mixer->PlayCue(clip);
+    // The scene's source of the clip sounds it; its ToggleSound keeps it muted while sound is off.
+    for (auto* source : engine.FindObjectsOfType<engine::AudioSource>()) {
+        if (source->clip() != clip) continue;
+        source->Play();
+        return;
+    }
 }
 
 void SoundCues::Update(engine::Engine& engine) {

@@ -1,6 +1,7 @@
 /// The battle's sounds, taken from what the scene shows: a soldier placed, a blow landing, a
-/// cannon shot bursting, a castle falling and, after it, the win or lose tune. They play through
-/// the mixer while the player's sound switch ("IsSoundOn") is on.
+/// cannon shot bursting, a castle falling and, after it, the win or lose tune. Each plays on the
+/// scene's audio source of that clip (Prefabs/Audio/BattleSounds), whose ToggleSound mutes it
+/// while the player's sound switch is off; a clip with no source in the scene stays silent.
 #pragma once
 
 #include <map>
@@ -15,8 +16,6 @@ class Component;
 
 namespace inkfront::client {
 
-class MixerAudioBackend;
-
 /// Watches the scene once per logic frame.
 class SoundCues {
   public:
@@ -25,19 +24,15 @@ class SoundCues {
     /// Placements sound at most once in this many frames (a stroke places many soldiers).
     static constexpr int kPlacementSpacingFrames = 4;
 
-    /// `mixer` may be null (no audio device): nothing sounds, the watching still runs.
-    explicit SoundCues(MixerAudioBackend* mixer) : _mixer(mixer) {}
-
     /// Call after each logic frame.
     void Update(engine::Engine& engine);
 
-    /// What the last Update asked to play, in order (also with no mixer or sound off).
+    /// What the last Update asked to play, in order (also with no source or sound off).
     const std::vector<std::string_view>& lastCues() const { return _lastCues; }
 
   private:
     void Cue(engine::Engine& engine, std::string_view clip);
 
-    MixerAudioBackend* _mixer;
     int _sceneLoad = -1;
     int _ownSoldiers = 0;
     int _lastPlacementFrame = -1000;

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/geometry2d.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace engine {
 
@@ -13,6 +14,17 @@ inline b2Vec2 ToB2(Vector2 v) {
 }
 inline Vector2 FromB2(b2Vec2 v) {
     return {v.x, v.y};
+}
+inline b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
 }
 
 class FixtureBuilder {

@@ -29,17 +29,6 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return (uint64_t{a} << 32) | b;
 }
 
-b2BodyType BodyTypeOf(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        case RigidbodyType2D::Dynamic:
-            break;
-    }
-    return b2_dynamicBody;
-}
 }  // namespace
 
 Transform* RaycastHit2D::transform() const {
@@ -108,7 +97,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     const Vector3 position = t->position();
     const float angle = geometry2d::PlanarAngle(t->rotation());
     b2BodyDef def;
-    def.type = BodyTypeOf(rb->_type);
+    def.type = ToB2(rb->_type);
     def.position = ToB2(position.xy());
     def.angle = angle;
     def.fixedRotation = true;

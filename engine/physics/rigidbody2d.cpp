@@ -14,20 +14,6 @@ namespace engine {
 
 INKFRONT_REGISTER_COMPONENT(Rigidbody2D);
 
-namespace {
-b2BodyType BodyTypeToB2(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        case RigidbodyType2D::Dynamic:
-            break;
-    }
-    return b2_dynamicBody;
-}
-}  // namespace
-
 Rigidbody2D::~Rigidbody2D() {
     if (_world) _world->RemoveBody(this);
 }
@@ -35,7 +21,7 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::bodyType(RigidbodyType2D value) {
     _type = value;
     if (!_body) return;
-    _body->SetType(BodyTypeToB2(value));
+    _body->SetType(ToB2(value));
     ApplyMass();
 }
 

@@ -133,13 +133,19 @@ void BeginController::OnStateEnter() {
 }
 
 void BeginController::SetUpActors(StageView* stageView) {
-    TuningOptionManager* tuning = TuningOptionManager::instance();
-    ActorRoot* actors = root->actorRoot();
-    SoliderManager* soliders = model->soliderManager();
-    CastleManager* castles = model->castleManager();
-
     root->drawRoot()->Init(model->drawLine());
+    SetUpStructures(stageView);
+    SetUpPlacedUnits(stageView);
+    SetUpCastleDefenders(stageView);
+    FillSoliderPools();
+    FillCanonPools();
+    FillBurningPool();
+    for (RegionGenerator* region : stageView->regionGenerators) region->Init();
+}
 
+void BeginController::SetUpStructures(StageView* stageView) {
+    TuningOptionManager* tuning = TuningOptionManager::instance();
+    CastleManager* castles = model->castleManager();
     for (CastleView* view : stageView->castleViews) {
         Castle* castle = castles->AddCastle(std::make_unique<Castle>(tuning->canCastleSpawnEnemyUnit()));
         view->Init(castle, true);
@@ -165,7 +171,9 @@ void BeginController::SetUpActors(StageView* stageView) {
         model->getInManager()->AddGetIn(std::move(raft));
         view->Init(raw);
     }
+}
 
+void BeginController::SetUpPlacedUnits(StageView* stageView) {
     for (UnitView* view : stageView->ownUnitViews) {
         auto unit = std::make_unique<OwnUnit>();
         view->Init(unit.get());
@@ -178,7 +186,12 @@ void BeginController::SetUpActors(StageView* stageView) {
         UnitBase* added = model->unitManager()->AddUnit(std::move(unit));
         GenerateUnit(view, added, ArmyType::Enemy, true);
     }
+}
 
+void BeginController::SetUpCastleDefenders(StageView* stageView) {
+    ActorRoot* actors = root->actorRoot();
+    SoliderManager* soliders = model->soliderManager();
+    CastleManager* castles = model->castleManager();
     auto addDefenders = [&](const std::vector<SoliderView*>& views, ArmyType army) {
         engine::Transform* castle = castles->GetAttackCastle(army)->viewTransform();
         for (SoliderView* view : views) {
@@ -192,7 +205,13 @@ void BeginController::SetUpActors(StageView* stageView) {
     };
     addDefenders(stageView->ownCastleDefenderSoliderView, ArmyType::Own);
     addDefenders(stageView->enemyCastleDefenderSoliderView, ArmyType::Enemy);
+}
 
+void BeginController::FillSoliderPools() {
+    TuningOptionManager* tuning = TuningOptionManager::instance();
+    ActorRoot* actors = root->actorRoot();
+    SoliderManager* soliders = model->soliderManager();
+    CastleManager* castles = model->castleManager();
     const int fieldCount = tuning->soliderMaxBattleFieldCount();
     engine::Transform* attackedByOwn = castles->GetAttackCastle(ArmyType::Own)->viewTransform();
     for (const engine::Template* tmpl : {actors->ownInfantrySoliderObject(), actors->ownArcherSoliderObject(),
@@ -227,7 +246,10 @@ void BeginController::SetUpActors(StageView* stageView) {
             actors->AddUnitView(view);
         }
     }
+}
 
+void BeginController::FillCanonPools() {
+    ActorRoot* actors = root->actorRoot();
     CanonManager* canons = model->canonManager();
     std::vector<CanonView*> enemyCanonViews;
     for (int i = 0; i < GameDefine::Canon::MaxPoolEnemyCount; ++i) {
@@ -251,7 +273,11 @@ void BeginController::SetUpActors(StageView* stageView) {
         ownCanonViews.push_back(view);
     }
     actors->AddCanonView(ownCanonViews);
+}
 
+void BeginController::FillBurningPool() {
+    TuningOptionManager* tuning = TuningOptionManager::instance();
+    ActorRoot* actors = root->actorRoot();
     for (int i = 0; i < tuning->burningMaxGenerateCount(); ++i) {
         auto* view = Utility::InstantiateObject<BurningView>(actors->burningObj(), actors->poolBuringTransform(), true);
         auto burning = std::make_unique<Burning>();
@@ -259,8 +285,6 @@ void BeginController::SetUpActors(StageView* stageView) {
         model->burningManager()->AddBurning(std::move(burning));
         actors->AddBurningView(view);
     }
-
-    for (RegionGenerator* region : stageView->regionGenerators) region->Init();
 }
 
 void BeginController::GenerateUnit(UnitView* unitView, UnitBase* unit, ArmyType army, bool isBattleField) {

@@ -33,7 +33,20 @@ public:
     static StageChoice ChooseStage();
 
 private:
+    /// Binds the stage's pieces and fills every pool: the steps below, in their order.
     void SetUpActors(StageView* stageView);
+    /// Castles, tents, multiplying floors, bridges and rafts of the stage.
+    void SetUpStructures(StageView* stageView);
+    /// The units standing on the field from the start, own then enemy.
+    void SetUpPlacedUnits(StageView* stageView);
+    /// The soldiers guarding each castle.
+    void SetUpCastleDefenders(StageView* stageView);
+    /// Own soldiers of each kind, pooled enemy soldiers and pooled enemy units.
+    void FillSoliderPools();
+    /// Pooled enemy cannons, then the own cannons placed in the pool.
+    void FillCanonPools();
+    /// The pooled fires, as many as the tuning allows.
+    void FillBurningPool();
     void GenerateUnit(UnitView* unitView, UnitBase* unit, ArmyType army, bool isBattleField);
 
     bool isInitialize = false;

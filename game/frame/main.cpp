@@ -43,14 +43,7 @@ void Main::Start() {
 void Main::SetUpRoots() {
     _rootInitializer = GetComponent<RootInitializer>();
     if (!_rootInitializer) throw engine::GameError("Main needs a RootInitializer on its object");
-    _beginUIRoot = _rootInitializer->beginUIRoot();
-    _playUIRoot = _rootInitializer->playUIRoot();
-    _resultUIRoot = _rootInitializer->resultUIRoot();
-    _stageRoot = _rootInitializer->stageRoot();
-    _actorRoot = _rootInitializer->actorRoot();
-    _effectRoot = _rootInitializer->effectRoot();
-    _drawRoot = _rootInitializer->drawRoot();
-    _cameraRoot = _rootInitializer->cameraRoot();
+    _roots = _rootInitializer->roots();
 }
 
 void Main::SetUpControllers() {

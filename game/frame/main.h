@@ -49,14 +49,14 @@ class Main : public engine::Component,
     const GlobalStateMachine* stateMachine() const;
     bool haveInitializedStateMachine() const { return _haveInitializedStateMachine; }
 
-    BeginUIRoot* beginUIRoot() const override { return _beginUIRoot; }
-    PlayUIRoot* playUIRoot() const override { return _playUIRoot; }
-    ResultUIRoot* resultUIRoot() const override { return _resultUIRoot; }
-    StageRoot* stageRoot() const override { return _stageRoot; }
-    EffectRoot* effectRoot() const override { return _effectRoot; }
-    ActorRoot* actorRoot() const override { return _actorRoot; }
-    DrawRoot* drawRoot() const override { return _drawRoot; }
-    CameraRoot* cameraRoot() const override { return _cameraRoot; }
+    BeginUIRoot* beginUIRoot() const override { return _roots.beginUIRoot; }
+    PlayUIRoot* playUIRoot() const override { return _roots.playUIRoot; }
+    ResultUIRoot* resultUIRoot() const override { return _roots.resultUIRoot; }
+    StageRoot* stageRoot() const override { return _roots.stageRoot; }
+    EffectRoot* effectRoot() const override { return _roots.effectRoot; }
+    ActorRoot* actorRoot() const override { return _roots.actorRoot; }
+    DrawRoot* drawRoot() const override { return _roots.drawRoot; }
+    CameraRoot* cameraRoot() const override { return _roots.cameraRoot; }
 
     GameStatus* gameStatus() const override { return _gameStatus.get(); }
     void gameStatus(ModelPtr<GameStatus> value) override { _gameStatus = std::move(value); }
@@ -120,14 +120,7 @@ class Main : public engine::Component,
     RootInitializer* _rootInitializer = nullptr;
     bool _haveInitializedStateMachine = false;
 
-    BeginUIRoot* _beginUIRoot = nullptr;
-    PlayUIRoot* _playUIRoot = nullptr;
-    ResultUIRoot* _resultUIRoot = nullptr;
-    StageRoot* _stageRoot = nullptr;
-    ActorRoot* _actorRoot = nullptr;
-    EffectRoot* _effectRoot = nullptr;
-    DrawRoot* _drawRoot = nullptr;
-    CameraRoot* _cameraRoot = nullptr;
+    ViewRoots _roots;
 
     ModelPtr<GameStatus> _gameStatus;
     ModelPtr<TouchManager> _touchManager;

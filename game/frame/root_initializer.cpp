@@ -29,14 +29,14 @@ T* ExactRootRef(const engine::Settings& settings, std::string_view key, std::str
 }  // namespace
 
 void RootInitializer::Configure(engine::Settings& settings) {
-    _beginUIRoot = ExactRootRef<BeginUIRoot>(settings, "beginUIRoot", "BeginUIRoot");
-    _playUIRoot = ExactRootRef<PlayUIRoot>(settings, "playUIRoot", "PlayUIRoot");
-    _resultUIRoot = ExactRootRef<ResultUIRoot>(settings, "resultUIRoot", "ResultUIRoot");
-    _stageRoot = ExactRootRef<StageRoot>(settings, "stageRoot", "StageRoot");
-    _actorRoot = ExactRootRef<ActorRoot>(settings, "actorRoot", "ActorRoot");
-    _effectRoot = ExactRootRef<EffectRoot>(settings, "effectRoot", "EffectRoot");
-    _drawRoot = ExactRootRef<DrawRoot>(settings, "drawRoot", "DrawRoot");
-    _cameraRoot = ExactRootRef<CameraRoot>(settings, "cameraRoot", "CameraRoot");
+    _roots.beginUIRoot = ExactRootRef<BeginUIRoot>(settings, "beginUIRoot", "BeginUIRoot");
+    _roots.playUIRoot = ExactRootRef<PlayUIRoot>(settings, "playUIRoot", "PlayUIRoot");
+    _roots.resultUIRoot = ExactRootRef<ResultUIRoot>(settings, "resultUIRoot", "ResultUIRoot");
+    _roots.stageRoot = ExactRootRef<StageRoot>(settings, "stageRoot", "StageRoot");
+    _roots.actorRoot = ExactRootRef<ActorRoot>(settings, "actorRoot", "ActorRoot");
+    _roots.effectRoot = ExactRootRef<EffectRoot>(settings, "effectRoot", "EffectRoot");
+    _roots.drawRoot = ExactRootRef<DrawRoot>(settings, "drawRoot", "DrawRoot");
+    _roots.cameraRoot = ExactRootRef<CameraRoot>(settings, "cameraRoot", "CameraRoot");
 }
 
 }  // namespace HC

@@ -2,17 +2,9 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/frame/view_root_holder.h"
 
 namespace HC {
-
-class ActorRoot;
-class BeginUIRoot;
-class CameraRoot;
-class DrawRoot;
-class EffectRoot;
-class PlayUIRoot;
-class ResultUIRoot;
-class StageRoot;
 
 /// Sits on Main's object. Settings: "beginUIRoot", "playUIRoot", "resultUIRoot", "stageRoot",
 /// "actorRoot", "effectRoot", "drawRoot", "cameraRoot" (each a reference to the root component
@@ -22,24 +14,11 @@ class RootInitializer : public engine::Component {
   public:
     void Configure(engine::Settings& settings) override;
 
-    BeginUIRoot* beginUIRoot() const { return _beginUIRoot; }
-    PlayUIRoot* playUIRoot() const { return _playUIRoot; }
-    ResultUIRoot* resultUIRoot() const { return _resultUIRoot; }
-    StageRoot* stageRoot() const { return _stageRoot; }
-    ActorRoot* actorRoot() const { return _actorRoot; }
-    EffectRoot* effectRoot() const { return _effectRoot; }
-    DrawRoot* drawRoot() const { return _drawRoot; }
-    CameraRoot* cameraRoot() const { return _cameraRoot; }
+    /// The roots as set on the component (null where a setting is absent).
+    const ViewRoots& roots() const { return _roots; }
 
   private:
-    BeginUIRoot* _beginUIRoot = nullptr;
-    PlayUIRoot* _playUIRoot = nullptr;
-    ResultUIRoot* _resultUIRoot = nullptr;
-    StageRoot* _stageRoot = nullptr;
-    ActorRoot* _actorRoot = nullptr;
-    EffectRoot* _effectRoot = nullptr;
-    DrawRoot* _drawRoot = nullptr;
-    CameraRoot* _cameraRoot = nullptr;
+    ViewRoots _roots;
 };
 
 }  // namespace HC

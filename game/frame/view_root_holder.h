@@ -11,6 +11,18 @@ class ActorRoot;
 class DrawRoot;
 class CameraRoot;
 
+/// The eight scene roots as one value: read from the scene by RootInitializer, kept by Main.
+struct ViewRoots {
+    BeginUIRoot* beginUIRoot = nullptr;
+    PlayUIRoot* playUIRoot = nullptr;
+    ResultUIRoot* resultUIRoot = nullptr;
+    StageRoot* stageRoot = nullptr;
+    ActorRoot* actorRoot = nullptr;
+    EffectRoot* effectRoot = nullptr;
+    DrawRoot* drawRoot = nullptr;
+    CameraRoot* cameraRoot = nullptr;
+};
+
 /// Gives the eight scene roots of the battle scene (implemented by Main). The roots belong to
 /// the scene; the pointers are valid until the scene is replaced.
 class IViewRootHolder {

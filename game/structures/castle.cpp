@@ -7,7 +7,6 @@
 #include "game/structures/castle_status.h"
 #include "game/structures/castle_view_events.h"
 #include "game/structures/spawn_interval.h"
-#include "game/structures/structure_constants.h"
 
 namespace HC {
 
@@ -35,15 +34,9 @@ void Castle::Bind(IBattleEvents* battleEvents) {
 
 void Castle::UpdateFromController() {
     if (!_canSpawnUnit) return;
-    if (_restUnitSpawnFrame == 0) {
-        _restUnitSpawnFrame = GetRestSpawnUnitFrame();
-        if (_battleEvents) {
-            _battleEvents->OnSpawnUnit(_unitSpawnTransform->position().xy(),
-                                       StructureConstants::SpawnUnitRotationZ);
-        }
-    } else {
-        --_restUnitSpawnFrame;
-    }
+    StepSpawnCountdown(
+        _restUnitSpawnFrame, [this] { return GetRestSpawnUnitFrame(); }, _battleEvents,
+        _unitSpawnTransform);
 }
 
 int Castle::GetRestSpawnUnitFrame() {

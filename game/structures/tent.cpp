@@ -6,7 +6,6 @@
 #include "game/flow/battle_events.h"
 #include "game/scene/hp_gauge_view.h"
 #include "game/structures/spawn_interval.h"
-#include "game/structures/structure_constants.h"
 #include "game/structures/tent_status.h"
 
 namespace HC {
@@ -28,15 +27,9 @@ void Tent::Bind(IBattleEvents* battleEvents) {
 }
 
 void Tent::UpdateFromController() {
-    if (_restUnitSpawnFrame == 0) {
-        _restUnitSpawnFrame = GetRestSpawnUnitFrame();
-        if (_battleEvents) {
-            _battleEvents->OnSpawnUnit(_unitSpawnTransform->position().xy(),
-                                       StructureConstants::SpawnUnitRotationZ);
-        }
-    } else {
-        --_restUnitSpawnFrame;
-    }
+    StepSpawnCountdown(
+        _restUnitSpawnFrame, [this] { return GetRestSpawnUnitFrame(); }, _battleEvents,
+        _unitSpawnTransform);
 }
 
 int Tent::GetRestSpawnUnitFrame() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -21,7 +23,12 @@ void LocalPushNotificationBase::Configure(engine::Settings& settings) {
     _notificationChannelId = settings.String("notificationChannelId");
     _notificationChannelTitle = settings.String("notificationChannelTitle");
     _notificationChannelDiscription = settings.String("notificationChannelDiscription");
-    _random.InitState(static_cast<uint64_t>(settings.Int("seed", 1)));
+}
+
+uint64_t LocalPushNotificationBase::ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count());
 }
 
 void LocalPushNotificationBase::OnApplicationFocus(bool) {

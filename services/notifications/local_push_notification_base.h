@@ -3,6 +3,7 @@
 /// only log (the daily trigger) or do nothing. Main thread.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@ class LocalPushNotificationBase : public engine::Component {
     static constexpr int kTestDelaySeconds = 60;
 
     /// Settings: "messages" (asset paths of LocalPushMessage files), "notificationChannelId",
-    /// "notificationChannelTitle", "notificationChannelDiscription", "seed" (of the message
-    /// choice).
+    /// "notificationChannelTitle", "notificationChannelDiscription".
     void Configure(engine::Settings& settings) override;
+
+    /// Restarts the message choice from `seed`. Without a call the choice is seeded from the
+    /// clock when the component is made, so that launches differ.
+    void SeedMessageChoice(uint64_t seed) { _random.InitState(seed); }
 
     // Slot order of the platform operations.
     /// The app gained or lost focus: delivered reminders and the badge are cleared.
@@ -47,6 +51,8 @@ class LocalPushNotificationBase : public engine::Component {
     const std::string& notificationChannelId() const { return _notificationChannelId; }
 
   protected:
+    /// The wall clock now, in nanoseconds: a different seed for each launch.
+    static uint64_t ClockSeed();
     /// A message drawn uniformly from `messages` (which must not be empty).
     const LocalPushMessage& PickMessage();
 
@@ -54,7 +60,7 @@ class LocalPushNotificationBase : public engine::Component {
     std::string _notificationChannelId;
     std::string _notificationChannelTitle;
     std::string _notificationChannelDiscription;
-    engine::Random _random{1};
+    engine::Random _random{ClockSeed()};
 };
 
 }  // namespace ThirdParty

@@ -69,7 +69,9 @@ BoxedValue Fit(const nlohmann::json& v, ValueKind kind) {
 
 DesktopRemoteConfig::DesktopRemoteConfig(RemoteConfigSettings settings,
                                          const std::filesystem::path& assetRoot)
-    : _settings(std::move(settings)), _url(ResolveDocumentUrl(_settings.url, assetRoot)) {}
+    : _settings(std::move(settings)),
+      _url(ResolveDocumentUrl(_settings.url, assetRoot)),
+      _caFile(_settings.caFile.empty() ? std::filesystem::path() : assetRoot / _settings.caFile) {}
 
 DesktopRemoteConfig::~DesktopRemoteConfig() {
     _cancel = true;
@@ -134,7 +136,8 @@ void DesktopRemoteConfig::RunFetch(const std::function<void(FetchOutcome)>& done
         return;
     }
     FetchLimits limits{ToMilliseconds(_settings.connectTimeoutSeconds),
-                       ToMilliseconds(_settings.totalTimeoutSeconds), _settings.maxResponseBytes};
+                       ToMilliseconds(_settings.totalTimeoutSeconds), _settings.maxResponseBytes,
+                       _caFile};
     FetchResult result = FetchDocument(*_url, limits, &_cancel);
     if (_cancel) return;  // the owner is going away; nobody waits for the answer
     if (!result.ok) {

@@ -42,6 +42,7 @@ class DesktopRemoteConfig : public IRemoteConfig {
 
     RemoteConfigSettings _settings;
     std::optional<std::string> _url;
+    std::filesystem::path _caFile;  // empty: the system's authorities
     mutable std::mutex _mutex;
     ConfigDefaults _defaults;
     std::map<std::string, BoxedValue, std::less<>> _fetched;

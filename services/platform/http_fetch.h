@@ -14,6 +14,8 @@ struct FetchLimits {
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 10000;
     int64_t maxBytes = 64 * 1024;
+    /// PEM file of the certificate authorities to trust for https; empty: the system's.
+    std::filesystem::path caFile;
 };
 
 struct FetchResult {

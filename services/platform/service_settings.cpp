@@ -93,6 +93,7 @@ ServiceSettings LoadServiceSettings(engine::Resources& resources) {
     out.remoteConfig.minimumFetchIntervalSeconds =
         r.Number(rc, "remoteConfig", "minimumFetchIntervalSeconds",
                  out.remoteConfig.minimumFetchIntervalSeconds, 0, 86400);
+    out.remoteConfig.caFile = r.Text(rc, "remoteConfig", "caFile", out.remoteConfig.caFile);
 
     const auto* ads = r.Section("ads");
     out.ads.loadDelaySeconds =

@@ -22,6 +22,9 @@ struct RemoteConfigSettings {
     int64_t maxResponseBytes = 64 * 1024;
     /// A fetch sooner than this after the previous one is refused as throttled.
     float minimumFetchIntervalSeconds = 60;
+    /// PEM file of the certificate authorities that an https server must be signed by, instead
+    /// of the system's; relative to the asset folder unless absolute. Empty: the system's.
+    std::string caFile;
 };
 
 struct AdSettings {

@@ -2,18 +2,16 @@
 // on the field, that a player who does nothing loses it, and that rivers are crossed only where
 // a bridge or a raft is.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "headless/child_process.h"
 #include "headless/headless_game.h"
 #include "headless/level_runner.h"
 #include "e2e/battle_support.h"
@@ -239,23 +237,9 @@ std::filesystem::path InkfrontProgram() {
            "inkfront";
 }
 
-struct ValidateRun {
-    int status = -1;
-    std::string output;
-};
-
-ValidateRun RunValidate(const std::filesystem::path& assets) {
-    const std::string command = "INKFRONT_ASSETS='" + assets.string() + "' '" +
-                                InkfrontProgram().string() + "' validate 2>&1";
-    ValidateRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+ChildResult RunValidate(const std::filesystem::path& assets) {
+    return RunChild(InkfrontProgram(), {"validate"},
+                    {{"INKFRONT_ASSETS=" + assets.string()}, true});
 }
 
 class StageAssets {
@@ -287,9 +271,9 @@ nlohmann::json& Child(nlohmann::json& object, const std::string& name) {
 
 TEST(StagesTest, ValidateFindsNoProblemInTheShippedStages) {
     ASSERT_TRUE(std::filesystem::exists(InkfrontProgram())) << InkfrontProgram();
-    const ValidateRun run = RunValidate(engine::AssetRoot());
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find(" 0 problem(s)"), std::string::npos) << run.output;
+    const ChildResult run = RunValidate(engine::AssetRoot());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find(" 0 problem(s)"), std::string::npos) << run.out;
 }
 
 TEST(StagesTest, ValidateNamesEveryBrokenStageByFileAndPath) {
@@ -313,8 +297,8 @@ TEST(StagesTest, ValidateNamesEveryBrokenStageByFileAndPath) {
     assets.Edit("Prefabs/Units/OwnCavalryUnit", [](nlohmann::json& j) { j.erase("children"); });
     std::filesystem::remove(assets.File("Prefabs/Stages/Stage_11"));
 
-    const ValidateRun run = RunValidate(assets.root());
-    EXPECT_EQ(run.status, 1) << run.output;
+    const ChildResult run = RunValidate(assets.root());
+    EXPECT_EQ(run.exitCode, 1) << run.out;
     const std::string stages = (assets.root() / "Resources" / "Prefabs" / "Stages").string();
     for (const std::string& expected : {
              stages + "/Stage_2.json: /: the stage has 0 castles of army Enemy",
@@ -327,9 +311,9 @@ TEST(StagesTest, ValidateNamesEveryBrokenStageByFileAndPath) {
              stages + "/Stage_11.json: missing",
              std::string("OwnCavalryUnit.json: /: a unit needs at least one soldier"),
          })
-        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
     // The untouched stages pass.
-    EXPECT_EQ(run.output.find(stages + "/Stage_1.json:"), std::string::npos) << run.output;
+    EXPECT_EQ(run.out.find(stages + "/Stage_1.json:"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "services/config/config_data.h"
@@ -130,6 +134,48 @@ TEST(NotificationAssetsTest, TheGamesMessagesHaveEnglishAndJapanese) {
         EXPECT_FALSE(m.Message(SystemLanguage::Japanese).empty());
         EXPECT_NE(m.Message(SystemLanguage::English), m.Message(SystemLanguage::Japanese));
     }
+}
+
+class ReminderChoiceTest : public LocalPushNotificationTest {
+  protected:
+    LocalPushNotificationAndroid* CreateWithThree() {
+        auto* n = Create(false);
+        n->messages({Message("A", "A"), Message("B", "B"), Message("C", "C")});
+        return n;
+    }
+    /// The messages of `count` daily reminders, one letter each.
+    std::string Draw(LocalPushNotificationAndroid* n, int count) {
+        scheduled.calls.clear();
+        for (int i = 0; i < count; ++i) n->AddCalenderTrigger();
+        std::string letters;
+        for (const std::string& call : scheduled.calls)
+            letters += call.substr(call.find('|') + 1, 1);
+        return letters;
+    }
+};
+
+TEST_F(ReminderChoiceTest, AnInjectedSeedRepeatsAndTheDrawIsUniform) {
+    auto* first = CreateWithThree();
+    auto* second = CreateWithThree();
+    first->SeedMessageChoice(42);
+    second->SeedMessageChoice(42);
+    const std::string drawn = Draw(first, 3000);
+    EXPECT_EQ(Draw(second, 3000), drawn);
+    for (char letter : {'A', 'B', 'C'}) {
+        const auto n = std::count(drawn.begin(), drawn.end(), letter);
+        // 1000 expected; 4.5 standard deviations either way.
+        EXPECT_GT(n, 880) << letter;
+        EXPECT_LT(n, 1120) << letter;
+    }
+}
+
+TEST_F(ReminderChoiceTest, WithoutASeedEachLaunchDrawsItsOwnSequence) {
+    // Two notifiers made apart in time stand for two launches; equal sequences of 40 draws
+    // would be a 1 in 3^40 chance.
+    const std::string firstLaunch = Draw(CreateWithThree(), 40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string secondLaunch = Draw(CreateWithThree(), 40);
+    EXPECT_NE(firstLaunch, secondLaunch);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/remote_config/remote_config_model.h"
 #include "services/remote_config/remote_config_presenter.h"
 #include "services/support/local_http_server.h"
+#include "services/support/self_signed_certificate.h"
 #include "services/support/service_fixture.h"
 
 using namespace ThirdParty;
@@ -35,9 +36,10 @@ class RemoteConfigFetchTest : public ::testing::Test {
         });
     }
 
-    void Start(const std::string& url) {
+    void Start(const std::string& url, const std::string& caFile = "") {
         RemoteConfigSettings settings;
         settings.url = url;
+        settings.caFile = caFile;
         settings.connectTimeoutSeconds = 2;
         settings.totalTimeoutSeconds = 0.5f;
         settings.maxResponseBytes = 4096;
@@ -164,6 +166,36 @@ TEST_F(RemoteConfigFetchTest, OtherSchemesAreRefused) {
     ASSERT_TRUE(WaitForDone());
     EXPECT_EQ(model->status(), DependencyStatus::UnavailableInvalid);
     EXPECT_EQ(server.requests(), 0);
+}
+
+// The same service against an https server whose certificate no system authority signed: the
+// settings' CA file decides whether it is trusted (a relative path is read from the assets).
+TEST_F(RemoteConfigFetchTest, HttpsIsTrustedOnlyThroughTheSettingsCaFile) {
+    servicetest::TlsIdentity identity = servicetest::MakeSelfSignedIdentity(assets.root());
+    servicetest::LocalHttpServer tls(identity);
+    tls.On("/config.json", [] { return servicetest::HttpReply{200, R"({"AdInterval": 45})"}; });
+    const std::string relative =
+        std::filesystem::relative(identity.certificate, assets.root()).string();
+    struct Case {
+        const char* name;
+        std::string caFile;
+        ConfigMode mode;
+        int adInterval;
+    };
+    for (const Case& c : {Case{"system authorities", "", ConfigMode::Local, 15},
+                          Case{"absolute CA file", identity.certificate.string(),
+                               ConfigMode::Remote, 45},
+                          Case{"CA file in the assets", relative, ConfigMode::Remote, 45}}) {
+        SCOPED_TRACE(c.name);
+        Start(tls.Url("/config.json"), c.caFile);
+        ASSERT_TRUE(WaitForDone());
+        EXPECT_EQ(modeWhenDone, c.mode);
+        EXPECT_EQ(ConfigData::GetValue<int>(Config::AdInterval), c.adInterval);
+        eng.Destroy(controller->gameObject());
+        eng.Tick();
+    }
+    // The refused handshake never got as far as a request.
+    EXPECT_EQ(tls.requests(), 2);
 }
 
 }  // namespace

@@ -1,20 +1,14 @@
-// A small HTTP/1.1 server on 127.0.0.1 for the fetch tests: one connection at a time, one
-// request per connection, answers from a handler per path (404 for the others).
-//
-// Written here because the packaged HTTP library is split into a header and a shared library
-// that the test programs do not link.
+// An HTTP or HTTPS server on 127.0.0.1 for the fetch and loading tests, on cpp-httplib: GET
+// answers from a handler per path (404 for the others), each after an optional delay.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -28,93 +22,67 @@ struct HttpReply {
     std::chrono::milliseconds delay{0};
 };
 
+/// A certificate and its private key, as PEM files.
+struct TlsIdentity {
+    std::filesystem::path certificate;
+    std::filesystem::path privateKey;
+};
+
 class LocalHttpServer {
   public:
     using Handler = std::function<HttpReply()>;
 
-    LocalHttpServer() {
-        _listen = socket(AF_INET, SOCK_STREAM, 0);
-        if (_listen < 0) throw std::runtime_error("socket");
-        int yes = 1;
-        setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        if (bind(_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            listen(_listen, 8) != 0)
-            throw std::runtime_error("bind");
-        socklen_t len = sizeof addr;
-        getsockname(_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        _port = ntohs(addr.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
+    /// Plain HTTP.
+    LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>(), "http") {}
+    /// HTTPS with `identity` (the files are read now).
+    explicit LocalHttpServer(const TlsIdentity& identity)
+        : LocalHttpServer(std::make_unique<httplib::SSLServer>(identity.certificate.c_str(),
+                                                               identity.privateKey.c_str()),
+                          "https") {}
     ~LocalHttpServer() {
         _stopping = true;
+        _server->stop();
         _thread.join();
-        close(_listen);
     }
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     /// Set handlers before the first request.
-    void On(const std::string& path, Handler handler) { _handlers[path] = std::move(handler); }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    void On(const std::string& path, Handler handler) {
+        _server->Get(path, [this, handler = std::move(handler)](const httplib::Request&,
+                                                                httplib::Response& response) {
+            HttpReply reply = handler();
+            auto until = std::chrono::steady_clock::now() + reply.delay;
+            while (!_stopping && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            response.status = reply.status;
+            response.set_content(reply.body, "application/json");
+        });
     }
+    std::string Url(const std::string& path) const {
+        return _scheme + "://127.0.0.1:" + std::to_string(_port) + path;
+    }
+    /// Requests received, of any path.
     int requests() const { return _requests; }
 
   private:
-    bool WaitReadable(int fd) const {
-        while (!_stopping) {
-            pollfd p{fd, POLLIN, 0};
-            int rc = poll(&p, 1, 20);
-            if (rc > 0) return true;
-            if (rc < 0) return false;
-        }
-        return false;
+    LocalHttpServer(std::unique_ptr<httplib::Server> server, std::string scheme)
+        : _server(std::move(server)), _scheme(std::move(scheme)) {
+        if (!_server->is_valid()) throw std::runtime_error("the test server cannot start");
+        _server->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+            ++_requests;
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        _port = _server->bind_to_any_port("127.0.0.1");
+        if (_port <= 0) throw std::runtime_error("the test server cannot bind");
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        // stop() only ends a loop that is already running.
+        while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    void Serve() {
-        while (WaitReadable(_listen)) {
-            int client = accept(_listen, nullptr, nullptr);
-            if (client < 0) continue;
-            Answer(client);
-            close(client);
-        }
-    }
-
-    void Answer(int client) {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos && WaitReadable(client)) {
-            ssize_t n = recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<size_t>(n));
-        }
-        ++_requests;
-        size_t start = request.find(' ') + 1;
-        std::string path = request.substr(start, request.find(' ', start) - start);
-        auto it = _handlers.find(path);
-        HttpReply reply = it != _handlers.end() ? it->second() : HttpReply{404, "not found"};
-        auto until = std::chrono::steady_clock::now() + reply.delay;
-        while (!_stopping && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (_stopping) return;
-        std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
-                           " Status\r\nContent-Type: application/json\r\nContent-Length: " +
-                           std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
-        std::string all = head + reply.body;
-        for (size_t sent = 0; sent < all.size();) {
-            ssize_t n = send(client, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;  // the client gave up (size cap, timeout)
-            sent += static_cast<size_t>(n);
-        }
-    }
-
-    int _listen = -1;
+    std::unique_ptr<httplib::Server> _server;
+    std::string _scheme;
     int _port = 0;
-    std::map<std::string, Handler> _handlers;
     std::atomic<bool> _stopping{false};
     std::atomic<int> _requests{0};
     std::thread _thread;
