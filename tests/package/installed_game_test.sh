@@ -29,7 +29,7 @@ run_installed=(env -u INKFRONT_ASSETS HOME="$work/home" XDG_DATA_HOME="$work/hom
                bash -c '"$0" validate && "$0" sim --stage 1 --policy bot' "$prefix/bin/inkfront")
 case "$prefix" in "$source"/*) echo "the prefix must lie outside the source tree" >&2; exit 1 ;; esac
 if unshare -rm true 2>/dev/null; then
-  out=$(unshare -rm bash -c 'mount --bind "$0" "$1" && shift 2 && "$@"' \
+  out=$(unshare -rm bash -c 'mount --bind "$1" "$2" && shift 2 && "$@"' hide \
         "$work/empty" "$source" "${run_installed[@]}" 2>&1)
 else
   echo "note: no private mount namespace here; the source tree stays visible" >&2
