@@ -44,7 +44,8 @@ Window::Window(const WindowOptions& options) : _placementFile(options.placementF
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (_windowed.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title.c_str(), x, y, _windowed.width, _windowed.height, flags);
+    _window =
+        SDL_CreateWindow(options.title.c_str(), x, y, _windowed.width, _windowed.height, flags);
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         Fail("cannot open the window");

@@ -56,7 +56,8 @@ bool HasSpaceOrControl(std::string_view url) {
 
 bool IsWebUrl(std::string_view url) {
     for (std::string_view scheme : {"http://", "https://"})
-        if (StartsWithNoCase(url, scheme) && url.size() > scheme.size()) return !HasSpaceOrControl(url);
+        if (StartsWithNoCase(url, scheme) && url.size() > scheme.size())
+            return !HasSpaceOrControl(url);
     return false;
 }
 
@@ -69,7 +70,8 @@ int HexDigit(char c) {
 
 /// The canonical file a file:// URL names when it is a page inside `docs`; nothing otherwise.
 /// Canonical paths on both sides, so neither ".." nor a symlink leads out of the folder.
-std::optional<std::filesystem::path> OwnPage(std::string_view url, const std::filesystem::path& docs) {
+std::optional<std::filesystem::path> OwnPage(std::string_view url,
+                                             const std::filesystem::path& docs) {
     constexpr std::string_view kScheme = "file://";
     if (!StartsWithNoCase(url, kScheme) || HasSpaceOrControl(url) || docs.empty()) return {};
     std::string_view rest = url.substr(kScheme.size());
@@ -98,8 +100,8 @@ std::optional<std::filesystem::path> OwnPage(std::string_view url, const std::fi
     if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
     const auto root = std::filesystem::canonical(docs, ec);
     if (ec) return {};
-    auto [r, f] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-    if (r != root.end()) return {};
+    if (std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first != root.end())
+        return {};
     return file;
 }
 

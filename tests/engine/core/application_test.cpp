@@ -64,7 +64,8 @@ TEST(ApplicationTest, OpensOnlyWebUrlsWithoutAShell) {
         EXPECT_FALSE(app.OpenURL(bad)) << bad;
     }
     ASSERT_EQ(launched.argv.size(), 2u);
-    EXPECT_EQ(launched.argv[0], (std::vector<std::string>{"xdg-open", "https://example.org/privacy"}));
+    EXPECT_EQ(launched.argv[0],
+              (std::vector<std::string>{"xdg-open", "https://example.org/privacy"}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 7);
 }
 
@@ -75,7 +76,8 @@ TEST(ApplicationTest, OpensFileUrlsOnlyInsideTheDocsFolder) {
     Launches launched;
     launched.Attach(app);
     const std::string docs = "file://" + folder.docs().string();
-    const std::string page = Application::FileUrl(fs::canonical(folder.docs() / "en" / "privacy.html"));
+    const std::string page =
+        Application::FileUrl(fs::canonical(folder.docs() / "en" / "privacy.html"));
     struct Case {
         std::string url;
         std::string opens;  // the URL handed to the opener; empty when refused
