@@ -18,6 +18,8 @@ for f in bin/inkfront share/inkfront/assets/Settings/App.json share/inkfront/doc
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 ls "$prefix"/lib/inkfront/libinkfront_engine.so >/dev/null
+icon=$(ls "$prefix"/share/icons/hicolor/256x256/apps/*.png)
+file "$icon" | grep -q "PNG image data, 256 x 256" || { echo "not a 256 px PNG: $icon" >&2; exit 1; }
 
 desktop=$(ls "$prefix"/share/applications/*.desktop)
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
