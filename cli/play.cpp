@@ -19,7 +19,8 @@ namespace inkfront::cli {
 namespace {
 
 struct PlayArguments {
-    std::string window = "540x960";
+    // Empty: as the window was last left, or 540x960 the first time.
+    std::string window;
     bool fullscreen = false;
     int frames = 0;
     std::string screenshot;
@@ -48,8 +49,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 int RunPlay(const PlayArguments& args) {
-    int width = 0, height = 0;
-    if (!ParseWindowSize(args.window, width, height)) {
+    int width = 540, height = 960;
+    if (!args.window.empty() && !ParseWindowSize(args.window, width, height)) {
         std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. 540x960\n");
         return 2;
     }
@@ -59,6 +60,7 @@ int RunPlay(const PlayArguments& args) {
     options.window.width = width;
     options.window.height = height;
     options.window.fullscreen = args.fullscreen;
+    options.window.restorePlacement = args.window.empty() && !args.fullscreen;
     options.frames = args.frames;
     options.screenshot = args.screenshot;
     options.input = args.input;
@@ -80,7 +82,8 @@ int RunPlay(const PlayArguments& args) {
 void AddPlayCommand(CLI::App& app, Commands& commands) {
     auto* cmd = app.add_subcommand("play", "Play the game in a window (the default)");
     auto args = std::make_shared<PlayArguments>();
-    cmd->add_option("--window", args->window, "Window size WIDTHxHEIGHT")->capture_default_str();
+    cmd->add_option("--window", args->window,
+                    "Window size WIDTHxHEIGHT (default: as it was last left, else 540x960)");
     cmd->add_flag("--fullscreen", args->fullscreen, "Start in full screen");
     cmd->add_option("--frames", args->frames,
                     "Run this many frames, pressing play, then exit (a scripted run)")

@@ -83,6 +83,8 @@ GameClient::GameClient(const ClientOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     WindowOptions windowOptions = _options.window;
     windowOptions.vsync = _options.frames == 0;
+    // Only a player's window is remembered; scripted runs open as they are told.
+    if (_options.frames == 0) windowOptions.placementFile = engine::UserDataDir() / "window.json";
     _window = std::make_unique<Window>(windowOptions);
     _imgui = std::make_unique<ImGuiLayer>(*_window, engine::AssetRoot());
     _sceneRenderer = std::make_unique<SceneRenderer>();
@@ -168,6 +170,13 @@ bool GameClient::PollEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
                 if (auto focus = FocusChange(event)) DeliverApplicationFocus(*_engine, *focus);
+                _window->Handle(event.window);
+                // The battle waits while the player is in another window (not in scripted runs,
+                // whose frames must not depend on the desktop).
+                if (_options.frames == 0 && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    _pause.FocusLost();
+                if (_options.frames == 0 && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    _pause.FocusGained();
                 _input.Handle(event);
                 break;
             default: {
@@ -203,7 +212,7 @@ void GameClient::HandleKey(KeyCommand command) {
             _window->ToggleFullscreen();
             break;
         case KeyCommand::TogglePause:
-            _paused = !_paused;
+            _pause.Toggle();
             break;
         default: {
             int index = GenerateIndex(command);
@@ -270,7 +279,7 @@ void GameClient::Render() {
     _battleHud->Draw(*_engine, _sceneRenderer->markers(), ImGui::GetBackgroundDrawList(), width,
                      height, toImGui);
     _adCard->Draw(ImGui::GetBackgroundDrawList(), _imgui->uiFont(), ImGui::GetIO().DisplaySize);
-    if (_paused) _debugPanel->DrawPausedBanner();
+    if (_pause.paused()) _debugPanel->DrawPausedBanner();
     _debugPanel->Draw(*_engine, _stats, _sceneRenderer->stats());
     glViewport(0, 0, width, height);
     _imgui->Render();
@@ -317,7 +326,7 @@ void GameClient::ScriptedFrame() {
     PollEvents();
     PressPlayWhenShown();
     Uint64 tickStart = SDL_GetPerformanceCounter();
-    if (!_paused) Tick();
+    if (!_pause.paused()) Tick();
     Uint64 drawStart = SDL_GetPerformanceCounter();
     Render();
     _window->Swap();
@@ -352,9 +361,10 @@ int GameClient::Run() {
     double behind = 0;
     while (PollEvents()) {
         Uint64 start = SDL_GetPerformanceCounter();
-        behind = _paused ? 0 : behind + Seconds(last, start);
+        const bool paused = _pause.paused();
+        behind = paused ? 0 : behind + Seconds(last, start);
         last = start;
-        if (!_paused && behind < kFrameSeconds) {
+        if (!paused && behind < kFrameSeconds) {
             SDL_Delay(static_cast<Uint32>((kFrameSeconds - behind) * 1000.0));
             continue;
         }
@@ -371,7 +381,7 @@ int GameClient::Run() {
         _window->Swap();
         Uint64 end = SDL_GetPerformanceCounter();
         _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
-        if (_paused) SDL_Delay(static_cast<Uint32>(kFrameSeconds * 1000.0));
+        if (paused) SDL_Delay(static_cast<Uint32>(kFrameSeconds * 1000.0));
     }
     return _failed ? 1 : 0;
 }

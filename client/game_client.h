@@ -10,6 +10,7 @@
 #include "client/client_options.h"
 #include "client/frame_stats.h"
 #include "client/platform/input_router.h"
+#include "client/platform/pause_state.h"
 
 namespace engine {
 class Engine;
@@ -96,7 +97,7 @@ class GameClient {
     FrameStats _stats;
     bool _quit = false;
     bool _failed = false;  // a screenshot could not be written
-    bool _paused = false;
+    PauseState _pause;
     bool _playPressed = false;
     std::filesystem::path _screenshotPath;  // the next frame drawn is saved here
     int _screenshotCount = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 
@@ -21,6 +22,13 @@ std::string StringAt(const nlohmann::json& json, const std::string& parent, cons
     return it->get<std::string>();
 }
 
+/// A page name of ours becomes its file:// URL in the device's language; addresses stay.
+std::string PageUrl(const std::string& value, const engine::Application& application) {
+    if (value.empty() || value.find(':') != std::string::npos) return value;
+    const char* language = application.systemLanguage() == "Japanese" ? "ja" : "en";
+    return engine::Application::FileUrl(application.docsFolder() / language / value);
+}
+
 }  // namespace
 
 AppSettings LoadAppSettings(engine::Engine& engine) {
@@ -28,9 +36,10 @@ AppSettings LoadAppSettings(engine::Engine& engine) {
     if (!std::filesystem::exists(engine::AssetRoot() / kAppSettingsAsset)) return settings;
     const nlohmann::json& json = engine.resources().LoadJson(kAppSettingsAsset);
     if (!json.is_object()) Fail("", "expected an object");
-    settings.privacyPolicyUrl = StringAt(json, "", "privacyPolicyUrl", "");
-    settings.termsUrl = StringAt(json, "", "termsUrl", "");
-    settings.storeUrl = StringAt(json, "", "storeUrl", "");
+    const engine::Application& application = engine.application();
+    settings.privacyPolicyUrl = PageUrl(StringAt(json, "", "privacyPolicyUrl", ""), application);
+    settings.termsUrl = PageUrl(StringAt(json, "", "termsUrl", ""), application);
+    settings.storeUrl = PageUrl(StringAt(json, "", "storeUrl", ""), application);
     if (auto loc = json.find("localization"); loc != json.end()) {
         if (!loc->is_object()) Fail("/localization", "expected an object");
         settings.defaultLanguage =

@@ -13,10 +13,28 @@ namespace {
     throw engine::GameError(what + ": " + SDL_GetError());
 }
 
+std::vector<SDL_Rect> UsableDisplayBounds() {
+    std::vector<SDL_Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) displays.push_back(bounds);
+    }
+    return displays;
+}
+
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : _placementFile(options.placementFile) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    _windowed = {0, 0, options.width, options.height, options.fullscreen};
+    if (options.restorePlacement && !_placementFile.empty()) {
+        if (auto remembered = LoadWindowPlacement(_placementFile)) {
+            _windowed = FitToDisplays(*remembered, UsableDisplayBounds());
+            x = _windowed.x;
+            y = _windowed.y;
+        }
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -25,9 +43,9 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (_windowed.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window =
+        SDL_CreateWindow(options.title.c_str(), x, y, _windowed.width, _windowed.height, flags);
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         Fail("cannot open the window");
@@ -45,12 +63,20 @@ Window::Window(const WindowOptions& options) {
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    if (!IsFullscreen()) SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
     engine::Log::Info(std::string("OpenGL ") +
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 Window::~Window() {
+    if (!_placementFile.empty()) {
+        try {
+            SaveWindowPlacement(_placementFile, placement());
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("the window's placement is not kept: ") + e.what());
+        }
+    }
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -73,8 +99,29 @@ void Window::Swap() {
 }
 
 void Window::ToggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::Handle(const SDL_WindowEvent& event) {
+    // Full screen and maximized sizes are the display's, not the player's window.
+    if (IsFullscreen() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) return;
+    if (event.event == SDL_WINDOWEVENT_MOVED) {
+        _windowed.x = event.data1;
+        _windowed.y = event.data2;
+    } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        _windowed.width = event.data1;
+        _windowed.height = event.data2;
+    }
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement p = _windowed;
+    p.fullscreen = IsFullscreen();
+    return p;
 }
 
 }  // namespace inkfront::client

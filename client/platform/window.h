@@ -1,10 +1,14 @@
 /// The game window: an SDL2 window with an OpenGL 3.3 core context. Opening it starts SDL's
-/// video (and events); closing it shuts them down. One window per process.
+/// video (and events); closing it shuts them down. One window per process. It can remember its
+/// size, position and full-screen state between runs (window_placement.h).
 #pragma once
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
+
+#include "client/platform/window_placement.h"
 
 namespace inkfront::client {
 
@@ -17,6 +21,12 @@ struct WindowOptions {
     /// Wait for the display's refresh on each swap (interactive play); off for scripted runs.
     bool vsync = true;
     std::string title = "Inkfront";
+    /// Where the size, position and full-screen state are kept between runs: written when the
+    /// window closes. Empty keeps nothing.
+    std::filesystem::path placementFile;
+    /// Open as placementFile remembers (fitted to today's displays) instead of width, height
+    /// and fullscreen, when it holds a placement.
+    bool restorePlacement = false;
 };
 
 /// An open window with its current GL context. Throws engine::GameError when SDL or the GL
@@ -37,10 +47,18 @@ class Window {
     void Swap();
     /// Switches between a desktop-sized full screen and the window.
     void ToggleFullscreen();
+    /// Follows moves and resizes, so that the windowed placement is known while full screen.
+    void Handle(const SDL_WindowEvent& event);
+    /// The windowed size and position, and whether the window is full screen now.
+    WindowPlacement placement() const;
 
   private:
+    bool IsFullscreen() const;
+
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
+    std::filesystem::path _placementFile;
+    WindowPlacement _windowed;
 };
 
 }  // namespace inkfront::client

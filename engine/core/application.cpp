@@ -5,10 +5,17 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 
 extern char** environ;
 
@@ -16,7 +23,7 @@ namespace engine {
 
 namespace {
 
-bool SpawnDetached(const std::vector<std::string>& argv) {
+bool SpawnReaped(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -24,28 +31,84 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     // posix_spawnp runs the program directly: no shell ever sees the URL.
     int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) return false;
-    // Reap it in the background so no zombie stays.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener may run for as long as the browser does; a waiter of its own reaps it whenever
+    // it ends, so no zombie stays behind and the frame never waits for it.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 
-bool IsWebUrl(std::string_view url) {
-    auto starts = [&](std::string_view p) {
-        if (url.size() <= p.size()) return false;
-        for (size_t i = 0; i < p.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
-        return true;
-    };
-    if (!starts("http://") && !starts("https://")) return false;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) return false;  // no spaces or controls
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
+}
+
+bool HasSpaceOrControl(std::string_view url) {
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) return true;
+    return false;
+}
+
+bool IsWebUrl(std::string_view url) {
+    for (std::string_view scheme : {"http://", "https://"})
+        if (StartsWithNoCase(url, scheme) && url.size() > scheme.size())
+            return !HasSpaceOrControl(url);
+    return false;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The canonical file a file:// URL names when it is a page inside `docs`; nothing otherwise.
+/// Canonical paths on both sides, so neither ".." nor a symlink leads out of the folder.
+std::optional<std::filesystem::path> OwnPage(std::string_view url,
+                                             const std::filesystem::path& docs) {
+    constexpr std::string_view kScheme = "file://";
+    if (!StartsWithNoCase(url, kScheme) || HasSpaceOrControl(url) || docs.empty()) return {};
+    std::string_view rest = url.substr(kScheme.size());
+    const size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) return {};
+    const std::string_view host = rest.substr(0, slash);
+    const bool local = host.empty() || (host.size() == 9 && StartsWithNoCase(host, "localhost"));
+    if (!local) return {};
+    std::string path;
+    for (size_t i = slash; i < rest.size(); ++i) {
+        const char c = rest[i];
+        // A query or fragment has no meaning for a file of ours.
+        if (c == '?' || c == '#') return {};
+        if (c != '%') {
+            path += c;
+            continue;
+        }
+        if (i + 2 >= rest.size()) return {};
+        const int hi = HexDigit(rest[i + 1]), lo = HexDigit(rest[i + 2]);
+        if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return {};
+        path += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    std::error_code ec;
+    const auto file = std::filesystem::canonical(path, ec);
+    if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
+    const auto root = std::filesystem::canonical(docs, ec);
+    if (ec) return {};
+    if (std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first != root.end())
+        return {};
+    return file;
 }
 
 }  // namespace
 
-Application::Application() : _launcher(SpawnDetached), _language(LanguageFromEnvironment()) {
+Application::Application()
+    : _launcher(SpawnReaped), _docsFolder(DocsRoot()), _language(LanguageFromEnvironment()) {
 #ifdef INKFRONT_VERSION
     _version = INKFRONT_VERSION;
 #endif
@@ -55,14 +118,35 @@ Application::Application() : _launcher(SpawnDetached), _language(LanguageFromEnv
 }
 
 bool Application::OpenURL(std::string_view url) {
-    if (!IsWebUrl(url)) {
-        Log::Warning("refused to open a URL that is not http or https: " + std::string(url));
+    std::string target;
+    if (IsWebUrl(url)) {
+        target = url;
+    } else if (auto page = OwnPage(url, _docsFolder)) {
+        target = FileUrl(*page);
+    } else {
+        Log::Warning("refused to open a URL that is neither an http or https address nor a page "
+                     "in the game's docs folder: " + std::string(url));
         return false;
     }
     _opened.emplace_back(url);
-    bool ok = _launcher({"xdg-open", std::string(url)});
+    bool ok = _launcher({"xdg-open", target});
     if (!ok) Log::Warning("could not start the web browser for " + std::string(url));
     return ok;
+}
+
+std::string Application::FileUrl(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
 }
 
 NetworkReachability Application::internetReachability() const {

@@ -2,6 +2,7 @@
 /// vibration. The desktop values come from the environment; tests set them directly.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,16 @@ class Application {
 public:
     Application();
 
-    /// Opens an http or https URL with the desktop's opener, started without a shell.
-    /// Anything else is refused with a warning. Returns whether it was started.
+    /// Opens a web page (http, https) or one of the game's own pages (a file:// URL whose
+    /// canonical path lies inside docsFolder()) with the desktop's opener, started without a
+    /// shell and reaped when it exits. Anything else is refused with a warning. Returns whether
+    /// it was started.
     bool OpenURL(std::string_view url);
+    /// The folder of the game's own HTML pages (engine::DocsRoot() unless set).
+    const std::filesystem::path& docsFolder() const { return _docsFolder; }
+    void docsFolder(std::filesystem::path dir) { _docsFolder = std::move(dir); }
+    /// The file:// URL of `file`, percent-encoded where a URL needs it.
+    static std::string FileUrl(const std::filesystem::path& file);
     /// Replaces the launcher (tests): receives the program's argument vector.
     void SetUrlLauncher(std::function<bool(const std::vector<std::string>&)> launcher) {
         _launcher = std::move(launcher);
@@ -48,6 +56,7 @@ public:
 private:
     std::function<bool(const std::vector<std::string>&)> _launcher;
     std::vector<std::string> _opened;
+    std::filesystem::path _docsFolder;
     std::string _language;
     std::string _productName = "Inkfront";
     std::string _version;

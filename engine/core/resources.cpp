@@ -32,6 +32,12 @@ std::filesystem::path AssetRoot() {
     return INKFRONT_ASSET_DIR;
 }
 
+std::filesystem::path DocsRoot() {
+    auto installed = ExecutableDir() / ".." / "share" / "inkfront" / "docs";
+    if (std::filesystem::is_directory(installed)) return installed;
+    return INKFRONT_DOCS_DIR;
+}
+
 void SetAssetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {

@@ -29,6 +29,9 @@ private:
 
 /// Finds assets/: $INKFRONT_ASSETS, then next to the program, then the source tree's.
 std::filesystem::path AssetRoot();
+/// Finds the game's own HTML pages: share/inkfront/docs beside the installed program, then the
+/// source tree's docs/site.
+std::filesystem::path DocsRoot();
 /// Overrides the asset root (tests).
 void SetAssetRoot(std::filesystem::path root);
 

@@ -105,7 +105,9 @@ TEST(KeyCommands, Keys) {
     };
     for (auto& c : cases) {
         EXPECT_EQ(CommandForKey(c.key), c.command) << c.key;
-        if (c.command) EXPECT_EQ(GenerateIndex(*c.command), c.generate);
+        if (c.command) {
+            EXPECT_EQ(GenerateIndex(*c.command), c.generate);
+        }
     }
 }
 

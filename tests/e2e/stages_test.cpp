@@ -137,7 +137,9 @@ TEST(StagesTest, APlayerWhoDoesNothingLosesEveryStageWithinMinutes) {
         const LevelResult r = RunLevel(options, idle);
         EXPECT_EQ(r.result, "lose");
         EXPECT_FLOAT_EQ(r.ownCastleHp, 0.0f);
-        if (c.layout.ownUnits == 0) EXPECT_EQ(r.ownPlaced, 0);
+        if (c.layout.ownUnits == 0) {
+            EXPECT_EQ(r.ownPlaced, 0);
+        }
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     }
 }

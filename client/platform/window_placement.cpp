@@ -1,0 +1,91 @@
+#include "client/platform/window_placement.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+
+namespace inkfront::client {
+
+namespace {
+
+// Beyond any real screen: a larger value is a damaged file, not a window.
+constexpr int kMaxWindowSide = 16384;
+constexpr int kMaxCoordinate = 65536;
+
+std::optional<int> IntIn(const nlohmann::json& json, const char* key, int low, int high) {
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_number_integer()) return {};
+    const auto value = it->get<long long>();
+    if (value < low || value > high) return {};
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+std::optional<WindowPlacement> LoadWindowPlacement(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    std::ifstream in(file);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    auto x = json.is_object() ? IntIn(json, "x", -kMaxCoordinate, kMaxCoordinate) : std::nullopt;
+    auto y = json.is_object() ? IntIn(json, "y", -kMaxCoordinate, kMaxCoordinate) : std::nullopt;
+    auto w = json.is_object() ? IntIn(json, "width", 1, kMaxWindowSide) : std::nullopt;
+    auto h = json.is_object() ? IntIn(json, "height", 1, kMaxWindowSide) : std::nullopt;
+    auto full = json.is_object() ? json.find("fullscreen") : json.end();
+    if (!x || !y || !w || !h || full == json.end() || !full->is_boolean()) {
+        engine::Log::Warning(file.string() + ": not a window placement; the window opens as new");
+        return {};
+    }
+    return WindowPlacement{*x, *y, std::max(*w, kMinWindowSide), std::max(*h, kMinWindowSide),
+                           full->get<bool>()};
+}
+
+void SaveWindowPlacement(const std::filesystem::path& file, const WindowPlacement& placement) {
+    const nlohmann::json json = {{"x", placement.x},
+                                 {"y", placement.y},
+                                 {"width", placement.width},
+                                 {"height", placement.height},
+                                 {"fullscreen", placement.fullscreen}};
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    auto temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << json.dump(2) << '\n';
+        if (!out.flush()) throw engine::GameError("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) throw engine::GameError("cannot write " + file.string() + ": " + ec.message());
+}
+
+WindowPlacement FitToDisplays(WindowPlacement placement, const std::vector<SDL_Rect>& displays) {
+    if (displays.empty()) return placement;
+    int maxW = 0, maxH = 0;
+    for (const SDL_Rect& d : displays) {
+        maxW = std::max(maxW, d.w);
+        maxH = std::max(maxH, d.h);
+    }
+    placement.width = std::clamp(placement.width, std::min(kMinWindowSide, maxW), maxW);
+    placement.height = std::clamp(placement.height, std::min(kMinWindowSide, maxH), maxH);
+    // The top edge is where the window is grabbed: some of it must lie on a display.
+    const SDL_Rect top{placement.x, placement.y, placement.width, 1};
+    const bool visible = std::any_of(displays.begin(), displays.end(), [&](const SDL_Rect& d) {
+        SDL_Rect overlap;
+        return SDL_IntersectRect(&top, &d, &overlap) == SDL_TRUE;
+    });
+    if (!visible) {
+        const SDL_Rect& first = displays.front();
+        placement.width = std::min(placement.width, first.w);
+        placement.height = std::min(placement.height, first.h);
+        placement.x = first.x + (first.w - placement.width) / 2;
+        placement.y = first.y + (first.h - placement.height) / 2;
+    }
+    return placement;
+}
+
+}  // namespace inkfront::client
