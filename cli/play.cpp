@@ -1,6 +1,6 @@
 // `inkfront play` (and `inkfront` alone): the game in a window. With --frames it is a scripted
 // run: it presses the begin screen's play button, replays a pointer recording, writes a picture
-// of its last frame and exits.
+// of its last frame and exits. With --policy bot the bot plays, level after level.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -28,24 +28,10 @@ struct PlayArguments {
     std::string dataDir;
     std::string frameLog;
     std::string record;
+    std::string policy = "person";
+    uint64_t seed = 1;
     bool gdpr = false;
 };
-
-/// "WxH" with both sides positive; false otherwise.
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    try {
-        size_t used = 0;
-        width = std::stoi(text.substr(0, x), &used);
-        if (used != x) return false;
-        height = std::stoi(text.substr(x + 1), &used);
-        if (used != text.size() - x - 1) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return width > 0 && height > 0;
-}
 
 int RunPlay(const PlayArguments& args) {
     int width = 0, height = 0;
@@ -65,6 +51,10 @@ int RunPlay(const PlayArguments& args) {
     options.stage = args.stage;
     options.frameLog = args.frameLog;
     options.record = args.record;
+    if (args.policy == "bot") {
+        options.player = client::Player::Bot;
+        options.seed = args.seed;
+    }
     if (args.gdpr) HyperCasualTemplate::GDPR_UI::ForceGdprCountries(true);
     return client::RunClient(options);
 #else
@@ -76,6 +66,21 @@ int RunPlay(const PlayArguments& args) {
 }
 
 }  // namespace
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width > 0 && height > 0;
+}
 
 void AddPlayCommand(CLI::App& app, Commands& commands) {
     auto* cmd = app.add_subcommand("play", "Play the game in a window (the default)");
@@ -97,6 +102,13 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
                     "With --frames: write each frame's times and soldier counts here (CSV)");
     cmd->add_option("--record", args->record,
                     "Write the first level played as a replay (see inkfront replay)");
+    cmd->add_option("--policy", args->policy,
+                    "Who plays: person (the mouse) or bot (level after level, in a memory-only "
+                    "preferences store)")
+        ->check(CLI::IsMember({"person", "bot"}))
+        ->capture_default_str();
+    cmd->add_option("--seed", args->seed, "With --policy bot: the seed every level plays from")
+        ->capture_default_str();
     cmd->add_flag("--gdpr", args->gdpr, "Show the privacy-consent dialog as in a consent region");
     cmd->add_option("--data-dir", args->dataDir,
                     "Folder of the preferences and the other user data");

@@ -7,23 +7,28 @@
 //      size changes; the drawable size is handed to the engine's screen.
 //   2. The loop measures how far the wall clock is ahead of the logic and runs Tick as many
 //      times as whole 1/60 s frames are due (at most kMaxCatchUpFrames; the rest is dropped).
-//   3. Tick: Engine::Tick runs the frame described in engine/core/engine.cpp (pointer, fixed
-//      steps and physics, Start, Update - where `Main` forwards the frame to the battle's
+//   3. Tick: the level player (level_player.h) taps play for a watch mode or a scripted run and
+//      gives the level's policy (the bot, a replay, a pointer recording) its frame; then
+//      Engine::Tick runs the frame described in engine/core/engine.cpp (pointer, fixed steps
+//      and physics, Start, Update - where `Main` forwards the frame to the battle's
 //      controllers -, coroutines, animators, LateUpdate, timers, end of frame). After it the
-//      replay capture records the frame, the sound cues turn what happened into sounds
-//      (audio/), and the house-ad card takes over the pointer while it shows.
+//      level player's recorder and replay check follow the frame, the sound cues turn what
+//      happened into sounds (audio/), and the house-ad card takes over the pointer while it
+//      shows. In the watch modes Space pauses, '.' steps one frame and +/- change the speed.
 //   4. Render: the scene through the main camera (render/scene_renderer with models/ for the
 //      low-poly models and poses), then every canvas and the debug panel through Dear ImGui
 //      (ui/), then a requested screenshot is read back (platform/screenshot); Swap shows it.
 // Nothing of the battle depends on how many window frames are drawn: drawing only reads.
 #include "client/game_client.h"
 
-#include "client/replay_capture.h"
+#include "client/level_player.h"
 
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <optional>
 
 #include "app/options/option_menu.h"
@@ -68,14 +73,9 @@ double Seconds(Uint64 from, Uint64 to) {
 
 }  // namespace
 
-struct GameClient::Recording {
-    std::optional<engine::PointerRecording> pointer;
-};
-
 GameClient::GameClient(const ClientOptions& options)
-    : _options(options), _recording(std::make_unique<Recording>()) {
-    if (!_options.input.empty())
-        _recording->pointer = engine::PointerRecording::Load(_options.input);
+    : _options(options), _levelPlayer(std::make_unique<LevelPlayer>(options)) {
+    const bool person = _options.player == Player::Person;
 
     // Touches reach the game once, as touches; the mouse never poses as a finger.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -88,9 +88,13 @@ GameClient::GameClient(const ClientOptions& options)
     _debugPanel = std::make_unique<DebugPanel>();
 
     engine::EngineOptions engineOptions;
-    engineOptions.prefsFile = engine::UserDataDir() / "prefs.json";
+    // The watch modes keep the player's progress and settings out of it: their levels come
+    // from the replay or the options, in a memory-only store.
+    if (person) engineOptions.prefsFile = engine::UserDataDir() / "prefs.json";
+    engineOptions.seed = _levelPlayer->seed();
     _engine = std::make_unique<engine::Engine>(engineOptions);
-    if (_options.stage > 0) {
+    _levelPlayer->PrepareEngine(*_engine);
+    if (person && _options.stage > 0) {
         _engine->prefs().SetInt(kStageKey, _options.stage);
         _engine->prefs().SetInt(kClearStageLevelKey, _options.stage);
         _engine->prefs().Save();
@@ -101,14 +105,15 @@ GameClient::GameClient(const ClientOptions& options)
         _engine->GetSystem<engine::AudioSystem>().SetBackend(std::move(mixer));
     }
     _soundCues = std::make_unique<SoundCues>(_mixer);
-    _adCard = std::make_unique<AdCardView>(_options.frames == 0);
+    _adCard = std::make_unique<AdCardView>(_options.frames == 0 && person);
 
     auto& input = _engine->GetSystem<engine::InputSystem>();
-    if (_options.frames == 0) {
+    if (_options.frames == 0 && person) {
         _pointer = &input.UseBackend<engine::DevicePointer>();
         _input.SetPointer(_pointer);
-    } else if (!_options.pressPlay && _recording->pointer) {
-        input.UseBackend<engine::RecordedPointer>(*_recording->pointer);
+    } else if (person && !_options.pressPlay && !_options.input.empty()) {
+        _startRecording = engine::PointerRecording::Load(_options.input);
+        input.UseBackend<engine::RecordedPointer>(*_startRecording);
     }
     if (!_options.frameLog.empty()) {
         _frameLog = std::make_unique<std::ofstream>(_options.frameLog);
@@ -117,13 +122,12 @@ GameClient::GameClient(const ClientOptions& options)
         *_frameLog << "frame,logic_ms,drawing_ms,frame_ms,own_soldiers,enemy_soldiers,instances,"
                       "mesh_uploads\n";
     }
-    if (!_options.record.empty()) _replayCapture = std::make_unique<ReplayCapture>(_options.record);
     SyncScreenSize();
     Boot();
 }
 
 GameClient::~GameClient() {
-    if (_replayCapture) _replayCapture->Close(*_engine);
+    _levelPlayer->Close(*_engine);
     // The scene goes before the sounds and the GL objects it might still refer to.
     _engine.reset();
 }
@@ -203,6 +207,15 @@ void GameClient::HandleKey(KeyCommand command) {
         case KeyCommand::TogglePause:
             _paused = !_paused;
             break;
+        case KeyCommand::StepFrame:
+            if (_paused && watching()) _stepRequested = true;
+            break;
+        case KeyCommand::Faster:
+            if (watching()) _speed = std::min(_speed * 2, kMaxSpeed);
+            break;
+        case KeyCommand::Slower:
+            if (watching()) _speed = std::max(_speed / 2, kMinSpeed);
+            break;
         default: {
             int index = GenerateIndex(command);
             auto buttons = FindGenerateButtons(*_engine);
@@ -227,20 +240,24 @@ bool GameClient::ClosePanel() {
     return false;
 }
 
-void GameClient::PressPlayWhenShown() {
-    if (_playPressed || !_options.pressPlay) return;
-    engine::SceneObject* button = FindPlayButton(*_engine);
-    if (!button || !Click(*_engine, button)) return;
-    _playPressed = true;
-    if (_recording->pointer)
-        _engine->GetSystem<engine::InputSystem>().UseBackend<engine::RecordedPointer>(
-            *_recording->pointer);
+bool GameClient::watching() const {
+    return _options.player != Player::Person;
+}
+
+bool GameClient::playPressed() const {
+    return _levelPlayer->playPressed();
 }
 
 void GameClient::Tick() {
+    // A watched replay stops at its end: the last frame stays on screen with the verdict.
+    if (_levelPlayer->replayEnded()) {
+        if (_options.closeAtEnd) _quit = true;
+        return;
+    }
     Uint64 start = SDL_GetPerformanceCounter();
+    _levelPlayer->BeforeTick(*_engine);
     _engine->Tick();
-    if (_replayCapture) _replayCapture->AfterTick(*_engine);
+    _levelPlayer->AfterTick(*_engine);
     _soundCues->Update(*_engine);
     bool covered = _adCard->showing();
     _adCard->Update(*_engine);
@@ -267,6 +284,7 @@ void GameClient::Render() {
     _uiRenderer->Draw(*_engine, ImGui::GetBackgroundDrawList(), height, toImGui);
     _adCard->Draw(ImGui::GetBackgroundDrawList(), _imgui->uiFont(), ImGui::GetIO().DisplaySize);
     if (_paused) _debugPanel->DrawPausedBanner();
+    if (watching()) DrawWatchStatus();
     _debugPanel->Draw(*_engine, _stats, _sceneRenderer->stats());
     glViewport(0, 0, width, height);
     _imgui->Render();
@@ -280,6 +298,18 @@ void GameClient::Render() {
         }
         _screenshotPath.clear();
     }
+}
+
+void GameClient::DrawWatchStatus() {
+    std::string text = _levelPlayer->StatusText();
+    if (_speed != 1.0) text += fmt::format("  ({}x)", _speed);
+    if (_paused) text += "  paused: Space goes on, '.' steps";
+    ImDrawList* list = ImGui::GetForegroundDrawList();
+    const ImVec2 at{8, 8};
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    list->AddRectFilled({at.x - 4, at.y - 2}, {at.x + size.x + 4, at.y + size.y + 2},
+                        IM_COL32(0, 0, 0, 160));
+    list->AddText(at, IM_COL32(255, 255, 255, 255), text.c_str());
 }
 
 std::filesystem::path GameClient::NextScreenshotPath() const {
@@ -307,9 +337,9 @@ bool GameClient::debugPanelOpen() const {
 void GameClient::ScriptedFrame() {
     Uint64 start = SDL_GetPerformanceCounter();
     PollEvents();
-    PressPlayWhenShown();
     Uint64 tickStart = SDL_GetPerformanceCounter();
-    if (!_paused) Tick();
+    if (!_paused || _stepRequested) Tick();
+    _stepRequested = false;
     Uint64 drawStart = SDL_GetPerformanceCounter();
     Render();
     _window->Swap();
@@ -335,9 +365,9 @@ int GameClient::Run() {
                           FormatMs(_stats.meanTickMs()) + ", mean drawing " +
                           FormatMs(_stats.meanRenderMs()) + ", mean frame " +
                           FormatMs(_stats.meanFrameMs()));
-        if (_recording->pointer && _options.pressPlay && !_playPressed)
+        if (!_options.input.empty() && _options.pressPlay && !playPressed())
             engine::Log::Warning("the play button was never shown; the recording was not replayed");
-        return _failed ? 1 : 0;
+        return ExitCode();
     }
 
     Uint64 last = SDL_GetPerformanceCounter();
@@ -346,18 +376,24 @@ int GameClient::Run() {
         Uint64 start = SDL_GetPerformanceCounter();
         behind = _paused ? 0 : behind + Seconds(last, start);
         last = start;
-        if (!_paused && behind < kFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kFrameSeconds - behind) * 1000.0));
+        // The watch modes' speed changes how much wall time a logic frame takes, not the frame.
+        const double frameSeconds = kFrameSeconds / _speed;
+        if (_stepRequested) {
+            Tick();
+            _stepRequested = false;
+        } else if (!_paused && behind < frameSeconds) {
+            SDL_Delay(static_cast<Uint32>((frameSeconds - behind) * 1000.0));
             continue;
         }
+        const int maxSteps = kMaxCatchUpFrames * std::max(1, static_cast<int>(_speed));
         int steps = 0;
-        while (behind >= kFrameSeconds && steps < kMaxCatchUpFrames) {
+        while (behind >= frameSeconds && steps < maxSteps && !_quit) {
             Tick();
-            behind -= kFrameSeconds;
+            behind -= frameSeconds;
             ++steps;
         }
         // Too far behind to catch up: the lost time is dropped rather than run later.
-        if (behind >= kFrameSeconds) behind = std::fmod(behind, kFrameSeconds);
+        if (behind >= frameSeconds) behind = std::fmod(behind, frameSeconds);
         Uint64 drawStart = SDL_GetPerformanceCounter();
         Render();
         _window->Swap();
@@ -365,7 +401,14 @@ int GameClient::Run() {
         _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
         if (_paused) SDL_Delay(static_cast<Uint32>(kFrameSeconds * 1000.0));
     }
-    return _failed ? 1 : 0;
+    return ExitCode();
+}
+
+int GameClient::ExitCode() const {
+    if (_failed) return 1;
+    // A watched replay that ran to its end answers whether every hash matched.
+    if (auto check = _levelPlayer->replayCheck()) return check->equal ? 0 : 1;
+    return 0;
 }
 
 int RunClient(const ClientOptions& options) {
