@@ -14,6 +14,9 @@ namespace inkfront::client {
 
 namespace {
 
+/// The bot looks at the result screen this long (frames) before it taps the button.
+constexpr int kResultLookFrames = 90;
+
 HC::GameDefine::GlobalState StateOf(engine::Engine& eng) {
     HC::Main* main = eng.FindObjectOfType<HC::Main>(true);
     if (!main || !main->haveInitializedStateMachine() || !main->stateMachine())
@@ -78,11 +81,15 @@ void LevelPlayer::BeforeTick(engine::Engine& eng) {
         _sceneLoad = eng.sceneLoadCount();
         _tapped = false;
         _inPlay = false;
+        _resultFrames = 0;
         _policy.reset();
     }
     if (_inPlay) {
-        if (_policy && StateOf(eng) == HC::GameDefine::GlobalState::Play)
-            _policy->BeforeFrame(eng, _frame);
+        const auto state = StateOf(eng);
+        if (_policy && state == HC::GameDefine::GlobalState::Play) _policy->BeforeFrame(eng, _frame);
+        if (_options.player == Player::Bot && state == HC::GameDefine::GlobalState::Result &&
+            ++_resultFrames == kResultLookFrames)
+            headless::TapResultButton(eng);
         return;
     }
     const bool presses = _options.player != Player::Person || (_options.frames > 0 && _options.pressPlay);

@@ -37,7 +37,8 @@ class LevelPlayer {
 
     /// Before each logic frame: taps the play button of a begin screen that a watch mode or a
     /// scripted run waits on; when play has just begun, starts the level's policy and the
-    /// recorder; gives the policy its frame of play.
+    /// recorder; gives the policy its frame of play. The bot goes on from the result screen
+    /// after a short look at it.
     void BeforeTick(engine::Engine& eng);
     /// After each logic frame of the level: the recorder and the replay's hashes follow it.
     void AfterTick(engine::Engine& eng);
@@ -71,6 +72,7 @@ class LevelPlayer {
     bool _inPlay = false;  // play of this level has begun
     bool _playPressed = false;
     int _frame = 0;
+    int _resultFrames = 0;  // frames the result screen has shown (the bot then goes on)
 };
 
 }  // namespace inkfront::client

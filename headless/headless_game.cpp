@@ -15,6 +15,7 @@ namespace {
 constexpr int kBootFrameLimit = 600;
 constexpr int kPressFrameLimit = 10;
 constexpr std::string_view kPlayButton = "PlayButton";
+constexpr std::string_view kResultButtons[] = {"SuccessButton", "RetryButton"};
 constexpr auto kAdWaitLimit = std::chrono::seconds(15);
 }  // namespace
 
@@ -93,6 +94,16 @@ engine::ScriptedPointer& TapPlayButton(engine::Engine& eng) {
     auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
     pointer.Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(kPlayButton));
     return pointer;
+}
+
+bool TapResultButton(engine::Engine& eng) {
+    for (std::string_view name : kResultButtons) {
+        if (!eng.Find(name)) continue;
+        auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
+        pointer.Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(name));
+        return true;
+    }
+    return false;
 }
 
 void HeadlessGame::PressPlay() {

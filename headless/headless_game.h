@@ -33,6 +33,10 @@ bool PlayButtonShown(engine::Engine& eng);
 /// pointer (owned by the engine's input system).
 engine::ScriptedPointer& TapPlayButton(engine::Engine& eng);
 
+/// Taps the result screen's button (next stage or retry) with a scripted pointer, as a finger
+/// would; false when neither is shown.
+bool TapResultButton(engine::Engine& eng);
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(uint64_t seed = 1);

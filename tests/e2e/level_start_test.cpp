@@ -1,5 +1,6 @@
 // A level's start state: however many frames ran before the play button was pressed (a slow
-// boot, a begin screen left waiting), the level plays the same frames, hash for hash.
+// boot, a begin screen left waiting), and whatever level ran before it, the level plays the
+// same frames, hash for hash.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,13 +18,8 @@ using inkfront::headless::HeadlessGame;
 
 constexpr int kPlayFrames = 480;
 
-/// The battle hash every 60 frames of the bot's play on `stage`, after `extraFrames` frames on
-/// the begin screen.
-std::vector<uint64_t> HashesAfterWaiting(int stage, int extraFrames) {
-    HeadlessGame game(3);
-    game.SelectStage(stage);
-    game.Boot();
-    game.Tick(extraFrames);
+/// The battle hash every 60 frames of the bot's play of the level `game` shows.
+std::vector<uint64_t> BotHashes(HeadlessGame& game) {
     game.PressPlay();
     BotPolicy bot;
     bot.Begin(game.engine());
@@ -37,6 +33,15 @@ std::vector<uint64_t> HashesAfterWaiting(int stage, int extraFrames) {
     return hashes;
 }
 
+/// The hashes of `stage` after `extraFrames` frames on the begin screen.
+std::vector<uint64_t> HashesAfterWaiting(int stage, int extraFrames) {
+    HeadlessGame game(3);
+    game.SelectStage(stage);
+    game.Boot();
+    game.Tick(extraFrames);
+    return BotHashes(game);
+}
+
 TEST(LevelStart, FramesBeforePlayChangeNoHash) {
     for (int stage : {6, 10}) {
         const std::vector<uint64_t> first = HashesAfterWaiting(stage, 0);
@@ -47,6 +52,24 @@ TEST(LevelStart, FramesBeforePlayChangeNoHash) {
             EXPECT_EQ(HashesAfterWaiting(stage, extra), first)
                 << "stage " << stage << " with " << extra << " frames before play";
     }
+}
+
+TEST(LevelStart, AnEarlierLevelChangesNoHash) {
+    HeadlessGame game(3);
+    game.SelectStage(1);
+    game.Boot();
+    game.PressPlay();
+    BotPolicy bot;
+    bot.Begin(game.engine());
+    for (int frame = 0; frame < 3000 && game.state() == HC::GameDefine::GlobalState::Play; ++frame) {
+        bot.BeforeFrame(game.engine(), frame);
+        game.Tick();
+    }
+    ASSERT_EQ(game.state(), HC::GameDefine::GlobalState::Result);
+    game.Tick(30);
+    ASSERT_TRUE(inkfront::headless::TapResultButton(game.engine()));
+    game.WaitForNextLevel();
+    EXPECT_EQ(BotHashes(game), HashesAfterWaiting(2, 0));
 }
 
 }  // namespace
