@@ -1,6 +1,7 @@
 #include "headless/bot_sight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,11 @@
 #include "engine/render/look.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/render/line_renderer.h"
 #include "game/drawing/draw_gauge_view.h"
+#include "game/drawing/draw_line_view.h"
+#include "game/scene/camera_root.h"
+#include "game/scene/draw_root.h"
 #include "game/drawing/generate_view.h"
 #include "game/soldiers/solider_view.h"
 #include "game/structures/burning_view.h"
@@ -28,6 +33,9 @@ namespace {
 
 /// How much more of one colour than the other a look needs to read as blue or red.
 constexpr float kArmyColourMargin = 0.3f;
+/// How far across the field (units) a drawn point may lie from the finger's ray point and
+/// still be that press's point.
+constexpr float kPressMatch = 0.01f;
 
 engine::Vector2 Where(const engine::Component* c) {
     return c->transform()->position().xy();
@@ -113,6 +121,16 @@ void BotSight::Open(engine::Engine& eng) {
     _engine = &eng;
     _camera = eng.GetSystem<engine::CameraSystem>().main();
     if (!_camera) throw std::runtime_error("the battle scene has no main camera");
+    auto* cameraRoot = eng.FindObjectOfType<HC::CameraRoot>();
+    _touchCamera = cameraRoot ? cameraRoot->touchCamera() : nullptr;
+    if (!_touchCamera) throw std::runtime_error("the battle scene has no touch camera");
+    auto* drawRoot = eng.FindObjectOfType<HC::DrawRoot>(true);
+    _lineView = drawRoot ? drawRoot->drawLineView() : nullptr;
+    if (!_lineView || !_lineView->lineRenderer())
+        throw std::runtime_error("the battle scene has no drawn line");
+    _linePoints = 0;
+    _press.reset();
+    _touch = TouchMapping{};
     _soliderViews = eng.FindObjectsOfType<HC::SoliderView>(true);
     _tentViews = Components(eng.FindObjectsOfType<HC::TentView>(true));
     _tentMemory.assign(_tentViews.size(), {});
@@ -145,6 +163,27 @@ void BotSight::Open(engine::Engine& eng) {
     _lastFrame = 0;
     _frontSeen = false;
     _sight = Sight{};
+}
+
+void BotSight::WatchPress(std::optional<engine::Vector2> screen) {
+    const engine::LineRenderer* line = _lineView->lineRenderer();
+    const int points = line->positionCount();
+    const bool grew = points == _linePoints + 1;
+    _linePoints = points;
+    if (_press && grew && line->gameObject()->activeInHierarchy()) {
+        const engine::Vector2 landed = line->GetPosition(points - 1).xy();
+        // The line's point lies straight above or below the finger; one that does not belongs
+        // to another press.
+        if (std::abs(landed.x - _press->ray.x) < kPressMatch)
+            _touch.Learn(_press->size, _press->v, landed.y - _press->ray.y);
+    }
+    _press.reset();
+    if (!screen) return;
+    // The touch camera as the press meets it in the next frame.
+    const float depth = -_touchCamera->transform()->position().z;
+    _press = Press{_touchCamera->ScreenToWorldPoint({screen->x, screen->y, depth}).xy(),
+                   _touchCamera->ScreenToViewportPoint({screen->x, screen->y, 0}).y,
+                   _touchCamera->orthographicSize()};
 }
 
 bool BotSight::InView(engine::Vector2 point) const {

@@ -15,6 +15,7 @@
 
 #include "engine/math/math.h"
 #include "game/definitions/game_define.h"
+#include "headless/touch_mapping.h"
 
 namespace engine {
 class Engine;
@@ -33,6 +34,7 @@ class BurningView;
 class GenerateView;
 class GroundView;
 class DrawGaugeView;
+class DrawLineView;
 }  // namespace HC
 
 namespace inkfront::headless {
@@ -119,6 +121,13 @@ class BotSight {
     /// True when the main camera shows the field point.
     bool InView(engine::Vector2 point) const;
 
+    /// Before each frame, with where the finger presses in it (none when it is up). When the
+    /// drawn line grew by a point in the frame before, that point is where the press before
+    /// landed: the touch mapping learns from it.
+    void WatchPress(std::optional<engine::Vector2> screen);
+    /// The touch mapping learnt so far.
+    const TouchMapping& touch() const { return _touch; }
+
   private:
     engine::Engine* _engine = nullptr;
     std::vector<HC::SoliderView*> _soliderViews;
@@ -140,6 +149,16 @@ class BotSight {
         const engine::Look* look = nullptr;
     };
     engine::Camera* _camera = nullptr;
+    engine::Camera* _touchCamera = nullptr;
+    HC::DrawLineView* _lineView = nullptr;
+    int _linePoints = 0;
+    /// The press under way: its touch ray's field point, viewport height and view size.
+    struct Press {
+        engine::Vector2 ray;
+        float v = 0, size = 0;
+    };
+    std::optional<Press> _press;
+    TouchMapping _touch;
     std::vector<engine::Component*> _tentViews;
     std::vector<Remembered> _tentMemory;
     std::vector<HC::CastleView*> _castleViews;

@@ -1,5 +1,5 @@
-// The bot as a player: its finger lands where it aims through the play loop's own touch
-// mapping, its eyes see what the main camera shows (and nothing beyond the view), and it wins
+// The bot as a player: its finger lands where it aims through the touch mapping it learns from
+// the screen, its eyes see what the main camera shows (and nothing beyond the view), and it wins
 // stages of each sort headless.
 #include <gtest/gtest.h>
 
@@ -31,11 +31,22 @@ class BotTest : public ::testing::Test {
     HeadlessGame game;
 };
 
-TEST_F(BotTest, ScreenPointsMapBackOntoTheAimedFieldPoint) {
+TEST_F(BotTest, ScreenPointsMapBackOntoTheAimedFieldPointOnceTheMappingIsLearnt) {
     StartStage(1);
-    BotHand hand(game.engine(), game.pointer());
     engine::Camera* touch = game.main()->cameraRoot()->touchCamera();
-    // At the closest view the mapping is the touch ray's point; wider views stretch it.
+    // What the screen would show: presses at several heights in views of several sizes, and
+    // where the play loop put each of them.
+    TouchMapping mapping;
+    for (float size : {4.5f, 5.0f, 6.0f, 6.5f})
+        for (float v : {0.2f, 0.4f, 0.6f, 0.8f}) {
+            touch->orthographicSize(size);
+            const engine::Vector3 screen = touch->ViewportToScreenPoint({0.5f, v, 0});
+            const float depth = -touch->transform()->position().z;
+            const float ray = touch->ScreenToWorldPoint({screen.x, screen.y, depth}).y;
+            mapping.Learn(size, v, play()->TouchToField({screen.x, screen.y, 0}).y - ray);
+        }
+    BotHand hand(game.engine(), game.pointer(), mapping);
+    // Sizes between and beside the ones seen too.
     for (float size : {4.5f, 5.5f, 6.5f}) {
         touch->orthographicSize(size);
         for (engine::Vector2 field :
@@ -50,9 +61,42 @@ TEST_F(BotTest, ScreenPointsMapBackOntoTheAimedFieldPoint) {
     }
 }
 
+TEST_F(BotTest, TheSightLearnsTheTouchMappingFromTheLineItDraws) {
+    game.SelectCreative(3);  // play starts with a wide view: presses land off their ray point
+    game.Boot();
+    game.PressPlay();
+    BotSight sight;
+    sight.Open(game.engine());
+    BotHand hand(game.engine(), game.pointer(), sight.touch());
+    for (float y : {-1.0f, -0.5f, 0.0f, 0.5f}) {
+        std::vector<engine::Vector2> stroke;
+        for (float x = -1.5f; x <= 1.5f; x += 0.25f) stroke.push_back({x, y});
+        hand.Stroke(stroke);
+        hand.Wait(2);
+    }
+    while (hand.busy()) {
+        hand.Step();
+        sight.WatchPress(hand.pressedAt());
+        game.Tick();
+    }
+    ASSERT_GE(sight.touch().samples(), 12);
+    engine::Camera* touch = game.main()->cameraRoot()->touchCamera();
+    const float depth = -touch->transform()->position().z;
+    float largest = 0;
+    for (float v : {0.3f, 0.5f, 0.7f}) {
+        const engine::Vector3 screen = touch->ViewportToScreenPoint({0.5f, v, 0});
+        const float ray = touch->ScreenToWorldPoint({screen.x, screen.y, depth}).y;
+        const float truth = play()->TouchToField({screen.x, screen.y, 0}).y - ray;
+        largest = std::max(largest, std::abs(truth));
+        EXPECT_NEAR(sight.touch().Offset(touch->orthographicSize(), v), truth, 0.02f) << v;
+    }
+    EXPECT_GT(largest, 0.1f);  // there was something to learn
+}
+
 TEST_F(BotTest, NoScreenPointOverAControlOrOffTheScreen) {
     StartStage(1);
-    BotHand hand(game.engine(), game.pointer());
+    TouchMapping nothingSeen;
+    BotHand hand(game.engine(), game.pointer(), nothingSeen);
     engine::Vector2 button =
         game.engine().GetSystem<engine::EventSystem>().ScreenPointOf("GenerateCavalryButton");
     EXPECT_FALSE(hand.ScreenOf(hand.FieldOf(button)));
@@ -62,7 +106,10 @@ TEST_F(BotTest, NoScreenPointOverAControlOrOffTheScreen) {
 
 TEST_F(BotTest, StrokesGoThroughThePointerOneStepPerFrame) {
     StartStage(1);
-    BotHand hand(game.engine(), game.pointer());
+    // At the closest view, where play starts, a press lands on its touch ray's point: a hand
+    // that has seen nothing yet aims right.
+    TouchMapping nothingSeen;
+    BotHand hand(game.engine(), game.pointer(), nothingSeen);
     auto& input = game.engine().GetSystem<engine::InputSystem>();
     hand.Stroke({{-1, -3.6f}, {-0.5f, -3.6f}, {0, -3.6f}});
     std::vector<bool> down;
