@@ -19,7 +19,6 @@ struct ReplayArguments {
     std::string file;
     bool watch = false;
     bool closeAtEnd = false;
-    std::string window = "540x960";
 };
 
 int RunReplay(const std::string& file) {
@@ -48,21 +47,18 @@ int RunReplay(const std::string& file) {
 
 int WatchReplay(const ReplayArguments& args) {
     // The file is checked before a window opens: a bad one gives one line and no window.
+    headless::Replay replay;
     try {
-        headless::Replay::Load(args.file);
+        replay = headless::Replay::Load(args.file);
     } catch (const std::exception& e) {
         std::cerr << "inkfront replay: " << e.what() << "\n";
         return 2;
     }
 #if INKFRONT_HAS_CLIENT
-    int width = 0, height = 0;
-    if (!ParseWindowSize(args.window, width, height)) {
-        std::cerr << "--window expects WIDTHxHEIGHT, e.g. 540x960\n";
-        return 2;
-    }
+    // The level plays on the replay's screen: the window has its size in pixels.
     client::ClientOptions options;
-    options.window.width = width;
-    options.window.height = height;
+    options.window.width = replay.screenWidth;
+    options.window.height = replay.screenHeight;
     options.player = client::Player::Replay;
     options.replay = args.file;
     options.closeAtEnd = args.closeAtEnd;
@@ -86,8 +82,6 @@ void AddReplayCommand(CLI::App& app, Commands& commands) {
                   "the frame and the hashes show on screen");
     cmd->add_flag("--close-at-end", args->closeAtEnd,
                   "With --watch: close the window at the end; exit 0 when every hash matched");
-    cmd->add_option("--window", args->window, "With --watch: window size WIDTHxHEIGHT")
-        ->capture_default_str();
     commands.entries.push_back({cmd, [args] {
         return args->watch ? WatchReplay(*args) : RunReplay(args->file);
     }});

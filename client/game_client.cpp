@@ -152,6 +152,16 @@ void GameClient::SyncScreenSize() {
     int dw = _window->drawableWidth(), dh = _window->drawableHeight();
     _input.SetSizes(ww, wh, dw, dh);
     auto& screen = _engine->GetSystem<engine::ScreenSystem>();
+    if (_options.player == Player::Replay) {
+        // A replay plays on its own screen size whatever the window shows.
+        if ((dw != screen.width() || dh != screen.height()) && !_screenWarned) {
+            engine::Log::Warning("the window shows " + std::to_string(dw) + "x" + std::to_string(dh) +
+                                 " pixels, the replay plays on " + std::to_string(screen.width()) +
+                                 "x" + std::to_string(screen.height()) + "; the picture is cut");
+            _screenWarned = true;
+        }
+        return;
+    }
     if (dw > 0 && dh > 0 && (screen.width() != dw || screen.height() != dh))
         screen.SetResolution(dw, dh);
 }

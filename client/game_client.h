@@ -103,6 +103,7 @@ class GameClient {
     bool _failed = false;  // a screenshot could not be written
     bool _paused = false;
     bool _stepRequested = false;
+    bool _screenWarned = false;  // a replay's screen differs from the window's (said once)
     double _speed = 1.0;
     std::filesystem::path _screenshotPath;  // the next frame drawn is saved here
     int _screenshotCount = 0;

@@ -1,6 +1,7 @@
 // The watch modes: one level, whoever plays it. The bot's levels played in the window replay
 // headless hash for hash, levels recorded headless play in the window (`replay --watch`) hash
-// for hash, and a file that is no replay is refused in one line before any window opens.
+// for hash on the replay's screen size whatever the window's, and a file that is no replay is
+// refused in one line before any window opens.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,9 +74,7 @@ TEST_F(WatchModes, TheBotsLevelsInTheWindowReplayHeadlessHashForHash) {
 TEST_F(WatchModes, HeadlessReplaysPlayInTheWindowHashForHash) {
     for (int stage : kStages) {
         inkfront::headless::LevelOptions level;
-        level.stage = stage;
-        level.screenWidth = kWidth;
-        level.screenHeight = kHeight;
+        level.stage = stage;  // on the headless screen, 1080 x 1920: larger than the window
         inkfront::headless::BotPolicy bot;
         Replay replay;
         RecordLevel(level, bot, replay);
