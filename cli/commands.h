@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace inkfront::cli {
@@ -17,9 +16,6 @@ struct Commands {
     /// Runs when no subcommand is given.
     std::function<int()> fallback;
 };
-
-/// "WxH" with both sides positive (a window size); false otherwise.
-bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 void RegisterCommands(CLI::App& app, Commands& commands);
 int RunSelected(CLI::App& app, Commands& commands);

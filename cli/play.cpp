@@ -33,6 +33,22 @@ struct PlayArguments {
     bool gdpr = false;
 };
 
+/// "WxH" with both sides positive; false otherwise.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width > 0 && height > 0;
+}
+
 int RunPlay(const PlayArguments& args) {
     int width = 0, height = 0;
     if (!ParseWindowSize(args.window, width, height)) {
@@ -66,21 +82,6 @@ int RunPlay(const PlayArguments& args) {
 }
 
 }  // namespace
-
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    try {
-        size_t used = 0;
-        width = std::stoi(text.substr(0, x), &used);
-        if (used != x) return false;
-        height = std::stoi(text.substr(x + 1), &used);
-        if (used != text.size() - x - 1) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return width > 0 && height > 0;
-}
 
 void AddPlayCommand(CLI::App& app, Commands& commands) {
     auto* cmd = app.add_subcommand("play", "Play the game in a window (the default)");

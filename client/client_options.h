@@ -26,8 +26,8 @@ struct ClientOptions {
     int frames = 0;
     /// Where a scripted run writes the picture of its last frame; empty writes none.
     std::filesystem::path screenshot;
-    /// A pointer recording that a scripted run replays from the frame after the begin screen's
-    /// play button was pressed; empty replays nothing.
+    /// A pointer recording that a scripted run replays from the first frame of play (after
+    /// the begin screen's play button was pressed); empty replays nothing.
     std::filesystem::path input;
     /// Where a scripted run writes one CSV line per frame (frame, logic ms, drawing ms, whole
     /// frame ms, soldiers of each army, instances drawn, meshes uploaded again), for
