@@ -86,13 +86,15 @@ void LevelPlayer::BeforeTick(engine::Engine& eng) {
     }
     if (_inPlay) {
         const auto state = StateOf(eng);
-        if (_policy && state == HC::GameDefine::GlobalState::Play) _policy->BeforeFrame(eng, _frame);
+        if (_policy && state == HC::GameDefine::GlobalState::Play)
+            _policy->BeforeFrame(eng, _frame);
         if (_options.player == Player::Bot && state == HC::GameDefine::GlobalState::Result &&
             ++_resultFrames == kResultLookFrames)
             headless::TapResultButton(eng);
         return;
     }
-    const bool presses = _options.player != Player::Person || (_options.frames > 0 && _options.pressPlay);
+    const bool presses =
+        _options.player != Player::Person || (_options.frames > 0 && _options.pressPlay);
     const bool wanted = _options.player != Player::Replay || _levels == 0;
     if (presses && wanted && !_tapped && headless::PlayButtonShown(eng)) {
         headless::TapPlayButton(eng);
@@ -140,9 +142,10 @@ std::string LevelPlayer::StatusText() const {
         if (_check->equal)
             return fmt::format("{}: every hash matched ({}), result {} at frame {}", file,
                                _check->matched, _check->result.result, _check->result.frames);
-        return fmt::format("{}: hashes differ from frame {}; recorded {} at frame {}, replayed {} at frame {}",
-                           file, *_check->firstDifference, _replay->result, _replay->frames,
-                           _check->result.result, _check->result.frames);
+        return fmt::format(
+            "{}: hashes differ from frame {}; recorded {} at frame {}, replayed {} at frame {}",
+            file, *_check->firstDifference, _replay->result, _replay->frames, _check->result.result,
+            _check->result.frames);
     }
     if (auto first = _comparer->firstDifference())
         return fmt::format("{}: frame {} of {}, hash differs at frame {}", file, _frame,

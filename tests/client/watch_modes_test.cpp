@@ -123,7 +123,8 @@ TEST_F(WatchModes, ABadFileIsRefusedInOneLineBeforeAWindowOpens) {
     for (const Case& c : cases) {
         const std::string path = (dir / c.file).string();
         auto run = inkfront::headless::RunChild(
-            "/bin/sh", {"-c", std::string("'") + INKFRONT_PROGRAM + "' replay '" + path + "' --watch 2>&1"});
+            "/bin/sh",
+            {"-c", std::string("'") + INKFRONT_PROGRAM + "' replay '" + path + "' --watch 2>&1"});
         EXPECT_EQ(run.exitCode, 2) << c.file;
         ASSERT_FALSE(run.out.empty()) << c.file;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;  // one line

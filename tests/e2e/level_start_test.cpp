@@ -61,7 +61,8 @@ TEST(LevelStart, AnEarlierLevelChangesNoHash) {
     game.PressPlay();
     BotPolicy bot;
     bot.Begin(game.engine());
-    for (int frame = 0; frame < 3000 && game.state() == HC::GameDefine::GlobalState::Play; ++frame) {
+    for (int frame = 0; frame < 3000 && game.state() == HC::GameDefine::GlobalState::Play;
+         ++frame) {
         bot.BeforeFrame(game.engine(), frame);
         game.Tick();
     }
