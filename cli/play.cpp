@@ -1,6 +1,6 @@
 // `inkfront play` (and `inkfront` alone): the game in a window. With --frames it is a scripted
 // run: it presses the begin screen's play button, replays a pointer recording, writes a picture
-// of its last frame and exits.
+// of its last frame and exits. With --policy bot the bot plays, level after level.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -29,6 +29,8 @@ struct PlayArguments {
     std::string dataDir;
     std::string frameLog;
     std::string record;
+    std::string policy = "person";
+    uint64_t seed = 1;
     bool gdpr = false;
 };
 
@@ -67,6 +69,10 @@ int RunPlay(const PlayArguments& args) {
     options.stage = args.stage;
     options.frameLog = args.frameLog;
     options.record = args.record;
+    if (args.policy == "bot") {
+        options.player = client::Player::Bot;
+        options.seed = args.seed;
+    }
     if (args.gdpr) HyperCasualTemplate::GDPR_UI::ForceGdprCountries(true);
     return client::RunClient(options);
 #else
@@ -100,6 +106,13 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
                     "With --frames: write each frame's times and soldier counts here (CSV)");
     cmd->add_option("--record", args->record,
                     "Write the first level played as a replay (see inkfront replay)");
+    cmd->add_option("--policy", args->policy,
+                    "Who plays: person (the mouse) or bot (level after level, in a memory-only "
+                    "preferences store)")
+        ->check(CLI::IsMember({"person", "bot"}))
+        ->capture_default_str();
+    cmd->add_option("--seed", args->seed, "With --policy bot: the seed every level plays from")
+        ->capture_default_str();
     cmd->add_flag("--gdpr", args->gdpr, "Show the privacy-consent dialog as in a consent region");
     cmd->add_option("--data-dir", args->dataDir,
                     "Folder of the preferences and the other user data");

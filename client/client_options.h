@@ -1,12 +1,23 @@
 /// What `inkfront play` asks of the client.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "client/platform/window.h"
 
 namespace inkfront::client {
+
+/// Who plays the levels in the window.
+enum class Player {
+    /// A person, with the mouse or a finger (or, in a scripted run, a pointer recording).
+    Person,
+    /// The headless bot, level after level (attract mode; how a designer watches the bot).
+    Bot,
+    /// A replay, watched: its one level with the replay's pointer, hashes checked as it goes.
+    Replay,
+};
 
 /// Options of one run of the client.
 struct ClientOptions {
@@ -15,8 +26,8 @@ struct ClientOptions {
     int frames = 0;
     /// Where a scripted run writes the picture of its last frame; empty writes none.
     std::filesystem::path screenshot;
-    /// A pointer recording that a scripted run replays from the frame after the begin screen's
-    /// play button was pressed; empty replays nothing.
+    /// A pointer recording that a scripted run replays from the first frame of play (after
+    /// the begin screen's play button was pressed); empty replays nothing.
     std::filesystem::path input;
     /// Where a scripted run writes one CSV line per frame (frame, logic ms, drawing ms, whole
     /// frame ms, soldiers of each army, instances drawn, meshes uploaded again), for
@@ -29,6 +40,14 @@ struct ClientOptions {
     std::filesystem::path record;
     /// Stores this stage as the one to play (1..11) before booting; 0 keeps the stored one.
     int stage = 0;
+    Player player = Player::Person;
+    /// Player::Bot: the engine's seed (every level starts its play from it).
+    uint64_t seed = 1;
+    /// Player::Replay: the replay watched (already checked by the caller: Replay::Load).
+    std::filesystem::path replay;
+    /// Player::Replay: close the window when the replay ends (exit 0 when every hash matched,
+    /// 1 when not); otherwise the window stays open with the verdict shown.
+    bool closeAtEnd = false;
     /// The scene the game boots into ("Main" when it does not exist).
     std::string bootScene = "Loading";
 };

@@ -7,23 +7,28 @@
 //      size changes; the drawable size is handed to the engine's screen.
 //   2. The loop measures how far the wall clock is ahead of the logic and runs Tick as many
 //      times as whole 1/60 s frames are due (at most kMaxCatchUpFrames; the rest is dropped).
-//   3. Tick: Engine::Tick runs the frame described in engine/core/engine.cpp (pointer, fixed
-//      steps and physics, Start, Update - where `Main` forwards the frame to the battle's
+//   3. Tick: the level player (level_player.h) taps play for a watch mode or a scripted run and
+//      gives the level's policy (the bot, a replay, a pointer recording) its frame; then
+//      Engine::Tick runs the frame described in engine/core/engine.cpp (pointer, fixed steps
+//      and physics, Start, Update - where `Main` forwards the frame to the battle's
 //      controllers -, coroutines, animators, LateUpdate, timers, end of frame). After it the
-//      replay capture records the frame, the sound cues turn what happened into sounds
-//      (audio/), and the house-ad card takes over the pointer while it shows.
+//      level player's recorder and replay check follow the frame, the sound cues turn what
+//      happened into sounds (audio/), and the house-ad card takes over the pointer while it
+//      shows. In the watch modes Space pauses, '.' steps one frame and +/- change the speed.
 //   4. Render: the scene through the main camera (render/scene_renderer with models/ for the
 //      low-poly models and poses), then every canvas and the debug panel through Dear ImGui
 //      (ui/), then a requested screenshot is read back (platform/screenshot); Swap shows it.
 // Nothing of the battle depends on how many window frames are drawn: drawing only reads.
 #include "client/game_client.h"
 
-#include "client/replay_capture.h"
+#include "client/level_player.h"
 
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <optional>
 
 #include "app/options/option_menu.h"
@@ -70,14 +75,9 @@ double Seconds(Uint64 from, Uint64 to) {
 
 }  // namespace
 
-struct GameClient::Recording {
-    std::optional<engine::PointerRecording> pointer;
-};
-
 GameClient::GameClient(const ClientOptions& options)
-    : _options(options), _recording(std::make_unique<Recording>()) {
-    if (!_options.input.empty())
-        _recording->pointer = engine::PointerRecording::Load(_options.input);
+    : _options(options), _levelPlayer(std::make_unique<LevelPlayer>(options)) {
+    const bool person = _options.player == Player::Person;
 
     // Touches reach the game once, as touches; the mouse never poses as a finger.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -93,9 +93,13 @@ GameClient::GameClient(const ClientOptions& options)
     _debugPanel = std::make_unique<DebugPanel>();
 
     engine::EngineOptions engineOptions;
-    engineOptions.prefsFile = engine::UserDataDir() / "prefs.json";
+    // The watch modes keep the player's progress and settings out of it: their levels come
+    // from the replay or the options, in a memory-only store.
+    if (person) engineOptions.prefsFile = engine::UserDataDir() / "prefs.json";
+    engineOptions.seed = _levelPlayer->seed();
     _engine = std::make_unique<engine::Engine>(engineOptions);
-    if (_options.stage > 0) {
+    _levelPlayer->PrepareEngine(*_engine);
+    if (person && _options.stage > 0) {
         _engine->prefs().SetInt(kStageKey, _options.stage);
         _engine->prefs().SetInt(kClearStageLevelKey, _options.stage);
         _engine->prefs().Save();
@@ -104,14 +108,15 @@ GameClient::GameClient(const ClientOptions& options)
     if (auto mixer = MixerAudioBackend::Open())
         _engine->GetSystem<engine::AudioSystem>().SetBackend(std::move(mixer));
     _soundCues = std::make_unique<SoundCues>();
-    _adCard = std::make_unique<AdCardView>(_options.frames == 0);
+    _adCard = std::make_unique<AdCardView>(_options.frames == 0 && person);
 
     auto& input = _engine->GetSystem<engine::InputSystem>();
-    if (_options.frames == 0) {
+    if (_options.frames == 0 && person) {
         _pointer = &input.UseBackend<engine::DevicePointer>();
         _input.SetPointer(_pointer);
-    } else if (!_options.pressPlay && _recording->pointer) {
-        input.UseBackend<engine::RecordedPointer>(*_recording->pointer);
+    } else if (person && !_options.pressPlay && !_options.input.empty()) {
+        _startRecording = engine::PointerRecording::Load(_options.input);
+        input.UseBackend<engine::RecordedPointer>(*_startRecording);
     }
     if (!_options.frameLog.empty()) {
         _frameLog = std::make_unique<std::ofstream>(_options.frameLog);
@@ -120,13 +125,12 @@ GameClient::GameClient(const ClientOptions& options)
         *_frameLog << "frame,logic_ms,drawing_ms,frame_ms,own_soldiers,enemy_soldiers,instances,"
                       "mesh_uploads\n";
     }
-    if (!_options.record.empty()) _replayCapture = std::make_unique<ReplayCapture>(_options.record);
     SyncScreenSize();
     Boot();
 }
 
 GameClient::~GameClient() {
-    if (_replayCapture) _replayCapture->Close(*_engine);
+    _levelPlayer->Close(*_engine);
     // The scene goes before the sounds and the GL objects it might still refer to.
     _engine.reset();
 }
@@ -151,6 +155,16 @@ void GameClient::SyncScreenSize() {
     int dw = _window->drawableWidth(), dh = _window->drawableHeight();
     _input.SetSizes(ww, wh, dw, dh);
     auto& screen = _engine->GetSystem<engine::ScreenSystem>();
+    if (_options.player == Player::Replay) {
+        // A replay plays on its own screen size whatever the window shows.
+        if ((dw != screen.width() || dh != screen.height()) && !_screenWarned) {
+            engine::Log::Warning("the window shows " + std::to_string(dw) + "x" + std::to_string(dh) +
+                                 " pixels, the replay plays on " + std::to_string(screen.width()) +
+                                 "x" + std::to_string(screen.height()) + "; the picture is cut");
+            _screenWarned = true;
+        }
+        return;
+    }
     if (dw > 0 && dh > 0 && (screen.width() != dw || screen.height() != dh))
         screen.SetResolution(dw, dh);
 }
@@ -214,6 +228,15 @@ void GameClient::HandleKey(KeyCommand command) {
         case KeyCommand::TogglePause:
             _pause.Toggle();
             break;
+        case KeyCommand::StepFrame:
+            if (_pause.paused() && watching()) _stepRequested = true;
+            break;
+        case KeyCommand::Faster:
+            if (watching()) _speed = std::min(_speed * 2, kMaxSpeed);
+            break;
+        case KeyCommand::Slower:
+            if (watching()) _speed = std::max(_speed / 2, kMinSpeed);
+            break;
         default: {
             int index = GenerateIndex(command);
             auto buttons = FindGenerateButtons(*_engine);
@@ -238,20 +261,24 @@ bool GameClient::ClosePanel() {
     return false;
 }
 
-void GameClient::PressPlayWhenShown() {
-    if (_playPressed || !_options.pressPlay) return;
-    engine::SceneObject* button = FindPlayButton(*_engine);
-    if (!button || !Click(*_engine, button)) return;
-    _playPressed = true;
-    if (_recording->pointer)
-        _engine->GetSystem<engine::InputSystem>().UseBackend<engine::RecordedPointer>(
-            *_recording->pointer);
+bool GameClient::watching() const {
+    return _options.player != Player::Person;
+}
+
+bool GameClient::playPressed() const {
+    return _levelPlayer->playPressed();
 }
 
 void GameClient::Tick() {
+    // A watched replay stops at its end: the last frame stays on screen with the verdict.
+    if (_levelPlayer->replayEnded()) {
+        if (_options.closeAtEnd) _quit = true;
+        return;
+    }
     Uint64 start = SDL_GetPerformanceCounter();
+    _levelPlayer->BeforeTick(*_engine);
     _engine->Tick();
-    if (_replayCapture) _replayCapture->AfterTick(*_engine);
+    _levelPlayer->AfterTick(*_engine);
     _soundCues->Update(*_engine);
     bool covered = _adCard->showing();
     _adCard->Update(*_engine);
@@ -280,6 +307,7 @@ void GameClient::Render() {
                      height, toImGui);
     _adCard->Draw(ImGui::GetBackgroundDrawList(), _imgui->uiFont(), ImGui::GetIO().DisplaySize);
     if (_pause.paused()) _debugPanel->DrawPausedBanner();
+    if (watching()) DrawWatchStatus();
     _debugPanel->Draw(*_engine, _stats, _sceneRenderer->stats());
     glViewport(0, 0, width, height);
     _imgui->Render();
@@ -293,6 +321,18 @@ void GameClient::Render() {
         }
         _screenshotPath.clear();
     }
+}
+
+void GameClient::DrawWatchStatus() {
+    std::string text = _levelPlayer->StatusText();
+    if (_speed != 1.0) text += fmt::format("  ({}x)", _speed);
+    if (_pause.paused()) text += "  paused: Space goes on, '.' steps";
+    ImDrawList* list = ImGui::GetForegroundDrawList();
+    const ImVec2 at{8, 8};
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    list->AddRectFilled({at.x - 4, at.y - 2}, {at.x + size.x + 4, at.y + size.y + 2},
+                        IM_COL32(0, 0, 0, 160));
+    list->AddText(at, IM_COL32(255, 255, 255, 255), text.c_str());
 }
 
 std::filesystem::path GameClient::NextScreenshotPath() const {
@@ -324,9 +364,9 @@ bool GameClient::debugPanelOpen() const {
 void GameClient::ScriptedFrame() {
     Uint64 start = SDL_GetPerformanceCounter();
     PollEvents();
-    PressPlayWhenShown();
     Uint64 tickStart = SDL_GetPerformanceCounter();
-    if (!_pause.paused()) Tick();
+    if (!_pause.paused() || _stepRequested) Tick();
+    _stepRequested = false;
     Uint64 drawStart = SDL_GetPerformanceCounter();
     Render();
     _window->Swap();
@@ -352,9 +392,9 @@ int GameClient::Run() {
                           FormatMs(_stats.meanTickMs()) + ", mean drawing " +
                           FormatMs(_stats.meanRenderMs()) + ", mean frame " +
                           FormatMs(_stats.meanFrameMs()));
-        if (_recording->pointer && _options.pressPlay && !_playPressed)
+        if (!_options.input.empty() && _options.pressPlay && !playPressed())
             engine::Log::Warning("the play button was never shown; the recording was not replayed");
-        return _failed ? 1 : 0;
+        return ExitCode();
     }
 
     Uint64 last = SDL_GetPerformanceCounter();
@@ -364,18 +404,24 @@ int GameClient::Run() {
         const bool paused = _pause.paused();
         behind = paused ? 0 : behind + Seconds(last, start);
         last = start;
-        if (!paused && behind < kFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kFrameSeconds - behind) * 1000.0));
+        // The watch modes' speed changes how much wall time a logic frame takes, not the frame.
+        const double frameSeconds = kFrameSeconds / _speed;
+        if (_stepRequested) {
+            Tick();
+            _stepRequested = false;
+        } else if (!paused && behind < frameSeconds) {
+            SDL_Delay(static_cast<Uint32>((frameSeconds - behind) * 1000.0));
             continue;
         }
+        const int maxSteps = kMaxCatchUpFrames * std::max(1, static_cast<int>(_speed));
         int steps = 0;
-        while (behind >= kFrameSeconds && steps < kMaxCatchUpFrames) {
+        while (behind >= frameSeconds && steps < maxSteps && !_quit) {
             Tick();
-            behind -= kFrameSeconds;
+            behind -= frameSeconds;
             ++steps;
         }
         // Too far behind to catch up: the lost time is dropped rather than run later.
-        if (behind >= kFrameSeconds) behind = std::fmod(behind, kFrameSeconds);
+        if (behind >= frameSeconds) behind = std::fmod(behind, frameSeconds);
         Uint64 drawStart = SDL_GetPerformanceCounter();
         Render();
         _window->Swap();
@@ -383,7 +429,14 @@ int GameClient::Run() {
         _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
         if (paused) SDL_Delay(static_cast<Uint32>(kFrameSeconds * 1000.0));
     }
-    return _failed ? 1 : 0;
+    return ExitCode();
+}
+
+int GameClient::ExitCode() const {
+    if (_failed) return 1;
+    // A watched replay that ran to its end answers whether every hash matched.
+    if (auto check = _levelPlayer->replayCheck()) return check->equal ? 0 : 1;
+    return 0;
 }
 
 int RunClient(const ClientOptions& options) {

@@ -5,12 +5,14 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/client_options.h"
 #include "client/frame_stats.h"
 #include "client/platform/input_router.h"
 #include "client/platform/pause_state.h"
+#include "engine/input/pointer_recording.h"
 
 namespace engine {
 class Engine;
@@ -19,7 +21,7 @@ class DevicePointer;
 
 namespace inkfront::client {
 
-class ReplayCapture;
+class LevelPlayer;
 
 class Window;
 class ImGuiLayer;
@@ -38,6 +40,8 @@ class GameClient {
   public:
     /// Logic frames run back to back at most when the loop falls behind; older time is dropped.
     static constexpr int kMaxCatchUpFrames = 4;
+    /// The watch modes' speeds: a quarter to eight times real time.
+    static constexpr double kMinSpeed = 0.25, kMaxSpeed = 8.0;
 
     explicit GameClient(const ClientOptions& options);
     ~GameClient();
@@ -48,8 +52,8 @@ class GameClient {
     /// exit code.
     int Run();
 
-    /// One frame of a scripted run: presses play when the begin screen shows it, runs one
-    /// logic frame, draws and shows it.
+    /// One frame of a scripted run: runs one logic frame (the level player presses play when
+    /// the begin screen shows it), draws and shows it.
     void ScriptedFrame();
     /// Writes a PNG of the next frame drawn, once it is drawn.
     void RequestScreenshot(std::filesystem::path file) { _screenshotPath = std::move(file); }
@@ -62,8 +66,12 @@ class GameClient {
     bool debugPanelOpen() const;
     /// Esc with nothing open, or the window closed.
     bool quitRequested() const { return _quit; }
-    /// True once a scripted run pressed the begin screen's play button.
-    bool playPressed() const { return _playPressed; }
+    /// True once a scripted run or a watch mode pressed the begin screen's play button.
+    bool playPressed() const;
+    /// Who plays the levels, their recorder and the watched replay's check.
+    const LevelPlayer& levelPlayer() const { return *_levelPlayer; }
+    /// The watch modes' speed (1 = real time).
+    double speed() const { return _speed; }
 
   private:
     void Boot();
@@ -74,13 +82,15 @@ class GameClient {
     void Render();
     void SaveScreenshot(const std::filesystem::path& file);
     std::filesystem::path NextScreenshotPath() const;
-    void PressPlayWhenShown();
     bool ClosePanel();
-
-    struct Recording;
+    bool watching() const;
+    void DrawWatchStatus();
+    int ExitCode() const;
 
     ClientOptions _options;
-    std::unique_ptr<Recording> _recording;
+    std::unique_ptr<LevelPlayer> _levelPlayer;
+    /// A scripted run that does not press play replays this from its first frame.
+    std::optional<engine::PointerRecording> _startRecording;
     std::unique_ptr<Window> _window;
     std::unique_ptr<ImGuiLayer> _imgui;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
@@ -92,13 +102,14 @@ class GameClient {
     std::unique_ptr<AdCardView> _adCard;
     engine::DevicePointer* _pointer = nullptr;  // owned by the engine's input system
     std::unique_ptr<std::ofstream> _frameLog;
-    std::unique_ptr<ReplayCapture> _replayCapture;
     InputRouter _input;
     FrameStats _stats;
     bool _quit = false;
     bool _failed = false;  // a screenshot could not be written
     PauseState _pause;
-    bool _playPressed = false;
+    bool _stepRequested = false;
+    bool _screenWarned = false;  // a replay's screen differs from the window's (said once)
+    double _speed = 1.0;
     std::filesystem::path _screenshotPath;  // the next frame drawn is saved here
     int _screenshotCount = 0;
 };

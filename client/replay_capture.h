@@ -1,5 +1,5 @@
 // `inkfront play --record FILE`: records the first level played in the window as a replay that
-// `inkfront replay` plays again headless.
+// `inkfront replay` plays again headless, with the headless tools' recorder.
 #pragma once
 
 #include <filesystem>
@@ -15,8 +15,10 @@ namespace inkfront::client {
 class ReplayCapture {
 public:
     explicit ReplayCapture(std::filesystem::path file) : _file(std::move(file)) {}
-    /// After every logic frame: starts with the first frame of play, follows the level, and
-    /// writes the file when the level ends.
+    /// Play has just begun (its frame 0 not run yet): starts recording, for the first level
+    /// only.
+    void Begin(engine::Engine& eng);
+    /// After every logic frame: follows the level and writes the file when the level ends.
     void AfterTick(engine::Engine& eng);
     /// The window closes: a level still being played is written as it stands.
     void Close(engine::Engine& eng);

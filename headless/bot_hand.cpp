@@ -7,9 +7,7 @@
 #include "engine/input/scripted_pointer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
-#include "game/flow/play_constants.h"
 #include "game/scene/camera_root.h"
-#include "game/scene/target_damp_camera.h"
 
 namespace inkfront::headless {
 
@@ -20,8 +18,9 @@ constexpr float kEdgeMargin = 0.01f;
 
 }  // namespace
 
-BotHand::BotHand(engine::Engine& eng, engine::ScriptedPointer& pointer)
-    : _engine(eng), _pointer(pointer) {
+BotHand::BotHand(engine::Engine& eng, engine::ScriptedPointer& pointer,
+                 const TouchMapping& mapping)
+    : _engine(eng), _pointer(pointer), _mapping(mapping) {
     auto* root = eng.FindObjectOfType<HC::CameraRoot>();
     _camera = root ? root->touchCamera() : nullptr;
     if (!_camera) throw std::runtime_error("the battle scene has no touch camera");
@@ -55,6 +54,7 @@ void BotHand::Delay(int frames) {
 }
 
 void BotHand::Step() {
+    _pressedAt.reset();
     if (_actions.empty()) return;
     Action& a = _actions.front();
     switch (a.type) {
@@ -78,6 +78,7 @@ void BotHand::Step() {
                 else
                     _pointer.Press(*screen);
                 a.pressed = true;
+                _pressedAt = screen;
                 ++a.next;
                 return;
             }
@@ -88,21 +89,15 @@ void BotHand::Step() {
     _actions.pop_front();
 }
 
-float BotHand::StretchNow() const {
-    engine::Camera* camera = _camera;
-    float s = camera->orthographicSize() - HC::TargetDampCamera::MinOrthographicSize;
-    return std::max(0.0f, s) * HC::PlayConstants::TouchStretch;
-}
-
 std::optional<engine::Vector2> BotHand::ScreenOf(engine::Vector2 field) const {
     engine::Camera* camera = _camera;
     const float depth = -camera->transform()->position().z;
     const float vx = camera->WorldToViewportPoint({field.x, field.y, 0}).x;
     const float y0 = camera->ViewportToWorldPoint({vx, 0, depth}).y;
     const float y1 = camera->ViewportToWorldPoint({vx, 1, depth}).y;
-    const float k = StretchNow();
-    // field.y = y0 + v (y1 - y0) + (v - pivot) k, solved for the viewport height v.
-    const float v = (field.y - y0 + HC::PlayConstants::TouchViewportPivot * k) / (y1 - y0 + k);
+    const auto [a, b] = _mapping.OffsetLine(camera->orthographicSize());
+    // field.y = y0 + v (y1 - y0) + a + b v, solved for the viewport height v.
+    const float v = (field.y - y0 - a) / (y1 - y0 + b);
     if (vx < kEdgeMargin || vx > 1 - kEdgeMargin || v < kEdgeMargin || v > 1 - kEdgeMargin)
         return std::nullopt;
     engine::Vector2 screen = camera->ViewportToScreenPoint({vx, v, 0}).xy();
@@ -114,7 +109,7 @@ engine::Vector2 BotHand::FieldOf(engine::Vector2 screen) const {
     engine::Camera* camera = _camera;
     const float v = camera->ScreenToViewportPoint({screen.x, screen.y, 0}).y;
     engine::Vector2 w = RayPointOf(screen);
-    return {w.x, w.y + (v - HC::PlayConstants::TouchViewportPivot) * StretchNow()};
+    return {w.x, w.y + _mapping.Offset(camera->orthographicSize(), v)};
 }
 
 engine::Vector2 BotHand::RayPointOf(engine::Vector2 screen) const {

@@ -1,8 +1,8 @@
 /// The bot's finger: taps screen points and draws strokes through field points, one pointer
 /// step per frame on the scripted pointer, as a person's finger moves. A stroke's field points
 /// are turned into screen points frame by frame with the touch camera as it is at that frame,
-/// through the inverse of the play loop's touch mapping, so that a stroke lands where it was
-/// aimed while the view follows the front.
+/// through the inverse of the touch mapping the bot has learnt from the screen (TouchMapping),
+/// so that a stroke lands where it was aimed while the view follows the front.
 #pragma once
 
 #include <deque>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "headless/touch_mapping.h"
 
 namespace engine {
 class Camera;
@@ -21,9 +22,9 @@ namespace inkfront::headless {
 
 class BotHand {
   public:
-    /// `pointer` must be the engine's current pointer backend; both outlive the hand.
-    /// Throws std::runtime_error when the battle scene has no touch camera.
-    BotHand(engine::Engine& eng, engine::ScriptedPointer& pointer);
+    /// `pointer` must be the engine's current pointer backend; it, the engine and `mapping`
+    /// outlive the hand. Throws std::runtime_error when the battle scene has no touch camera.
+    BotHand(engine::Engine& eng, engine::ScriptedPointer& pointer, const TouchMapping& mapping);
 
     /// True while a tap, stroke or wait is under way or queued.
     bool busy() const { return !_actions.empty(); }
@@ -49,6 +50,8 @@ class BotHand {
     /// The field point the touch ray through the screen point meets (where the play loop looks
     /// for ground and regions).
     engine::Vector2 RayPointOf(engine::Vector2 screen) const;
+    /// Where the last Step pressed or moved the finger; none when it was up.
+    std::optional<engine::Vector2> pressedAt() const { return _pressedAt; }
 
   private:
     struct Action {
@@ -59,12 +62,13 @@ class BotHand {
         size_t next = 0;
         bool pressed = false;
     };
-    float StretchNow() const;
 
     engine::Engine& _engine;
     engine::ScriptedPointer& _pointer;
     engine::Camera* _camera = nullptr;
+    const TouchMapping& _mapping;
     std::deque<Action> _actions;
+    std::optional<engine::Vector2> _pressedAt;
 };
 
 }  // namespace inkfront::headless

@@ -114,7 +114,7 @@ BotPolicy::~BotPolicy() = default;
 void BotPolicy::Begin(engine::Engine& eng) {
     auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
     _sight.Open(eng);
-    _hand = std::make_unique<BotHand>(eng, pointer);
+    _hand = std::make_unique<BotHand>(eng, pointer, _sight.touch());
     _nextThink = 0;
     _ownGroundTop.reset();
     _lastPlaced = BotKind::Infantry;
@@ -127,6 +127,7 @@ void BotPolicy::BeforeFrame(engine::Engine& eng, int playFrame) {
     _frame = playFrame;
     if (!_hand->busy() && playFrame >= _nextThink) Think(playFrame);
     _hand->Step();
+    _sight.WatchPress(_hand->pressedAt());
 }
 
 void BotPolicy::Think(int frame) {

@@ -1,20 +1,28 @@
-/// What the bot sees of the battle: only what a person sees on the screen. The actors that are
-/// shown (active objects) with their army and kind, the drawable region and the ground under a
-/// point of the field, the draw gauge's fill and the state of each generate button (its cover,
-/// its limit mark, its selection frame). Nothing here reads a model's hit points or behaviour.
+/// What the bot sees of the battle: only what a person sees on the screen, through the main
+/// camera. The actors that are shown (active objects) whose position lies inside the view, with
+/// the army and kind their looks show (a soldier's shape tells its kind, its colour its army;
+/// a structure's colour its army); the ground and the drawable regions within the view (the
+/// colour of the ground under the own castle is the own ground); the draw gauge's fill and the
+/// state of each generate button (its cover, its limit mark, its selection frame). What it saw
+/// of tents and castles it remembers while they are out of the view, as a player does, until
+/// it sees them gone. Nothing here reads a model's status, hit points or behaviour.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
 #include "game/definitions/game_define.h"
+#include "headless/touch_mapping.h"
 
 namespace engine {
 class Engine;
 class Camera;
 class Collider2D;
+class Component;
+class Look;
 }  // namespace engine
 
 namespace HC {
@@ -24,7 +32,9 @@ class CastleView;
 class CanonView;
 class BurningView;
 class GenerateView;
+class GroundView;
 class DrawGaugeView;
+class DrawLineView;
 }  // namespace HC
 
 namespace inkfront::headless {
@@ -79,8 +89,11 @@ struct SeenBox {
 struct Sight {
     std::vector<SeenSolider> soliders;
     std::vector<SeenActor> tents, canons, burnings;
+    /// The castles where they were last seen. Before the enemy castle was first seen it is
+    /// taken to stand up the field, at the top centre of the view.
     SeenActor ownCastle, enemyCastle;
-    /// Boxes around the parts of each drawable region still standing.
+    bool enemyCastleSeen = false;
+    /// Boxes around the parts of each drawable region still standing, within the view.
     std::vector<SeenBox> regions;
     /// The draw gauge's fill, 0 to 1.
     float gauge = 0;
@@ -100,10 +113,20 @@ class BotSight {
     const Sight& Look(int frame);
     const Sight& last() const { return _sight; }
 
-    /// The ground under a field point: "Own", "Enemy", or empty for none (water, off the field).
+    /// The ground under a field point: "Own", "Enemy", or empty for none (water, off the field,
+    /// out of the view).
     std::string_view GroundAt(engine::Vector2 point) const;
-    /// True when a drawable region stands at the field point.
+    /// True when a drawable region stands at the field point and the point is in the view.
     bool RegionAt(engine::Vector2 point) const;
+    /// True when the main camera shows the field point.
+    bool InView(engine::Vector2 point) const;
+
+    /// Before each frame, with where the finger presses in it (none when it is up). When the
+    /// drawn line grew by a point in the frame before, that point is where the press before
+    /// landed: the touch mapping learns from it.
+    void WatchPress(std::optional<engine::Vector2> screen);
+    /// The touch mapping learnt so far.
+    const TouchMapping& touch() const { return _touch; }
 
   private:
     engine::Engine* _engine = nullptr;
@@ -112,14 +135,40 @@ class BotSight {
     std::vector<engine::Vector2> _lastPositions;
     std::vector<char> _lastShown;
     int _lastFrame = 0;
-    std::vector<HC::TentView*> _tentViews;
+    /// A structure's place, remembered while it is out of the view.
+    struct Remembered {
+        SeenActor actor;
+        bool seen = false;
+        bool standing = false;
+    };
+    void Remember(const std::vector<engine::Component*>& views, std::vector<Remembered>& memory,
+                  std::vector<SeenActor>& out);
+    /// The ground's drawn quads (box on the field, colour), read once at Open.
+    struct GroundLook {
+        SeenBox box;
+        const engine::Look* look = nullptr;
+    };
+    engine::Camera* _camera = nullptr;
+    engine::Camera* _touchCamera = nullptr;
+    HC::DrawLineView* _lineView = nullptr;
+    int _linePoints = 0;
+    /// The press under way: its touch ray's field point, viewport height and view size.
+    struct Press {
+        engine::Vector2 ray;
+        float v = 0, size = 0;
+    };
+    std::optional<Press> _press;
+    TouchMapping _touch;
+    std::vector<engine::Component*> _tentViews;
+    std::vector<Remembered> _tentMemory;
     std::vector<HC::CastleView*> _castleViews;
+    std::vector<GroundLook> _grounds;
     std::vector<HC::CanonView*> _canonViews;
     std::vector<HC::BurningView*> _burningViews;
     std::vector<engine::Collider2D*> _regionColliders;
     std::array<HC::GenerateView*, kBotKindCount> _buttons{};
     HC::DrawGaugeView* _gaugeView = nullptr;
-    int _groundMask = 0, _regionMask = 0;
+    int _regionMask = 0;
     bool _frontSeen = false;
     Sight _sight;
 };

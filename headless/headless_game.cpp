@@ -15,6 +15,7 @@ namespace {
 constexpr int kBootFrameLimit = 600;
 constexpr int kPressFrameLimit = 10;
 constexpr std::string_view kPlayButton = "PlayButton";
+constexpr std::string_view kResultButtons[] = {"SuccessButton", "RetryButton"};
 constexpr auto kAdWaitLimit = std::chrono::seconds(15);
 }  // namespace
 
@@ -31,15 +32,15 @@ void HeadlessGame::UseScriptedPointer() {
     _pointer = &_engine->GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
 }
 
-void HeadlessGame::SelectStage(int stage) {
-    prefs().SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 0);
-    prefs().SetInt(HC::GameDefine::PrefsKey::StageKey, stage);
-    prefs().SetInt(HC::GameDefine::PrefsKey::ClearStageLevel, stage);
+void SelectStage(engine::Prefs& prefs, int stage) {
+    prefs.SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 0);
+    prefs.SetInt(HC::GameDefine::PrefsKey::StageKey, stage);
+    prefs.SetInt(HC::GameDefine::PrefsKey::ClearStageLevel, stage);
 }
 
-void HeadlessGame::SelectCreative(int creative) {
-    prefs().SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 1);
-    prefs().SetInt(HC::GameDefine::PrefsKey::CreativeStageKey, creative);
+void SelectCreative(engine::Prefs& prefs, int creative) {
+    prefs.SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 1);
+    prefs.SetInt(HC::GameDefine::PrefsKey::CreativeStageKey, creative);
 }
 
 HC::Main* HeadlessGame::main() const { return _engine->FindObjectOfType<HC::Main>(true); }
@@ -82,8 +83,31 @@ void HeadlessGame::WaitForNextLevel(int maxFrames) {
     WaitForStart(kBootFrameLimit);
 }
 
+bool PlayButtonShown(engine::Engine& eng) {
+    engine::SceneObject* button = eng.Find(kPlayButton);
+    auto* main = eng.FindObjectOfType<HC::Main>(true);
+    return button && main && main->haveInitializedStateMachine() && main->stateMachine() &&
+           main->stateMachine()->currentStateType() == HC::GameDefine::GlobalState::Begin;
+}
+
+engine::ScriptedPointer& TapPlayButton(engine::Engine& eng) {
+    auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
+    pointer.Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(kPlayButton));
+    return pointer;
+}
+
+bool TapResultButton(engine::Engine& eng) {
+    for (std::string_view name : kResultButtons) {
+        if (!eng.Find(name)) continue;
+        auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
+        pointer.Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(name));
+        return true;
+    }
+    return false;
+}
+
 void HeadlessGame::PressPlay() {
-    _pointer->Tap(_engine->GetSystem<engine::EventSystem>().ScreenPointOf(kPlayButton));
+    _pointer = &TapPlayButton(*_engine);
     for (int i = 0; i < kPressFrameLimit && state() == HC::GameDefine::GlobalState::Begin; ++i) _engine->Tick();
     if (state() != HC::GameDefine::GlobalState::Play)
         throw std::runtime_error("pressing play did not start the battle");

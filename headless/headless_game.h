@@ -20,6 +20,23 @@ class Main;
 
 namespace inkfront::headless {
 
+/// Stores the progress that makes the next level regular stage `stage`.
+void SelectStage(engine::Prefs& prefs, int stage);
+/// Stores the switch that makes the next level creative stage `creative`.
+void SelectCreative(engine::Prefs& prefs, int creative);
+
+/// True while the begin screen shows its play button.
+bool PlayButtonShown(engine::Engine& eng);
+/// Makes a scripted pointer the engine's input and taps the begin screen's play button with
+/// it, as a finger would: play begins inside one of the next two Ticks. Every front end starts
+/// play this way, so that the frame in which play begins runs alike everywhere. Returns the
+/// pointer (owned by the engine's input system).
+engine::ScriptedPointer& TapPlayButton(engine::Engine& eng);
+
+/// Taps the result screen's button (next stage or retry) with a scripted pointer, as a finger
+/// would; false when neither is shown.
+bool TapResultButton(engine::Engine& eng);
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(uint64_t seed = 1);
@@ -32,10 +49,8 @@ public:
     /// Every log line since construction.
     const engine::LogCapture& log() const { return _log; }
 
-    /// Stores the progress that makes the next level regular stage `stage`.
-    void SelectStage(int stage);
-    /// Stores the switch that makes the next level creative stage `creative`.
-    void SelectCreative(int creative);
+    void SelectStage(int stage) { headless::SelectStage(prefs(), stage); }
+    void SelectCreative(int creative) { headless::SelectCreative(prefs(), creative); }
 
     /// Loads "Loading" and ticks until the battle scene has started. Throws std::runtime_error
     /// (with the first error logged) when it does not.

@@ -13,6 +13,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
+#include "engine/render/screen.h"
 #include "game/definitions/game_define.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/flow/game_status.h"
@@ -119,22 +120,29 @@ void RecordingPolicy::Begin(engine::Engine& eng) {
     eng.GetSystem<engine::InputSystem>().UseBackend<engine::RecordedPointer>(_recording);
 }
 
-LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
-                     const std::function<void(engine::Engine&, int)>& afterFrame) {
+void PrepareLevel(engine::Engine& eng, const LevelOptions& options) {
     using namespace HC;
     if (options.creative <= 0 && (options.stage < 1 || options.stage > GameDefine::MaxStageLevel))
         throw std::runtime_error("unknown stage " + std::to_string(options.stage) + " (stages are 1 to " +
                                  std::to_string(GameDefine::MaxStageLevel) + ")");
-    HeadlessGame game(options.seed);
-    engine::Engine& eng = game.engine();
     if (options.creative > 0) {
         if (!eng.resources().Load(fmt::format(fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), options.creative)))
             throw std::runtime_error("unknown creative stage " + std::to_string(options.creative));
-        game.SelectCreative(options.creative);
+        SelectCreative(eng.prefs(), options.creative);
     } else {
-        game.SelectStage(options.stage);
+        SelectStage(eng.prefs(), options.stage);
     }
-    for (auto& [k, v] : options.prefs) ApplyPref(game.prefs(), k, v);
+    for (auto& [k, v] : options.prefs) ApplyPref(eng.prefs(), k, v);
+    if (options.screenWidth > 0 && options.screenHeight > 0)
+        eng.GetSystem<engine::ScreenSystem>().SetResolution(options.screenWidth, options.screenHeight);
+}
+
+LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
+                     const std::function<void(engine::Engine&, int)>& afterFrame) {
+    using namespace HC;
+    HeadlessGame game(options.seed);
+    engine::Engine& eng = game.engine();
+    PrepareLevel(eng, options);
     game.Boot();
     game.PressPlay();
     Main* main = game.main();

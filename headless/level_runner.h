@@ -25,6 +25,8 @@ struct LevelOptions {
     int creative = 0;       // creative stage number, 0 = regular
     uint64_t seed = 1;
     int maxFrames = 20 * 60 * 60;  // 20 minutes of play
+    /// Screen size in pixels for the whole level; 0 keeps the engine's (1080 x 1920).
+    int screenWidth = 0, screenHeight = 0;
     /// Values for the isolated preferences store, applied before the level starts.
     std::vector<std::pair<std::string, std::string>> prefs;
 };
@@ -81,6 +83,11 @@ struct LevelResult {
 
 /// Parses "KEY=VALUE"; the value is stored as an int, a float (with a '.') or a string.
 std::pair<std::string, std::string> ParsePref(const std::string& text);
+
+/// Makes the next level that `eng` boots the options' one: checks the stage, stores it and the
+/// preference values, sets the screen size. Throws std::runtime_error with a clear message for
+/// an unknown stage or a bad preference value. For RunLevel and the desktop client's watch modes.
+void PrepareLevel(engine::Engine& eng, const LevelOptions& options);
 
 /// Runs the level. Throws std::runtime_error with a clear message for an unknown stage.
 LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,

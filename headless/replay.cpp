@@ -129,6 +129,11 @@ std::string HashText(uint64_t hash) {
     return fmt::format("{:016x}", hash);
 }
 
+std::string LevelOutcome(const HC::Main& main) {
+    if (InPlay(main)) return "timeout";
+    return main.gameStatus()->isClear() ? "win" : "lose";
+}
+
 // --- the file ----------------------------------------------------------------------------
 
 nlohmann::json Replay::ToJson() const {
@@ -148,7 +153,6 @@ nlohmann::json Replay::ToJson() const {
                         {"hashes", std::move(hashJson)},
                         {"result", result},
                         {"frames", frames}};
-    if (playSeed) j["playSeed"] = *playSeed;
     return j;
 }
 
@@ -171,10 +175,6 @@ Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
     if (!j.contains("seed") || !j["seed"].is_number_unsigned())
         Bad(source, "/seed", "expected a seed");
     r.seed = j["seed"].get<uint64_t>();
-    if (j.contains("playSeed")) {
-        if (!j["playSeed"].is_number_unsigned()) Bad(source, "/playSeed", "expected a seed");
-        r.playSeed = j["playSeed"].get<uint64_t>();
-    }
     const auto& screen = j.contains("screen") ? j["screen"] : nlohmann::json();
     if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() ||
         !screen[1].is_number_integer() || screen[0].get<long long>() < 1 ||
@@ -245,16 +245,14 @@ void Replay::Save(const std::filesystem::path& file) const {
 
 // --- recording ---------------------------------------------------------------------------
 
-ReplayLevel ReplayLevel::FromPrefs(engine::Engine& eng, uint64_t seed,
-                                   std::optional<uint64_t> playSeed) {
+ReplayLevel ReplayLevel::Shown(engine::Engine& eng) {
     // The stage template shown is the one that decides the level (beyond the last regular
     // stage the begin screen picks one at random).
     auto* view = eng.FindObjectOfType<HC::StageView>(true);
     if (!view) throw std::runtime_error("the engine shows no stage");
     const std::string& name = view->gameObject()->name();
     ReplayLevel level;
-    level.seed = seed;
-    level.playSeed = playSeed;
+    level.seed = eng.seed();
     int number = 0;
     if (std::sscanf(name.c_str(), "CreativeStage_%d", &number) == 1 && number > 0)
         level.creative = number;
@@ -272,13 +270,11 @@ void ReplayRecorder::Begin(engine::Engine& eng, ReplayLevel level) {
     _replay.stage = level.stage;
     _replay.creative = level.creative;
     _replay.seed = level.seed;
-    _replay.playSeed = level.playSeed;
     _replay.prefs = std::move(level.prefs);
     const auto& screen = eng.GetSystem<engine::ScreenSystem>();
     _replay.screenWidth = screen.width();
     _replay.screenHeight = screen.height();
     _replay.tuning = TuningInForce(eng.prefs());
-    if (_replay.playSeed) eng.random().InitState(*_replay.playSeed);
     eng.GetSystem<engine::InputSystem>().StartRecording();
     _frame = 0;
     _recording = true;
@@ -301,10 +297,7 @@ void ReplayRecorder::Finish(engine::Engine& eng) {
     HC::Main& main = BattleOf(eng);
     if (_replay.hashes.empty() || _replay.hashes.back().first != _frame)
         _replay.hashes.emplace_back(_frame, BattleHash(main));
-    if (InPlay(main))
-        _replay.result = "timeout";
-    else
-        _replay.result = main.gameStatus()->isClear() ? "win" : "lose";
+    _replay.result = LevelOutcome(main);
     _replay.frames = _frame;
     _replay.pointer = eng.GetSystem<engine::InputSystem>().StopRecording();
     _recording = false;
@@ -354,8 +347,6 @@ LevelResult RecordLevel(const LevelOptions& options, PlayPolicy& policy, Replay&
 
 void ReplayPolicy::Begin(engine::Engine& eng) {
     BattleOf(eng);
-    eng.GetSystem<engine::ScreenSystem>().SetResolution(_replay.screenWidth, _replay.screenHeight);
-    if (_replay.playSeed) eng.random().InitState(*_replay.playSeed);
     eng.GetSystem<engine::InputSystem>().UseBackend<engine::RecordedPointer>(_replay.pointer);
 }
 
@@ -365,6 +356,8 @@ LevelOptions ReplayOptions(const Replay& replay) {
     options.creative = replay.creative;
     options.seed = replay.seed;
     options.maxFrames = replay.frames;
+    options.screenWidth = replay.screenWidth;
+    options.screenHeight = replay.screenHeight;
     options.prefs = replay.prefs;
     for (const TuningKey& t : TuningKeys()) {
         const auto& value = replay.tuning.at(std::string(t.key));
@@ -374,36 +367,43 @@ LevelOptions ReplayOptions(const Replay& replay) {
     return options;
 }
 
-ReplayCheck VerifyReplay(const Replay& replay) {
-    ReplayCheck check;
-    ReplayPolicy policy(replay);
-    size_t next = 0;  // the next recorded hash to compare
-    int frames = 0;
-    auto compare = [&](int frame, uint64_t hash) {
-        if (check.firstDifference) return;
-        if (next >= replay.hashes.size() || replay.hashes[next].first != frame) return;
-        if (replay.hashes[next].second != hash) {
-            check.firstDifference = frame;
-            check.recordedHash = replay.hashes[next].second;
-            check.replayedHash = hash;
-            return;
-        }
-        ++check.matched;
-        ++next;
-    };
-    check.result = RunLevel(ReplayOptions(replay), policy, [&](engine::Engine& eng, int playFrame) {
-        frames = playFrame + 1;
-        HC::Main& main = BattleOf(eng);
-        const bool last = !InPlay(main) || frames == replay.frames;
-        if (frames % Replay::kHashInterval == 0 || last) compare(frames, BattleHash(main));
-    });
+void ReplayComparer::AfterFrame(engine::Engine& eng, int frames) {
+    if (_ended) return;
+    HC::Main& main = BattleOf(eng);
+    _ended = !InPlay(main) || frames >= _replay.frames;
+    if (frames % Replay::kHashInterval != 0 && !_ended) return;
+    if (_check.firstDifference) return;
+    if (_next >= _replay.hashes.size() || _replay.hashes[_next].first != frames) return;
+    const uint64_t hash = BattleHash(main);
+    if (_replay.hashes[_next].second != hash) {
+        _check.firstDifference = frames;
+        _check.recordedHash = _replay.hashes[_next].second;
+        _check.replayedHash = hash;
+        return;
+    }
+    ++_check.matched;
+    ++_next;
+}
+
+ReplayCheck ReplayComparer::Finish(LevelResult result) const {
+    ReplayCheck check = _check;
+    check.result = std::move(result);
     // A hash the replay never reached (it ended sooner) is the first difference.
-    if (!check.firstDifference && next < replay.hashes.size())
-        check.firstDifference = replay.hashes[next].first;
-    check.equal = !check.firstDifference && check.result.result == replay.result &&
-                  check.result.frames == replay.frames;
+    if (!check.firstDifference && _next < _replay.hashes.size())
+        check.firstDifference = _replay.hashes[_next].first;
+    check.equal = !check.firstDifference && check.result.result == _replay.result &&
+                  check.result.frames == _replay.frames;
     if (!check.equal && !check.firstDifference) check.firstDifference = check.result.frames;
     return check;
+}
+
+ReplayCheck VerifyReplay(const Replay& replay) {
+    ReplayPolicy policy(replay);
+    ReplayComparer comparer(replay);
+    LevelResult result = RunLevel(ReplayOptions(replay), policy, [&](engine::Engine& eng, int playFrame) {
+        comparer.AfterFrame(eng, playFrame + 1);
+    });
+    return comparer.Finish(std::move(result));
 }
 
 }  // namespace inkfront::headless

@@ -1,21 +1,36 @@
 /// Replays: one level written down so that it plays again exactly, and the check that it does.
 ///
-/// A replay holds what decides the level (stage, seeds, screen size, the preference values set
-/// before it, the tuning values in force), the pointer of every frame of play, and a hash of the
-/// battle state every 60 frames of play and at the end. Replaying boots the level the same way,
-/// feeds the recorded pointer and compares the hashes as it goes.
+/// A level's start state. A level is one load of the battle scene "Main" (design section 5).
+/// Its simulation from the first frame of play on is decided by:
+///   - the stage template shown (regular or creative stage; beyond the last regular stage the
+///     begin screen draws one at random, and the replay notes the one drawn);
+///   - the engine's seed: as the begin screen's play button takes effect, `Main` calls
+///     Engine::RestartSimulationPhase, which seeds the random generator with it again and
+///     empties the fixed-step accumulator, so that the first frame of play runs its first
+///     fixed step after 1/50 s whatever phase the frames before left;
+///   - the preference values in force (the tuning keys and the stored stage), the screen size
+///     in pixels (the cameras' aspect and the touch mapping), set before the level boots;
+///   - the pointer of each frame of play, from play frame 0 (the Tick after the one in which
+///     play began).
+/// Nothing else counts: not how many frames the boot, the loading scene (waiting for the
+/// configuration fetch), the begin screen, an ad card or an earlier level took, nor whether the
+/// window or the headless runner plays it. The battle's state while the begin screen shows
+/// does not move (time passes, but no actor acts before play).
+///
+/// A replay holds exactly these (stage, seed, screen size, the preference values set before
+/// the level, the tuning values in force), the pointer of every frame of play, and a hash of
+/// the battle state every 60 frames of play and at the end. Replaying boots the level the same
+/// way, feeds the recorded pointer and compares the hashes as it goes.
 ///
 /// File form (JSON):
 ///   {"format": "inkfront-replay", "version": 1,
-///    "stage": 6, "creative": 0, "seed": 1, "playSeed": 7, "screen": [1080, 1920],
+///    "stage": 6, "creative": 0, "seed": 1, "screen": [1080, 1920],
 ///    "prefs": [["KEY", "VALUE"], ...], "tuning": {"SoliderHp": 200.0, "SoliderGenerateCost": 5,
 ///    ...}, "pointer": {"frameCount": ..., "frames": [...]}, "hashes": [[60, "9c1f..."], [120,
 ///    "..."], ..., [1124, "..."]], "result": "win", "frames": 1124}
-/// "playSeed" is optional: when present the engine's random generator is seeded with it as play
-/// begins (the desktop client does this, so that its level does not depend on what ran before);
-/// "seed" seeds the engine that boots the level. A hash entry is [frames of play done, 16 hex
-/// digits]. "tuning" holds the stored form of every tuning key (an integer or a float, as the
-/// tuning manager reads it); replaying stores them before the level starts.
+/// A hash entry is [frames of play done, 16 hex digits]. "tuning" holds the stored form of
+/// every tuning key (an integer or a float, as the tuning manager reads it); replaying stores
+/// them before the level starts.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +60,6 @@ struct Replay {
     int stage = 1;     // regular stage (used when creative is 0)
     int creative = 0;  // creative stage, 0 for a regular stage
     uint64_t seed = 1;
-    std::optional<uint64_t> playSeed;
     int screenWidth = 0, screenHeight = 0;
     std::vector<std::pair<std::string, std::string>> prefs;
     /// The tuning keys in their stored form (integer or float JSON numbers).
@@ -71,21 +85,21 @@ struct Replay {
 uint64_t BattleHash(const HC::Main& main);
 /// The hash as 16 hex digits.
 std::string HashText(uint64_t hash);
+/// "win" or "lose" once a castle fell, "timeout" while play goes on.
+std::string LevelOutcome(const HC::Main& main);
 
 /// What the recorder needs to know of the level it records.
 struct ReplayLevel {
     int stage = 1;
     int creative = 0;
-    /// The seed of the engine that booted the level.
+    /// The seed of the engine that plays the level.
     uint64_t seed = 1;
-    /// Seed the engine's random generator with this when play begins (none: leave it).
-    std::optional<uint64_t> playSeed;
     /// Preference values set before the level (as `inkfront sim --pref` gives them).
     std::vector<std::pair<std::string, std::string>> prefs;
-    /// The level that the preferences store of `eng` selects next (regular or creative stage),
-    /// with the given seeds. For the desktop client, called as play begins.
-    static ReplayLevel FromPrefs(engine::Engine& eng, uint64_t seed,
-                                 std::optional<uint64_t> playSeed);
+    /// The level `eng` shows (the stage template on the field), with the engine's seed. For a
+    /// front end that did not choose the stage itself (the desktop client), called as play
+    /// begins.
+    static ReplayLevel Shown(engine::Engine& eng);
 };
 
 /// Records one level of play. Attach it to an engine whose battle has just entered play (the
@@ -94,8 +108,8 @@ struct ReplayLevel {
 /// recording (until finished). Main thread only.
 class ReplayRecorder {
   public:
-    /// Notes the level, the screen size and the tuning in force, seeds the random generator
-    /// when the level asks for it, and starts capturing the pointer from the next frame on.
+    /// Notes the level, the screen size and the tuning in force, and starts capturing the
+    /// pointer from the next frame on (play frame 0).
     /// Throws std::runtime_error when the engine shows no battle.
     void Begin(engine::Engine& eng, ReplayLevel level);
     /// After each frame of play: a hash every kHashInterval frames; the end of play finishes.
@@ -118,8 +132,8 @@ class ReplayRecorder {
 /// Runs the level with `policy` (RunLevel) and records it into `replay`.
 LevelResult RecordLevel(const LevelOptions& options, PlayPolicy& policy, Replay& replay);
 
-/// Plays a replay's pointer from the first frame of play, after setting its screen size and
-/// play seed. Throws std::runtime_error from Begin when the battle does not show.
+/// Plays a replay's pointer from the first frame of play (the screen size comes with
+/// ReplayOptions). Throws std::runtime_error from Begin when the battle does not show.
 class ReplayPolicy final : public PlayPolicy {
   public:
     explicit ReplayPolicy(const Replay& replay) : _replay(replay) {}
@@ -129,7 +143,8 @@ class ReplayPolicy final : public PlayPolicy {
     const Replay& _replay;
 };
 
-/// The level options that replay `replay` (stage, seed, preference and tuning values, frames).
+/// The level options that replay `replay` (stage, seed, screen, preference and tuning values,
+/// frames).
 LevelOptions ReplayOptions(const Replay& replay);
 
 /// What replaying found.
@@ -142,6 +157,32 @@ struct ReplayCheck {
     std::optional<int> firstDifference;
     uint64_t recordedHash = 0, replayedHash = 0;
     LevelResult result;
+};
+
+/// Compares a level being replayed with the replay's hashes, frame by frame (VerifyReplay and
+/// the desktop client's `replay --watch`).
+class ReplayComparer {
+  public:
+    /// `replay` must outlive the comparer.
+    explicit ReplayComparer(const Replay& replay) : _replay(replay) {}
+    /// After each frame of play, `frames` being the frames of play done: compares the hash
+    /// when the replay has one there, or when the level ended (left play) or reached the
+    /// replay's length.
+    void AfterFrame(engine::Engine& eng, int frames);
+    /// True once the level left play or reached the replay's length.
+    bool ended() const { return _ended; }
+    /// Hashes compared and equal so far.
+    int matched() const { return _check.matched; }
+    /// The first difference so far.
+    std::optional<int> firstDifference() const { return _check.firstDifference; }
+    /// The verdict for a level that ended with `result`.
+    ReplayCheck Finish(LevelResult result) const;
+
+  private:
+    const Replay& _replay;
+    ReplayCheck _check;
+    size_t _next = 0;  // the next recorded hash to compare
+    bool _ended = false;
 };
 
 /// Plays the replay again headless and compares the hashes.

@@ -17,6 +17,16 @@ std::optional<KeyCommand> CommandForKey(SDL_Keycode key) {
             return KeyCommand::ToggleFullscreen;
         case SDLK_SPACE:
             return KeyCommand::TogglePause;
+        case SDLK_PERIOD:
+        case SDLK_KP_PERIOD:
+            return KeyCommand::StepFrame;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            return KeyCommand::Faster;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return KeyCommand::Slower;
         case SDLK_1:
         case SDLK_KP_1:
             return KeyCommand::Generate1;

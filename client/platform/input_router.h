@@ -20,6 +20,9 @@ enum class KeyCommand {
     Screenshot,        // F12
     ToggleFullscreen,  // F11
     TogglePause,       // Space
+    StepFrame,         // '.': one logic frame while paused (watch modes)
+    Faster,            // '+': twice the speed, up to 8x (watch modes)
+    Slower,            // '-': half the speed, down to 1/4x (watch modes)
     Generate1,         // 1..5: the five generate buttons, in play-screen order
     Generate2,
     Generate3,

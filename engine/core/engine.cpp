@@ -30,7 +30,8 @@ Engine& Engine::Current() {
 
 Engine* Engine::CurrentOrNull() { return g_current; }
 
-Engine::Engine(EngineOptions options) : _previousCurrent(g_current), _random(options.seed) {
+Engine::Engine(EngineOptions options)
+    : _previousCurrent(g_current), _seed(options.seed), _random(options.seed) {
     g_current = this;
     _prefs = options.prefsFile.empty() ? std::make_unique<Prefs>()
                                        : std::make_unique<Prefs>(options.prefsFile);
@@ -139,6 +140,11 @@ void Engine::Tick() {
     // 9. end of frame
     EndOfFrame();
     _inTick = false;
+}
+
+void Engine::RestartSimulationPhase() {
+    _fixedAccumulator = 0;
+    _random.InitState(_seed);
 }
 
 void Engine::FixedStep() {

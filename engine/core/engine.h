@@ -97,6 +97,14 @@ public:
     int fixedStepCount() const { return _fixedStepCount; }
     /// True while a fixed step runs (FixedUpdate, physics callbacks).
     bool inFixedStep() const { return _inFixedStep; }
+    /// The seed the random generator started from.
+    uint64_t seed() const { return _seed; }
+    /// Starts the simulation's clock phase and chance afresh: the fixed steps from an empty
+    /// accumulator (the next Tick's first step comes after 1/50 s of scaled time) and the
+    /// random generator from `seed()`. What runs after it then depends on the scene's state
+    /// and the input only, not on how many frames ran before. Allowed at any time; inside a
+    /// Tick it takes effect from the next fixed-step pass.
+    void RestartSimulationPhase();
 
     // --- objects ----------------------------------------------------------------------
     /// A new empty, active object in the current scene, under `parent` when given.
@@ -236,6 +244,7 @@ private:
     float _deltaTime = 0;
     double _time = 0, _unscaledTime = 0;
     double _fixedAccumulator = 0;
+    uint64_t _seed = 1;
     float _timeScale = 1;
     int _frameCount = 0;
     int _fixedStepCount = 0;

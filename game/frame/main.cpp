@@ -95,6 +95,10 @@ void Main::ChangeGlobalState(GameDefine::GlobalStateTrigger trigger) {
                            EnumName(trigger));
         return;
     }
+    // Play starts on a fresh fixed-step phase and random state, so that a level plays the same
+    // however long the boot, the begin screen or an earlier level took.
+    if (trigger == GameDefine::GlobalStateTrigger::ReadyToPlay)
+        engine::Engine::Current().RestartSimulationPhase();
     try {
         _stateMachine->ExecuteTrigger(trigger);
     } catch (...) {

@@ -1,7 +1,9 @@
-// The bot as a player: its finger lands where it aims through the play loop's own touch
-// mapping, its eyes see what the screen shows, and it wins stages of each sort headless; its
-// skills play apart, each from its own seeded choices.
+// The bot as a player: its finger lands where it aims through the touch mapping it learns from
+// the screen, its eyes see what the main camera shows (and nothing beyond the view), and it wins
+// stages of each sort headless; its skills play apart, each from its own seeded choices.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "headless/bot_hand.h"
 #include "headless/bot_policy.h"
@@ -13,6 +15,7 @@
 #include "game/flow/play_controller.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
+#include "game/soldiers/solider_status.h"
 
 using namespace inkfront::headless;
 
@@ -29,11 +32,22 @@ class BotTest : public ::testing::Test {
     HeadlessGame game;
 };
 
-TEST_F(BotTest, ScreenPointsMapBackOntoTheAimedFieldPoint) {
+TEST_F(BotTest, ScreenPointsMapBackOntoTheAimedFieldPointOnceTheMappingIsLearnt) {
     StartStage(1);
-    BotHand hand(game.engine(), game.pointer());
     engine::Camera* touch = game.main()->cameraRoot()->touchCamera();
-    // At the closest view the mapping is the touch ray's point; wider views stretch it.
+    // What the screen would show: presses at several heights in views of several sizes, and
+    // where the play loop put each of them.
+    TouchMapping mapping;
+    for (float size : {4.5f, 5.0f, 6.0f, 6.5f})
+        for (float v : {0.2f, 0.4f, 0.6f, 0.8f}) {
+            touch->orthographicSize(size);
+            const engine::Vector3 screen = touch->ViewportToScreenPoint({0.5f, v, 0});
+            const float depth = -touch->transform()->position().z;
+            const float ray = touch->ScreenToWorldPoint({screen.x, screen.y, depth}).y;
+            mapping.Learn(size, v, play()->TouchToField({screen.x, screen.y, 0}).y - ray);
+        }
+    BotHand hand(game.engine(), game.pointer(), mapping);
+    // Sizes between and beside the ones seen too.
     for (float size : {4.5f, 5.5f, 6.5f}) {
         touch->orthographicSize(size);
         for (engine::Vector2 field :
@@ -48,9 +62,42 @@ TEST_F(BotTest, ScreenPointsMapBackOntoTheAimedFieldPoint) {
     }
 }
 
+TEST_F(BotTest, TheSightLearnsTheTouchMappingFromTheLineItDraws) {
+    game.SelectCreative(3);  // play starts with a wide view: presses land off their ray point
+    game.Boot();
+    game.PressPlay();
+    BotSight sight;
+    sight.Open(game.engine());
+    BotHand hand(game.engine(), game.pointer(), sight.touch());
+    for (float y : {-1.0f, -0.5f, 0.0f, 0.5f}) {
+        std::vector<engine::Vector2> stroke;
+        for (float x = -1.5f; x <= 1.5f; x += 0.25f) stroke.push_back({x, y});
+        hand.Stroke(stroke);
+        hand.Wait(2);
+    }
+    while (hand.busy()) {
+        hand.Step();
+        sight.WatchPress(hand.pressedAt());
+        game.Tick();
+    }
+    ASSERT_GE(sight.touch().samples(), 12);
+    engine::Camera* touch = game.main()->cameraRoot()->touchCamera();
+    const float depth = -touch->transform()->position().z;
+    float largest = 0;
+    for (float v : {0.3f, 0.5f, 0.7f}) {
+        const engine::Vector3 screen = touch->ViewportToScreenPoint({0.5f, v, 0});
+        const float ray = touch->ScreenToWorldPoint({screen.x, screen.y, depth}).y;
+        const float truth = play()->TouchToField({screen.x, screen.y, 0}).y - ray;
+        largest = std::max(largest, std::abs(truth));
+        EXPECT_NEAR(sight.touch().Offset(touch->orthographicSize(), v), truth, 0.02f) << v;
+    }
+    EXPECT_GT(largest, 0.1f);  // there was something to learn
+}
+
 TEST_F(BotTest, NoScreenPointOverAControlOrOffTheScreen) {
     StartStage(1);
-    BotHand hand(game.engine(), game.pointer());
+    TouchMapping nothingSeen;
+    BotHand hand(game.engine(), game.pointer(), nothingSeen);
     engine::Vector2 button =
         game.engine().GetSystem<engine::EventSystem>().ScreenPointOf("GenerateCavalryButton");
     EXPECT_FALSE(hand.ScreenOf(hand.FieldOf(button)));
@@ -60,7 +107,10 @@ TEST_F(BotTest, NoScreenPointOverAControlOrOffTheScreen) {
 
 TEST_F(BotTest, StrokesGoThroughThePointerOneStepPerFrame) {
     StartStage(1);
-    BotHand hand(game.engine(), game.pointer());
+    // At the closest view, where play starts, a press lands on its touch ray's point: a hand
+    // that has seen nothing yet aims right.
+    TouchMapping nothingSeen;
+    BotHand hand(game.engine(), game.pointer(), nothingSeen);
     auto& input = game.engine().GetSystem<engine::InputSystem>();
     hand.Stroke({{-1, -3.6f}, {-0.5f, -3.6f}, {0, -3.6f}});
     std::vector<bool> down;
@@ -82,26 +132,32 @@ TEST_F(BotTest, StrokesGoThroughThePointerOneStepPerFrame) {
 }
 
 TEST_F(BotTest, TheSightShowsTheFieldTheGaugeAndTheButtons) {
-    StartStage(6);  // two own infantry units, an enemy unit and archers at the castle
+    StartStage(6);  // two own infantry units near the castle; enemy archers at their castle
     game.Tick();
     BotSight sight;
     sight.Open(game.engine());
     const Sight& seen = sight.Look(1);
-    int own = 0, enemyArchers = 0;
+    int own = 0, enemy = 0;
     for (const SeenSolider& s : seen.soliders) {
+        EXPECT_TRUE(sight.InView(s.position));
         own += s.army == HC::ArmyType::Own;
-        enemyArchers +=
-            s.army == HC::ArmyType::Enemy && s.kind == HC::GameDefine::Solider::ArcherType;
+        enemy += s.army == HC::ArmyType::Enemy;
     }
-    int ownOnField = 0;
+    int ownOnField = 0, enemyInView = 0;
     for (HC::Solider* s : game.main()->soliderManager()->ownSoliderList())
         ownOnField += s->isBattleField();
+    for (HC::Solider* s : game.main()->soliderManager()->enemySoliderList())
+        enemyInView += s->isBattleField() && sight.InView(s->viewTransform()->position().xy());
     EXPECT_EQ(own, ownOnField);
-    EXPECT_EQ(enemyArchers, 5);
+    EXPECT_EQ(enemy, enemyInView);
+    // The enemy castle and its archers stand beyond the top of the view: not seen yet, the
+    // castle is taken to lie up the field.
+    EXPECT_FALSE(seen.enemyCastleSeen);
     EXPECT_GT(seen.enemyCastle.position.y, seen.ownCastle.position.y);
-    EXPECT_EQ(seen.tents.size(), 1u);
+    EXPECT_TRUE(sight.InView(seen.ownCastle.position));
     EXPECT_EQ(sight.GroundAt({0, -3}), "Own");
-    EXPECT_EQ(sight.GroundAt({0, 5}), "Enemy");
+    EXPECT_FALSE(sight.InView({0, 5}));
+    EXPECT_EQ(sight.GroundAt({0, 5}), "");  // enemy ground, out of the view
     EXPECT_EQ(sight.GroundAt({0, 40}), "");
     EXPECT_TRUE(seen.buttons[static_cast<int>(BotKind::Infantry)].selected);
     EXPECT_TRUE(seen.buttons[static_cast<int>(BotKind::Canon)].enabled);
@@ -112,6 +168,49 @@ TEST_F(BotTest, TheSightShowsTheFieldTheGaugeAndTheButtons) {
     const Sight& empty = sight.Look(2);
     EXPECT_FLOAT_EQ(empty.gauge, game.main()->ownDrawGauge()->curDrawGaugeValue());
     for (const SeenButton& b : empty.buttons) EXPECT_FALSE(b.enabled);
+}
+
+TEST_F(BotTest, AnActorOutsideTheViewIsNotSeenUntilItWalksIn) {
+    StartStage(11);  // enemies and tents far up the field
+    BotSight sight;
+    sight.Open(game.engine());
+    const Sight& first = sight.Look(0);
+    auto at = [](const HC::IActorBase* a) { return a->viewTransform()->position().xy(); };
+    auto seenAt = [](const Sight& sight, engine::Vector2 p) -> const SeenSolider* {
+        for (const SeenSolider& s : sight.soliders)
+            if (engine::Vector2::Distance(s.position, p) < 1e-4f) return &s;
+        return nullptr;
+    };
+    for (const SeenActor& t : first.tents) EXPECT_TRUE(sight.InView(t.position));
+    // The bot plays: the view follows its soldiers up the field. Every frame, an enemy on the
+    // field beyond the view is not seen; one that came into the view is.
+    BotPolicy bot;
+    bot.Begin(game.engine());
+    std::map<const HC::Solider*, bool> beyond;
+    const HC::Solider* walker = nullptr;
+    for (int frame = 0; frame < 6000 && !walker && game.state() == HC::GameDefine::GlobalState::Play;
+         ++frame) {
+        bot.BeforeFrame(game.engine(), frame);
+        const Sight& now = sight.Look(frame);
+        HC::SoliderManager* soliders = game.main()->soliderManager();
+        for (const auto* list : {&soliders->enemySoliderList(), &soliders->poolEnemySoliderList()})
+            for (const HC::Solider* s : *list) {
+                if (!s->isBattleField()) continue;
+                if (!sight.InView(at(s))) {
+                    beyond[s] = true;
+                    EXPECT_EQ(seenAt(now, at(s)), nullptr) << "frame " << frame;
+                } else if (beyond[s]) {
+                    walker = s;
+                    const SeenSolider* seen = seenAt(now, at(s));
+                    ASSERT_NE(seen, nullptr) << "frame " << frame;
+                    // Its look tells the army and the kind its status holds.
+                    EXPECT_EQ(seen->army, HC::ArmyType::Enemy);
+                    EXPECT_EQ(seen->kind, s->soliderStatus()->soliderType());
+                }
+            }
+        game.Tick();
+    }
+    EXPECT_NE(walker, nullptr);
 }
 
 struct WinCase {

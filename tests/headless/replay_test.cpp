@@ -1,6 +1,7 @@
 // Replays: a committed bot-won stage 6 plays again with every hash equal, a changed pointer is
 // found at the first hash after the change, a level recorded the way the desktop client does
-// (another screen, a seed set as play begins) replays too, and bad files are named precisely.
+// (another screen, the level found from the stage shown) replays too, and bad files are named
+// precisely.
 #include "headless/replay.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +52,12 @@ TEST(ReplayTest, AChangedPointerIsFoundAtTheFirstHashAfterTheChange) {
     EXPECT_EQ(check.matched, from / Replay::kHashInterval);
 }
 
-/// Plays as the bot on a smaller screen and records as the desktop client does.
+/// Plays as the bot and records as the desktop client does.
 class ClientLikeRecording final : public PlayPolicy {
   public:
     void Begin(engine::Engine& eng) override {
-        eng.GetSystem<engine::ScreenSystem>().SetResolution(720, 1280);
         _bot.Begin(eng);
-        recorder.Begin(eng, ReplayLevel::FromPrefs(eng, 1, 42));
+        recorder.Begin(eng, ReplayLevel::Shown(eng));
     }
     void BeforeFrame(engine::Engine& eng, int playFrame) override {
         _bot.BeforeFrame(eng, playFrame);
@@ -71,7 +71,10 @@ class ClientLikeRecording final : public PlayPolicy {
 TEST(ReplayTest, ALevelRecordedLikeTheClientReplays) {
     LevelOptions options;
     options.stage = 5;
+    options.seed = 42;
     options.maxFrames = 400;
+    options.screenWidth = 720;
+    options.screenHeight = 1280;
     ClientLikeRecording play;
     LevelResult r = RunLevel(options, play, [&](engine::Engine& eng, int frame) {
         play.recorder.AfterFrame(eng);
@@ -81,7 +84,8 @@ TEST(ReplayTest, ALevelRecordedLikeTheClientReplays) {
     const Replay& replay = play.recorder.replay();
     EXPECT_EQ(replay.stage, 5);
     EXPECT_EQ(replay.screenWidth, 720);
-    EXPECT_EQ(replay.playSeed, 42u);
+    EXPECT_EQ(replay.screenHeight, 1280);
+    EXPECT_EQ(replay.seed, 42u);
     EXPECT_EQ(replay.result, r.result);
     EXPECT_EQ(replay.frames, 400);
     EXPECT_EQ(replay.hashes.back().first, 400);

@@ -71,6 +71,27 @@ TEST_F(FrameTest, FiftyFixedStepsPerSixtyFramesAndNoneAtTimeScaleZero) {
     EXPECT_NEAR(eng.time(), 2.0, 1e-6);
 }
 
+TEST_F(FrameTest, ARestartedPhaseRunsTheSameStepsAndChanceWhateverRanBefore) {
+    auto* r = eng.CreateObject("o")->AddComponent<Recorder>();
+    // What follows a restart, after `before` frames: the frames that hold a fixed step and the
+    // next random number.
+    auto after = [&](int before) {
+        eng.Run(before);
+        eng.random().value();
+        eng.RestartSimulationPhase();
+        std::vector<int> stepFrames;
+        for (int frame = 0; frame < 12; ++frame) {
+            const int steps = r->fixedSteps;
+            eng.Tick();
+            if (r->fixedSteps != steps) stepFrames.push_back(frame);
+        }
+        return std::make_pair(stepFrames, eng.random().value());
+    };
+    const auto first = after(0);
+    EXPECT_EQ(first.first, (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11}));
+    for (int before = 1; before <= 6; ++before) EXPECT_EQ(after(before), first) << before;
+}
+
 TEST_F(FrameTest, StartBeforeFirstUpdateAndLateAfterAnimation) {
     eng.GetSystem<MarkerSystem>();
     eng.CreateObject("o")->AddComponent<Recorder>();

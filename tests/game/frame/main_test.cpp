@@ -128,11 +128,25 @@ TEST_F(MainTest, TriggerSwitchesControllersInsideTheCall) {
     EXPECT_THAT(frame_test::Calls(), ElementsAre("Begin.exit", "Play.enter"));
     EXPECT_THAT(log.texts(engine::LogLevel::Info), ElementsAre("change Global State to Play"));
     EXPECT_EQ(begin->changer(), nullptr);  // a controller serves one pass through its state
-    eng.Tick();  // the second frame of the engine also holds its first fixed step
+    // Play starts the fixed steps afresh: its first frame (1/60 s) holds none, whatever the
+    // frame before it left in the accumulator; the second holds the first.
+    eng.Tick();
+    EXPECT_THAT(frame_test::Calls(), ElementsAre("Begin.exit", "Play.enter", "Play.update", "Play.late"));
+    eng.Tick();
     EXPECT_THAT(frame_test::Calls(),
-                ElementsAre("Begin.exit", "Play.enter", "Play.fixed", "Play.update", "Play.late"));
+                ElementsAre("Begin.exit", "Play.enter", "Play.update", "Play.late", "Play.fixed",
+                            "Play.update", "Play.late"));
     EXPECT_EQ(begin->frames(), 1);
-    EXPECT_EQ(play->frames(), 1);
+    EXPECT_EQ(play->frames(), 2);
+}
+
+TEST_F(MainTest, PlayStartsFromTheEnginesSeed) {
+    AddAllControllers();
+    eng.Tick();
+    const float first = engine::Random(eng.seed()).value();
+    eng.random().value();  // chance drawn before play (a begin screen, an earlier level)
+    main->ChangeGlobalState(Trigger::ReadyToPlay);
+    EXPECT_EQ(eng.random().value(), first);
 }
 
 TEST_F(MainTest, ControllerFramesCountOnlyItsOwnAndStartAtOne) {

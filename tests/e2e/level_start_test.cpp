@@ -1,0 +1,76 @@
+// A level's start state: however many frames ran before the play button was pressed (a slow
+// boot, a begin screen left waiting), and whatever level ran before it, the level plays the
+// same frames, hash for hash.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "headless/bot_policy.h"
+#include "headless/headless_game.h"
+#include "headless/replay.h"
+
+namespace {
+
+using inkfront::headless::BattleHash;
+using inkfront::headless::BotPolicy;
+using inkfront::headless::HeadlessGame;
+
+constexpr int kPlayFrames = 480;
+
+/// The battle hash every 60 frames of the bot's play of the level `game` shows.
+std::vector<uint64_t> BotHashes(HeadlessGame& game) {
+    game.PressPlay();
+    BotPolicy bot;
+    bot.Begin(game.engine());
+    std::vector<uint64_t> hashes;
+    for (int frame = 0; frame < kPlayFrames; ++frame) {
+        bot.BeforeFrame(game.engine(), frame);
+        game.Tick();
+        if ((frame + 1) % inkfront::headless::Replay::kHashInterval == 0)
+            hashes.push_back(BattleHash(*game.main()));
+    }
+    return hashes;
+}
+
+/// The hashes of `stage` after `extraFrames` frames on the begin screen.
+std::vector<uint64_t> HashesAfterWaiting(int stage, int extraFrames) {
+    HeadlessGame game(3);
+    game.SelectStage(stage);
+    game.Boot();
+    game.Tick(extraFrames);
+    return BotHashes(game);
+}
+
+TEST(LevelStart, FramesBeforePlayChangeNoHash) {
+    for (int stage : {6, 10}) {
+        const std::vector<uint64_t> first = HashesAfterWaiting(stage, 0);
+        ASSERT_EQ(first.size(), static_cast<size_t>(kPlayFrames / 60));
+        // Six frames of 1/60 s hold five fixed steps of 1/50 s: 0 to 7 extra frames meet every
+        // phase of the steps against the frames.
+        for (int extra = 1; extra <= 7; ++extra)
+            EXPECT_EQ(HashesAfterWaiting(stage, extra), first)
+                << "stage " << stage << " with " << extra << " frames before play";
+    }
+}
+
+TEST(LevelStart, AnEarlierLevelChangesNoHash) {
+    HeadlessGame game(3);
+    game.SelectStage(1);
+    game.Boot();
+    game.PressPlay();
+    BotPolicy bot;
+    bot.Begin(game.engine());
+    for (int frame = 0; frame < 3000 && game.state() == HC::GameDefine::GlobalState::Play;
+         ++frame) {
+        bot.BeforeFrame(game.engine(), frame);
+        game.Tick();
+    }
+    ASSERT_EQ(game.state(), HC::GameDefine::GlobalState::Result);
+    game.Tick(30);
+    ASSERT_TRUE(inkfront::headless::TapResultButton(game.engine()));
+    game.WaitForNextLevel();
+    EXPECT_EQ(BotHashes(game), HashesAfterWaiting(2, 0));
+}
+
+}  // namespace
