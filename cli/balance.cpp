@@ -59,6 +59,7 @@ int RunBalanceCommand(const BalanceArgs& args) {
         options.program = std::filesystem::read_symlink("/proc/self/exe");
         options.policy = args.policy;
         options.maxFrames = args.maxFrames;
+        for (const std::string& p : args.prefs) ParsePref(p);  // refused here, not in each child
         options.prefs = args.prefs;
         options.jobs =
             args.jobs > 0 ? args.jobs : std::max(1u, std::thread::hardware_concurrency());

@@ -11,6 +11,7 @@
 #include "game/flow/play_reach.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/data/data.h"
 #include "engine/core/engine.h"
@@ -128,7 +129,9 @@ void PlayController::OnStateExit() {
     if (!_isClear) return;
     int next = _stageLevel == GameDefine::MaxStageLevel ? 1 : _stageLevel + 1;
     int cleared = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
-    engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::ClearStageLevel, cleared + 1);
+    // The level count saturates: a stored maximum stays the maximum instead of wrapping.
+    if (cleared < std::numeric_limits<int>::max()) ++cleared;
+    engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::ClearStageLevel, cleared);
     engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::StageKey, next);
     engine::PlayerPrefs::Save();
 }
