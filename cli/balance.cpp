@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cli/commands.h"
+#include "cli/output_file.h"
 
 namespace inkfront::cli {
 
@@ -37,6 +38,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 int RunBalanceCommand(const BalanceArgs& args) {
     using namespace HyperCasualTemplate;
+    if (RefuseUnwritable("balance", {args.csv, args.plot})) return 1;
     try {
         if (args.policy != "bot" && args.policy != "idle")
             throw std::runtime_error("unknown policy \"" + args.policy + "\" (bot, idle)");

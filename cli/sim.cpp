@@ -1,4 +1,6 @@
 // `inkfront sim`: one level headless, with an isolated preferences store.
+#include <stdlib.h>
+
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -7,6 +9,7 @@
 #include "app/headless/level_runner.h"
 #include "app/headless/replay.h"
 #include "cli/commands.h"
+#include "cli/output_file.h"
 
 namespace inkfront::cli {
 
@@ -23,6 +26,7 @@ struct SimArgs {
     bool json = false;
     bool trace = false;
     std::string record;
+    std::string dataDir;
 };
 
 void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
@@ -42,7 +46,9 @@ void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
 
 int RunSim(const SimArgs& args) {
     using namespace HyperCasualTemplate;
+    if (RefuseUnwritable("sim", {args.record})) return 1;
     try {
+        if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
         LevelOptions options;
         options.stage = args.stage;
         options.creative = args.creative;
@@ -64,7 +70,12 @@ int RunSim(const SimArgs& args) {
         } else {
             Replay replay;
             r = RecordLevel(options, *policy, replay);
-            replay.Save(args.record);
+            try {
+                replay.Save(args.record);
+            } catch (const std::exception& e) {
+                std::cerr << "inkfront sim: " << e.what() << "\n";
+                return 1;
+            }
         }
         PrintResult(r, args.json);
         return 0;
@@ -91,6 +102,8 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");
     cmd->add_option("--record", args->record, "Write a replay of the level (JSON) for `inkfront replay`");
+    cmd->add_option("--data-dir", args->dataDir,
+                    "Folder for what the services record (default: a temporary one, removed at exit)");
     cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }
