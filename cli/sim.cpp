@@ -1,6 +1,8 @@
 // `inkfront sim`: one level headless, with an isolated preferences store.
 #include <stdlib.h>
 
+#include <fmt/format.h>
+
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 #include "app/headless/bot_policy.h"
 #include "app/headless/level_runner.h"
 #include "app/headless/replay.h"
+#include "app/headless/soak.h"
 #include "cli/commands.h"
 #include "cli/output_file.h"
 
@@ -27,6 +30,7 @@ struct SimArgs {
     bool trace = false;
     std::string record;
     std::string dataDir;
+    int levels = 0;
 };
 
 void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
@@ -44,11 +48,31 @@ void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
     std::cout << j.dump() << "\n";
 }
 
+/// `--levels N`: one line per level, then the growth from the first level to the last.
+int RunSoakLevels(const SimArgs& args) {
+    using namespace HyperCasualTemplate;
+    SoakLevel first;
+    RunSoak(args.levels, args.seed, args.maxFrames, [&](const SoakLevel& l) {
+        if (first.level == 0) first = l;
+        std::cout << fmt::format("level {} {} result {} frames {} objects {} resident {} KiB\n",
+                                 l.level, l.stage, l.result, l.frames, l.objects, l.residentKb);
+    });
+    return 0;
+}
+
 int RunSim(const SimArgs& args) {
     using namespace HyperCasualTemplate;
     if (RefuseUnwritable("sim", {args.record})) return 1;
     try {
         if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
+        if (args.levels > 0) {
+            if (!args.record.empty() || !args.input.empty() || !args.prefs.empty() ||
+                args.creative > 0 || args.policy != "idle")
+                throw std::runtime_error(
+                    "--levels plays with the bot from stage 1: no --record, --input, --pref, "
+                    "--creative or --policy");
+            return RunSoakLevels(args);
+        }
         LevelOptions options;
         options.stage = args.stage;
         options.creative = args.creative;
@@ -104,6 +128,9 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--record", args->record, "Write a replay of the level (JSON) for `inkfront replay`");
     cmd->add_option("--data-dir", args->dataDir,
                     "Folder for what the services record (default: a temporary one, removed at exit)");
+    cmd->add_option("--levels", args->levels,
+                    "Play this many levels in one process with the bot, through the real reloads")
+        ->check(CLI::PositiveNumber);
     cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }
