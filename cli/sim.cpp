@@ -48,12 +48,11 @@ void PrintResult(const HyperCasualTemplate::LevelResult& r, bool json) {
     std::cout << j.dump() << "\n";
 }
 
-/// `--levels N`: one line per level, then the growth from the first level to the last.
+/// `--levels N`: one line per level: its result, the scene objects as it began and the
+/// resident memory as it ended.
 int RunSoakLevels(const SimArgs& args) {
     using namespace HyperCasualTemplate;
-    SoakLevel first;
     RunSoak(args.levels, args.seed, args.maxFrames, [&](const SoakLevel& l) {
-        if (first.level == 0) first = l;
         std::cout << fmt::format("level {} {} result {} frames {} objects {} resident {} KiB\n",
                                  l.level, l.stage, l.result, l.frames, l.objects, l.residentKb);
     });
