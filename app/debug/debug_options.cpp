@@ -8,6 +8,7 @@
 #include "app/debug/debug_capture_mode.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/math/math.h"
 #include "game/definitions/game_define.h"
 #include "game/definitions/tuning_keys.h"
 #include "services/config/default_value_attribute.h"
@@ -108,7 +109,8 @@ float AsNumber(const DebugValue& value) {
 }
 int AsInt(const DebugValue& value) {
     float number = AsNumber(value);
-    return std::isfinite(number) ? static_cast<int>(std::lround(number)) : 0;
+    // Saturates: a typed 1e30 is the largest int, not whatever a cast makes of it; nan is 0.
+    return engine::Mathf::RoundHalfAwayFromZero(number);
 }
 bool AsBool(const DebugValue& value) {
     if (auto* s = std::get_if<std::string>(&value))

@@ -94,8 +94,8 @@ void RunSoak(int levels, uint64_t seed, int maxFrames,
         game.pointer().Release();
         WaitOutInterstitial(game);
         DeclineReview(game);
-        game.pointer().Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(
-            won ? "SuccessButton" : "RetryButton"));
+        game.pointer().Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(won ? "SuccessButton"
+                                                                                  : "RetryButton"));
         game.WaitForNextLevel();
     }
 }

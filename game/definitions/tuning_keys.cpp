@@ -23,20 +23,41 @@ using T = TuningType;
 // The battle's bounds are wider than the panel's so that tests and balance runs can try small
 // pools or dear units; their upper ends keep every product with them far inside an int.
 constexpr std::array<TuningKey, 12> kKeys = {{
-    {Key::SoliderMoveToCastleKey, T::Switch, 0, 0, 1, {}, {}, {},
+    {Key::SoliderMoveToCastleKey,
+     T::Switch,
+     0,
+     0,
+     1,
+     {},
+     {},
+     {},
      "自軍の兵士が進軍の際に常に敵城へ向かう動きを行う"},
     {Key::CastleSpawnEnemyUnit, T::Switch, 0, 0, 1, {}, {}, {}, "敵城から敵ユニットが出現する"},
     {Key::BurningGenerateCost, T::Float, GameDefine::Burning::GenerateCost, 0, 100, 0, 10, 1,
      "火計の生成コスト DrawGaugeに対して[0.1% - 10%]"},
-    {Key::BurningMaxGenerateCount, T::Int, GameDefine::Burning::MaxGenerateCount, 0, 100, 5, 100,
-     {}, "火計の生成最大数"},
+    {Key::BurningMaxGenerateCount,
+     T::Int,
+     GameDefine::Burning::MaxGenerateCount,
+     0,
+     100,
+     5,
+     100,
+     {},
+     "火計の生成最大数"},
     {Key::SoliderHp, T::Float, GameDefine::Solider::DefaultHp, 1, 100000, 10, 200, 10, "兵士のHP"},
     {Key::CanonAttack, T::Float, GameDefine::Canon::DefaultCanonAttack, 0, 100000, 10, 1080, 10,
      "大砲の攻撃力"},
     {Key::CanonHp, T::Float, GameDefine::Canon::DefaultCanonHp, 1, 100000, 100, 10300, 100,
      "大砲のHP"},
     {Key::EnemyCannonInstallation, T::Switch, 0, 0, 1, {}, {}, {}, "敵軍の大砲を設置"},
-    {Key::MultipleColumnsSoliderGenerate, T::Switch, 0, 0, 1, {}, {}, {},
+    {Key::MultipleColumnsSoliderGenerate,
+     T::Switch,
+     0,
+     0,
+     1,
+     {},
+     {},
+     {},
      "３列での兵士を生成を行う"},
     {Key::MaxBattleFieldCount, T::Int, GameDefine::Solider::DefaultMaxBattleFieldCount, 1, 500, 50,
      150, 10, "兵士を戦場に配置できる最大数"},
@@ -67,8 +88,8 @@ std::span<const TuningKey> TuningKeys() {
 }
 
 const TuningKey* FindTuningKey(std::string_view key) {
-    auto it = std::find_if(kKeys.begin(), kKeys.end(),
-                           [&](const TuningKey& t) { return t.key == key; });
+    auto it =
+        std::find_if(kKeys.begin(), kKeys.end(), [&](const TuningKey& t) { return t.key == key; });
     return it == kKeys.end() ? nullptr : &*it;
 }
 

@@ -41,8 +41,10 @@ TEST(HeadlessDataTest, ALevelWithoutADataFolderLeavesHomeUntouched) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 
     for (const Saved& s : saved)
-        if (s.value) ::setenv(s.name, s.value->c_str(), 1);
-        else ::unsetenv(s.name);
+        if (s.value)
+            ::setenv(s.name, s.value->c_str(), 1);
+        else
+            ::unsetenv(s.name);
 }
 
 }  // namespace

@@ -24,16 +24,21 @@ TEST(SoakTest, ThirtyLevelsGrowNothingPastTheFirstFew) {
         if (!first) EXPECT_EQ(l.objects, it->second);
     }
     EXPECT_GT(levels.size(), firstObjects.size());  // some stage came again
-    // Memory settles within the first pass over the stages: the last ten levels stay within a
-    // little of the most the first twelve needed.
+    // Memory settles within the first pass over the stages: the later levels stay within a
+    // little of the most the first twelve needed. (The address sanitizer's quarantine holds
+    // freed memory on purpose, so its builds check the objects only.)
+#if !defined(__SANITIZE_ADDRESS__)
     long early = 0, late = 0;
     for (size_t i = 0; i < levels.size(); ++i)
         (i < 12 ? early : late) = std::max(i < 12 ? early : late, levels[i].residentKb);
     ASSERT_GT(early, 0);
-    EXPECT_LE(late, early + early / 10) << "resident KiB: first twelve levels at most " << early
-                                        << ", later " << late;
-    EXPECT_EQ(levels.back().level, levels.front().level + static_cast<int>(std::count_if(
-        levels.begin(), levels.end() - 1, [](const SoakLevel& l) { return l.result == "win"; })));
+    EXPECT_LE(late, early + early / 10)
+        << "resident KiB: first twelve levels at most " << early << ", later " << late;
+#endif
+    EXPECT_EQ(levels.back().level,
+              levels.front().level + static_cast<int>(std::count_if(
+                                         levels.begin(), levels.end() - 1,
+                                         [](const SoakLevel& l) { return l.result == "win"; })));
 }
 
 }  // namespace

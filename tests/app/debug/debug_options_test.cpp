@@ -257,6 +257,9 @@ TEST_F(DebugOptionsTest, WritesAreClampedToTheRangeAndSnappedToTheStep) {
         {"SelectStage", int32_t{0}, "Stage", 1},
         {"SelectStage", int32_t{12}, "Stage", 11},
         {"CreativeStageSelect", int32_t{9}, "CreativeStage", 4},
+        // Text far beyond an int saturates before the range is applied.
+        {"SoliderMaxBattleFieldCount", std::string("1e30"), "MaxBattleFieldCount", 150},
+        {"SoliderDrawCost", std::string("-1e30"), "SoliderGenerateCost", 0},
     };
     for (const Case& c : cases) {
         const DebugOption& option = Option(c.name);

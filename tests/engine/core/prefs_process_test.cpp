@@ -28,9 +28,8 @@ void Write(Prefs& p, int n) {
 int SaveNumber(const Prefs& p) {
     if (!p.HasKey("n")) return -1;
     const int n = p.GetInt("n");
-    return p.GetString("pad") == std::string(1000 + n % 5000, static_cast<char>('a' + n % 26))
-               ? n
-               : -1;
+    return p.GetString("pad") == std::string(1000 + n % 5000, static_cast<char>('a' + n % 26)) ? n
+                                                                                               : -1;
 }
 
 /// Forks a child that opens the store, writes a byte to `ready` once it holds the lock, and
@@ -108,12 +107,12 @@ TEST(PrefsProcessTest, AReaderBesideASavingProcessAlwaysReadsAWholeFile) {
     char byte = 0;
     ASSERT_EQ(::read(pipe[0], &byte, 1), 1);
     ASSERT_EQ(byte, 1);
-    int torn = 0, previous = 0, went_back = 0;
+    int torn = 0, previous = 0, wentBack = 0;
     for (int i = 0; i < 2000; ++i) {
         Prefs reader(file);  // the lock is the writer's: read only
         const int n = SaveNumber(reader);
         torn += n < 0;
-        went_back += n >= 0 && n < previous;
+        wentBack += n >= 0 && n < previous;
         if (n >= 0) previous = n;
         if (reader.writes()) ++torn;  // it must never become a second writer
     }
@@ -121,7 +120,7 @@ TEST(PrefsProcessTest, AReaderBesideASavingProcessAlwaysReadsAWholeFile) {
     ::close(pipe[0]);
     ::close(pipe[1]);
     EXPECT_EQ(torn, 0);
-    EXPECT_EQ(went_back, 0);
+    EXPECT_EQ(wentBack, 0);
     EXPECT_GT(previous, 0);
 }
 

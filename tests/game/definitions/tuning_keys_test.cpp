@@ -39,8 +39,10 @@ class TuningKeysTest : public ::testing::Test {
     /// A value in range other than the fallback, as the key stores it.
     static float Other(const TuningKey& k) { return k.fallback == k.max ? k.min : k.max; }
     void Store(const TuningKey& k, float value, bool asOtherType = false) {
-        if (k.isFloat() != asOtherType) prefs.SetFloat(k.key, value);
-        else prefs.SetInt(k.key, static_cast<int>(value));
+        if (k.isFloat() != asOtherType)
+            prefs.SetFloat(k.key, value);
+        else
+            prefs.SetInt(k.key, static_cast<int>(value));
     }
 
     engine::Engine eng{engine::EngineOptions{}};
@@ -79,12 +81,15 @@ TEST_F(TuningKeysTest, EveryKeyIsReadWithTheTablesTypeAndFallback) {
 TEST_F(TuningKeysTest, StoredValuesOutOfRangeFallBackWithOneWarning) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    struct Row { std::string_view key; float stored; };
+    struct Row {
+        std::string_view key;
+        float stored;
+    };
     for (Row r : {Row{"MaxBattleFieldCount", 2147483647.0f}, Row{"MaxBattleFieldCount", 0},
                   Row{"BurningMaxGenerateCount", 2147483647.0f}, Row{"SoliderGenerateCost", -5},
                   Row{"SoliderHp", nan}, Row{"SoliderHp", -200}, Row{"CanonHp", inf},
-                  Row{"EnemySoliderDelayOffenceSec", 1e30f}, Row{"EnemySoliderDelayOffenceSec", nan},
-                  Row{"BurningGenerateCost", 101}}) {
+                  Row{"EnemySoliderDelayOffenceSec", 1e30f},
+                  Row{"EnemySoliderDelayOffenceSec", nan}, Row{"BurningGenerateCost", 101}}) {
         SCOPED_TRACE(std::string(r.key) + " " + std::to_string(r.stored));
         const TuningKey& k = *FindTuningKey(r.key);
         prefs.DeleteAll();
@@ -115,13 +120,22 @@ TEST_F(TuningKeysTest, AStoredStageThatIsNoStagePlaysStageOne) {
 }
 
 TEST(TuningValueTextTest, AcceptsOnlyNumbersOfTheKeysTypeInRange) {
-    struct Row { std::string_view key, text; bool accepted; double value; };
+    struct Row {
+        std::string_view key, text;
+        bool accepted;
+        double value;
+    };
     const Row rows[] = {
-        {"SoliderHp", "250", true, 250},        {"SoliderHp", "150.5", true, 150.5},
-        {"SoliderHp", "abc", false, 0},         {"SoliderHp", "nan", false, 0},
-        {"SoliderHp", "inf", false, 0},         {"SoliderHp", "-200", false, 0},
-        {"SoliderHp", "0", false, 0},           {"SoliderHp", "", false, 0},
-        {"SoliderHp", "20x", false, 0},         {"SoliderGenerateCost", "7", true, 7},
+        {"SoliderHp", "250", true, 250},
+        {"SoliderHp", "150.5", true, 150.5},
+        {"SoliderHp", "abc", false, 0},
+        {"SoliderHp", "nan", false, 0},
+        {"SoliderHp", "inf", false, 0},
+        {"SoliderHp", "-200", false, 0},
+        {"SoliderHp", "0", false, 0},
+        {"SoliderHp", "", false, 0},
+        {"SoliderHp", "20x", false, 0},
+        {"SoliderGenerateCost", "7", true, 7},
         {"SoliderGenerateCost", "5.5", false, 0},
         {"SoliderGenerateCost", "99999999999", false, 0},
         {"MaxBattleFieldCount", "100000", false, 0},
@@ -129,7 +143,8 @@ TEST(TuningValueTextTest, AcceptsOnlyNumbersOfTheKeysTypeInRange) {
         {"BurningMaxGenerateCount", "2147483647", false, 0},
         {"EnemySoliderDelayOffenceSec", "1e30", false, 0},
         {"EnemySoliderDelayOffenceSec", "0.25", true, 0.25},
-        {"SoliderMoveToCastle", "1", true, 1}, {"SoliderMoveToCastle", "2", false, 0},
+        {"SoliderMoveToCastle", "1", true, 1},
+        {"SoliderMoveToCastle", "2", false, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.key) + "=" + std::string(r.text));
