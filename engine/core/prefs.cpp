@@ -29,6 +29,8 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".tmp.";
 }
 
+constexpr off_t kMaxFileBytes = 1 << 20;
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
@@ -115,8 +117,9 @@ void Prefs::Load() {
     }
     std::string text;
     char buffer[16384];
-    bool ok = true;
-    for (;;) {
+    // A store of a few dozen keys is a few KiB: anything far larger is not one of ours.
+    bool ok = st.st_size <= kMaxFileBytes;
+    while (ok) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
@@ -125,6 +128,7 @@ void Prefs::Load() {
             break;
         }
         text.append(buffer, static_cast<size_t>(n));
+        ok = text.size() <= static_cast<size_t>(kMaxFileBytes);
     }
     ::close(fd);
     nlohmann::json j;

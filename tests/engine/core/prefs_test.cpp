@@ -63,16 +63,22 @@ TEST(PrefsTest, CrashBetweenWriteAndRenameKeepsTheOldFile) {
 TEST(PrefsTest, CorruptFileGivesDefaultsAWarningAndABackup) {
     testsupport::TempDir dir;
     auto file = dir.path() / "prefs.json";
-    for (const char* text : {"{\"Stage\": {\"i\": 3", "[1, 2]", "{\"Stage\": 3}"}) {
+    // The last is well-formed but far larger than any store of ours.
+    const std::string huge = "{\"Pad\": {\"s\": \"" + std::string(2 << 20, 'x') + "\"}}";
+    for (const std::string& text :
+         {std::string("{\"Stage\": {\"i\": 3"), std::string("[1, 2]"),
+          std::string("{\"Stage\": 3}"), huge}) {
         std::ofstream(file) << text;
         LogCapture log;
         Prefs p(file);
-        EXPECT_EQ(p.GetInt("Stage", 1), 1) << text;
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << text;
+        EXPECT_EQ(p.GetInt("Stage", 1), 1) << text.substr(0, 20);
+        EXPECT_FALSE(p.HasKey("Pad"));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << text.substr(0, 20);
         EXPECT_FALSE(std::filesystem::exists(file));
     }
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.corrupt-1"));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.corrupt-3"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.json.corrupt-4"));
 }
 
 TEST(PrefsTest, AFailedBackupIsReportedAsSuchAndTheFileIsLeftAlone) {
