@@ -6,10 +6,10 @@
 /// takes an advisory lock on "<file>.lock" for its lifetime; a second store on the same file
 /// (another instance of the game on the same data folder) says so once, reads the values and
 /// keeps its changes in memory. The holder of the lock removes temporary files that writers
-/// left behind when they died. A file that cannot be parsed is reported once at warning level,
-/// kept aside as "<file>.corrupt-<n>", and the store starts from defaults; something at the
-/// file's path that is not a regular file (a FIFO, a folder) is never opened for reading and
-/// never replaced: the store keeps to memory. With no file the store is memory-only (tests,
+/// left behind when they died. A file that cannot be parsed (or is larger than 1 MiB) is reported
+/// once at warning level, kept aside as "<file>.corrupt-<n>", and the store starts from defaults; something at the
+/// file's path that is not a regular file (a FIFO, a folder) is never read (it is opened without
+/// blocking and looked at first) and never replaced: the store keeps to memory. With no file the store is memory-only (tests,
 /// the headless runner).
 #pragma once
 
