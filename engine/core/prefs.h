@@ -1,16 +1,16 @@
 /// The preferences store: typed int, float and string values by key.
 ///
-/// Values live in memory; Save() writes them as one JSON file, atomically: a temporary file of
-/// its own in the same folder (created exclusively, never through a link), fsync, rename, fsync
-/// of the folder, so a crash or a second process never sees a torn file. A file-backed store
-/// takes an advisory lock on "<file>.lock" for its lifetime; a second store on the same file
-/// (another instance of the game on the same data folder) says so once, reads the values and
-/// keeps its changes in memory. The holder of the lock removes temporary files that writers
-/// left behind when they died. A file that cannot be parsed (or is larger than 1 MiB) is reported
-/// once at warning level, kept aside as "<file>.corrupt-<n>", and the store starts from defaults; something at the
+/// Values live in memory; Save() writes them as one JSON file, atomically: a temporary file of its
+/// own in the same folder (created exclusively, never through a link), fsync, rename, fsync of the
+/// folder, so a crash or a second process never sees a torn file. A file-backed store takes an
+/// advisory lock on "<file>.lock" for its lifetime; a second store on the same file (another
+/// instance of the game on the same data folder) says so once, reads the values and keeps its
+/// changes in memory. The holder of the lock removes temporary files that writers left behind when
+/// they died. A file that cannot be parsed (or is larger than 1 MiB) is reported once at warning
+/// level, kept aside as "<file>.corrupt-<n>", and the store starts from defaults; something at the
 /// file's path that is not a regular file (a FIFO, a folder) is never read (it is opened without
-/// blocking and looked at first) and never replaced: the store keeps to memory. With no file the store is memory-only (tests,
-/// the headless runner).
+/// blocking and looked at first) and never replaced: the store keeps to memory. With no file the
+/// store is memory-only (tests, the headless runner).
 #pragma once
 
 #include <filesystem>
