@@ -17,6 +17,12 @@ namespace {
 constexpr float kCostPerGauge = 100.0f;
 // Stored values of "Stage" and "CreativeStage" before anything was stored.
 constexpr int kFirstStage = 1;
+// No template stands behind another stage number: the level would have no field.
+void WarnNoStage(std::string_view key, int stored, int last) {
+    engine::Log::Warning(fmt::format("stored {} = {} is not a stage from {} to {}; playing stage {}",
+                                     key, stored, kFirstStage, last, kFirstStage));
+}
+
 }  // namespace
 
 void TuningOptionManager::Init() {
@@ -41,16 +47,17 @@ void TuningOptionManager::Init() {
         static_cast<float>(integer(Key::SoliderGenearteCost)) / kCostPerGauge;
     _selectCreativeStage = prefs.GetInt(Key::SelectCreativeStage, 0) != 0;
     _creativeStageLevel = prefs.GetInt(Key::CreativeStageKey, kFirstStage);
+    if (_creativeStageLevel < kFirstStage || _creativeStageLevel > GameDefine::MaxCreativeStageLevel) {
+        WarnNoStage(Key::CreativeStageKey, _creativeStageLevel, GameDefine::MaxCreativeStageLevel);
+        _creativeStageLevel = kFirstStage;
+    }
     _delayOffenceEnemySoliderSec = number(Key::EnemySoliderDelayOffenceSec);
 }
 
 int TuningOptionManager::stageNum() const {
     const int stage = engine().prefs().GetInt(GameDefine::PrefsKey::StageKey, kFirstStage);
     if (stage >= kFirstStage && stage <= GameDefine::MaxStageLevel) return stage;
-    // No template stands behind another number: the level would have no field.
-    engine::Log::Warning(fmt::format("stored {} = {} is not a stage from {} to {}; playing stage {}",
-                                     GameDefine::PrefsKey::StageKey, stage, kFirstStage,
-                                     GameDefine::MaxStageLevel, kFirstStage));
+    WarnNoStage(GameDefine::PrefsKey::StageKey, stage, GameDefine::MaxStageLevel);
     return kFirstStage;
 }
 

@@ -31,6 +31,7 @@ class TuningOptionManager : public SingletonComponent<TuningOptionManager> {
     bool multipleColumnsSoliderGenerate() const { return _multipleColumnsSoliderGenerate; }
     bool enemyCanonInstallation() const { return _enemyCanonInstallation; }
     bool selectCreativeStage() const { return _selectCreativeStage; }
+    /// A stored number that is no creative stage gives 1 (with a warning).
     int creativeStageLevel() const { return _creativeStageLevel; }
     float delayOffenceEnemySoliderSec() const { return _delayOffenceEnemySoliderSec; }
 

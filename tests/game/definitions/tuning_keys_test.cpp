@@ -117,6 +117,16 @@ TEST_F(TuningKeysTest, AStoredStageThatIsNoStagePlaysStageOne) {
     }
     prefs.SetInt("Stage", 11);
     EXPECT_EQ(tuning->stageNum(), 11);
+    for (int stored : {0, 5, -1}) {
+        prefs.SetInt("CreativeStage", stored);
+        log.Clear();
+        tuning->Init();
+        EXPECT_EQ(tuning->creativeStageLevel(), 1) << stored;
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "CreativeStage"), 1) << stored;
+    }
+    prefs.SetInt("CreativeStage", 4);
+    tuning->Init();
+    EXPECT_EQ(tuning->creativeStageLevel(), 4);
 }
 
 TEST(TuningValueTextTest, AcceptsOnlyNumbersOfTheKeysTypeInRange) {
