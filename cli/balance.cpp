@@ -18,6 +18,7 @@
 #include "headless/balance_sweep.h"
 #include "headless/bot_skill.h"
 #include "headless/level_runner.h"
+#include "cli/output_file.h"
 
 namespace inkfront::cli {
 
@@ -190,6 +191,7 @@ int RunCommand(const BalanceArgs& args) {
 }
 
 int RunBalanceCommand(const BalanceArgs& args) {
+    if (RefuseUnwritable("balance", {args.csv, args.plot})) return 1;
     try {
         return args.merge.empty() ? RunCommand(args) : MergeCommand(args);
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 
 #include "app/consent/gdpr_ui.h"
 #include "cli/commands.h"
+#include "cli/output_file.h"
 
 #if INKFRONT_HAS_CLIENT
 #include "client/client_options.h"
@@ -56,6 +57,7 @@ int RunPlay(const PlayArguments& args) {
         std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. 540x960\n");
         return 2;
     }
+    if (RefuseUnwritable("play", {args.record, args.screenshot})) return 1;
 #if INKFRONT_HAS_CLIENT
     if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
     client::ClientOptions options;

@@ -1,4 +1,8 @@
 // `inkfront sim`: one level headless, with an isolated preferences store.
+#include <stdlib.h>
+
+#include <fmt/format.h>
+
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -7,7 +11,9 @@
 #include "headless/bot_policy.h"
 #include "headless/level_runner.h"
 #include "headless/replay.h"
+#include "headless/soak.h"
 #include "cli/commands.h"
+#include "cli/output_file.h"
 
 namespace inkfront::cli {
 
@@ -25,6 +31,8 @@ struct SimArgs {
     bool json = false;
     bool trace = false;
     std::string record;
+    std::string dataDir;
+    int levels = 0;
 };
 
 void PrintResult(const inkfront::headless::LevelResult& r, bool json) {
@@ -37,9 +45,30 @@ void PrintResult(const inkfront::headless::LevelResult& r, bool json) {
     std::cout << j.dump() << "\n";
 }
 
+/// `--levels N`: one line per level: its result, the scene objects as it began and the
+/// resident memory as it ended.
+int RunSoakLevels(const SimArgs& args) {
+    using namespace inkfront::headless;
+    RunSoak(args.levels, args.seed, args.maxFrames, [&](const SoakLevel& l) {
+        std::cout << fmt::format("level {} {} result {} frames {} objects {} resident {} KiB\n",
+                                 l.level, l.stage, l.result, l.frames, l.objects, l.residentKb);
+    });
+    return 0;
+}
+
 int RunSim(const SimArgs& args) {
     using namespace inkfront::headless;
+    if (RefuseUnwritable("sim", {args.record})) return 1;
     try {
+        if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
+        if (args.levels > 0) {
+            if (!args.record.empty() || !args.input.empty() || !args.prefs.empty() ||
+                args.creative > 0 || args.policy != "idle")
+                throw std::runtime_error(
+                    "--levels plays with the bot from stage 1: no --record, --input, --pref, "
+                    "--creative or --policy");
+            return RunSoakLevels(args);
+        }
         LevelOptions options;
         options.stage = args.stage;
         options.creative = args.creative;
@@ -62,7 +91,12 @@ int RunSim(const SimArgs& args) {
         } else {
             Replay replay;
             r = RecordLevel(options, *policy, replay);
-            replay.Save(args.record);
+            try {
+                replay.Save(args.record);
+            } catch (const std::exception& e) {
+                std::cerr << "inkfront sim: " << e.what() << "\n";
+                return 1;
+            }
         }
         PrintResult(r, args.json);
         return 0;
@@ -91,6 +125,11 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");
     cmd->add_option("--record", args->record, "Write a replay of the level (JSON) for `inkfront replay`");
+    cmd->add_option("--data-dir", args->dataDir,
+                    "Folder for what the services record (default: a temporary one, removed at exit)");
+    cmd->add_option("--levels", args->levels,
+                    "Play this many levels in one process with the bot, through the real reloads")
+        ->check(CLI::PositiveNumber);
     cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "headless/tuning_keys.h"
+#include "game/definitions/tuning_keys.h"
 
 namespace inkfront::headless {
 
@@ -32,7 +32,7 @@ SweepAxis ParseSweep(const std::string& text) {
         throw std::invalid_argument("--sweep wants KEY=FROM:TO:STEP, got \"" + text + "\"");
     SweepAxis axis;
     axis.key = text.substr(0, eq);
-    const TuningKey* key = FindTuningKey(axis.key);
+    const HC::TuningKey* key = HC::FindTuningKey(axis.key);
     if (!key)
         throw std::invalid_argument("--sweep " + text + ": " + axis.key + " is not a tuning key");
     const double from = Number(text.substr(eq + 1, c1 - eq - 1), text);
@@ -40,7 +40,10 @@ SweepAxis ParseSweep(const std::string& text) {
     const double step = Number(text.substr(c2 + 1), text);
     if (step <= 0) throw std::invalid_argument("--sweep " + text + ": the step must be above 0");
     if (to < from) throw std::invalid_argument("--sweep " + text + ": the range runs backwards");
-    if (!key->isFloat && (from != std::floor(from) || step != std::floor(step)))
+    if (!key->InRange(from) || !key->InRange(to))
+        throw std::invalid_argument(fmt::format("--sweep {}: {} takes values from {} to {}", text,
+                                                axis.key, key->min, key->max));
+    if (!key->isFloat() && (from != std::floor(from) || step != std::floor(step)))
         throw std::invalid_argument("--sweep " + text + ": " + axis.key + " takes whole numbers");
     // A little slack so that 0.1:0.3:0.1 ends at 0.3 despite rounding.
     const double count = std::floor((to - from) / step + 1e-9) + 1;
@@ -49,7 +52,7 @@ SweepAxis ParseSweep(const std::string& text) {
             fmt::format("--sweep {}: {:.0f} values, more than {}", text, count, kMaxSweepPoints));
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         const double v = from + static_cast<double>(i) * step;
-        axis.values.push_back(key->isFloat ? fmt::format("{:.6g}", v)
+        axis.values.push_back(key->isFloat() ? fmt::format("{:.6g}", v)
                                            : fmt::format("{}", std::llround(v)));
     }
     return axis;

@@ -1,6 +1,11 @@
 #include "headless/headless_game.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -13,6 +18,36 @@ namespace inkfront::headless {
 
 namespace {
 constexpr int kBootFrameLimit = 600;
+
+/// A data folder of the process's own, made at the first headless game unless the caller
+/// named one (--data-dir, INKFRONT_DATA_DIR) and removed at exit: what the services record
+/// (analytics, schedules) must not land in the player's folder.
+class PrivateDataDir {
+  public:
+    PrivateDataDir() {
+        if (const char* d = std::getenv("INKFRONT_DATA_DIR"); d && *d) return;
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "inkfront-headless-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary data folder: " +
+                                     std::string(std::strerror(errno)));
+        _path = pattern;
+        ::setenv("INKFRONT_DATA_DIR", _path.c_str(), 1);
+    }
+    ~PrivateDataDir() {
+        if (_path.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+
+  private:
+    std::filesystem::path _path;
+};
+
+void UsePrivateDataDir() {
+    static PrivateDataDir dir;
+}
+
 constexpr int kPressFrameLimit = 10;
 constexpr std::string_view kPlayButton = "PlayButton";
 constexpr std::string_view kResultButtons[] = {"SuccessButton", "RetryButton"};
@@ -20,7 +55,7 @@ constexpr auto kAdWaitLimit = std::chrono::seconds(15);
 }  // namespace
 
 HeadlessGame::HeadlessGame(uint64_t seed)
-    : _engine(std::make_unique<engine::Engine>(engine::EngineOptions{.seed = seed})) {
+    : _engine((UsePrivateDataDir(), std::make_unique<engine::Engine>(engine::EngineOptions{.seed = seed}))) {
     // The desktop has no network check to wait for in a headless run.
     _engine->application().SetReachability(engine::NetworkReachability::NotReachable);
     UseScriptedPointer();

@@ -1,5 +1,7 @@
 /// The game without a window: an engine with an isolated (memory-only) preferences store,
 /// booted on the loading scene like the app, with a scripted pointer to press the screen.
+/// Unless INKFRONT_DATA_DIR names a folder, the first one makes a temporary data folder for the
+/// process (removed at exit), so that nothing the services record reaches the player's data.
 /// Used by `inkfront sim`, the bot, replays, balance runs and the end-to-end tests.
 #pragma once
 

@@ -1,13 +1,14 @@
 #include "headless/level_runner.h"
 
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "headless/headless_game.h"
 #include "headless/replay.h"
-#include "headless/tuning_keys.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "engine/input/scripted_pointer.h"
 #include "engine/render/screen.h"
 #include "game/definitions/game_define.h"
+#include "game/definitions/tuning_keys.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/flow/game_status.h"
 #include "game/frame/main.h"
@@ -78,30 +80,40 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// The value of a tuning key from its text; one line naming what is wrong otherwise.
+std::variant<int, float> TuningValue(const std::string& key, const std::string& value) {
+    const HC::TuningKey* tuning = HC::FindTuningKey(key);
+    if (!tuning) {
+        std::string known;
+        for (const HC::TuningKey& t : HC::TuningKeys())
+            known += (known.empty() ? "" : ", ") + std::string(t.key);
+        throw std::runtime_error("--pref " + key + ": not a tuning key (" + known + ")");
+    }
+    try {
+        return HC::ParseTuningValue(*tuning, value);
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(std::string("--pref ") + e.what());
+    }
+}
+
+void ApplyPref(engine::Prefs& prefs, const std::string& key, const std::string& value) {
+    std::visit([&](auto v) {
+        if constexpr (std::is_same_v<decltype(v), int>) prefs.SetInt(key, v);
+        else prefs.SetFloat(key, v);
+    }, TuningValue(key, value));
+}
+
+}  // namespace
+
 std::pair<std::string, std::string> ParsePref(const std::string& text) {
     auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
         throw std::runtime_error("--pref wants KEY=VALUE, got \"" + text + "\"");
-    return {text.substr(0, eq), text.substr(eq + 1)};
-}
-
-static void ApplyPref(engine::Prefs& prefs, const std::string& key, const std::string& value) {
-    char* end = nullptr;
-    long i = std::strtol(value.c_str(), &end, 10);
-    // A float tuning key stays a float however it is written ("SoliderHp=250").
-    const TuningKey* tuning = FindTuningKey(key);
-    if (!value.empty() && *end == 0 && !(tuning && tuning->isFloat)) {
-        prefs.SetInt(key, static_cast<int>(i));
-        return;
-    }
-    if (tuning && !tuning->isFloat)
-        throw std::runtime_error("--pref " + key + " wants an integer, got \"" + value + "\"");
-    float f = std::strtof(value.c_str(), &end);
-    if (!value.empty() && *end == 0) {
-        prefs.SetFloat(key, f);
-        return;
-    }
-    prefs.SetString(key, value);
+    std::pair<std::string, std::string> pref{text.substr(0, eq), text.substr(eq + 1)};
+    TuningValue(pref.first, pref.second);
+    return pref;
 }
 
 void IdlePolicy::Begin(engine::Engine& eng) {

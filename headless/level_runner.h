@@ -81,7 +81,9 @@ struct LevelResult {
     std::vector<std::string> errors;  // error-level log lines
 };
 
-/// Parses "KEY=VALUE"; the value is stored as an int, a float (with a '.') or a string.
+/// Parses "KEY=VALUE" for a tuning key (game/definitions/tuning_keys.h). Throws
+/// std::runtime_error with one line for another key, a value that is not a number of the key's
+/// type, not finite or outside the key's range. LevelOptions::prefs are checked the same way.
 std::pair<std::string, std::string> ParsePref(const std::string& text);
 
 /// Makes the next level that `eng` boots the options' one: checks the stage, stores it and the

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "headless/tuning_keys.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/prefs.h"
@@ -15,6 +14,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
 #include "game/definitions/game_define.h"
+#include "game/definitions/tuning_keys.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/flow/game_status.h"
 #include "game/flow/stage_view.h"
@@ -37,15 +37,16 @@ namespace {
 
 constexpr std::string_view kFormat = "inkfront-replay";
 constexpr int kVersion = 1;
+constexpr int kHashInterval = Replay::kHashInterval;
 
 nlohmann::json TuningInForce(const engine::Prefs& prefs) {
     nlohmann::json tuning = nlohmann::json::object();
-    for (const TuningKey& t : TuningKeys()) {
+    for (const HC::TuningKey& t : HC::TuningKeys()) {
         std::string key(t.key);
-        if (t.isFloat)
-            tuning[key] = prefs.GetFloat(t.key, t.fallback);
+        if (t.isFloat())
+            tuning[key] = HC::ReadTuningFloat(prefs, t);
         else
-            tuning[key] = prefs.GetInt(t.key, static_cast<int>(t.fallback));
+            tuning[key] = HC::ReadTuningInt(prefs, t);
     }
     return tuning;
 }
@@ -189,16 +190,23 @@ Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
         if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string() ||
             p[0].get<std::string>().empty())
             Bad(source, "/prefs/" + std::to_string(i), "expected [\"KEY\", \"VALUE\"]");
-        r.prefs.emplace_back(p[0].get<std::string>(), p[1].get<std::string>());
+        try {
+            r.prefs.push_back(ParsePref(p[0].get<std::string>() + "=" + p[1].get<std::string>()));
+        } catch (const std::runtime_error& e) {
+            Bad(source, "/prefs/" + std::to_string(i), e.what());
+        }
     }
     if (!j.contains("tuning") || !j["tuning"].is_object())
         Bad(source, "/tuning", "expected an object");
-    for (const TuningKey& t : TuningKeys()) {
+    for (const HC::TuningKey& t : HC::TuningKeys()) {
         const std::string key(t.key);
         const auto& tuning = j["tuning"];
-        if (!tuning.contains(key) ||
-            (t.isFloat ? !tuning[key].is_number_float() : !tuning[key].is_number_integer()))
-            Bad(source, "/tuning/" + key, t.isFloat ? "expected a float" : "expected an integer");
+        const bool typed = tuning.contains(key) && (t.isFloat() ? tuning[key].is_number_float()
+                                                                : tuning[key].is_number_integer());
+        if (!typed || !t.InRange(tuning[key].get<double>()))
+            Bad(source, "/tuning/" + key,
+                fmt::format("expected {} from {} to {}", t.isFloat() ? "a float" : "an integer",
+                            t.min, t.max));
     }
     r.tuning = j["tuning"];
     if (!j.contains("pointer")) Bad(source, "/pointer", "expected a pointer recording");
@@ -220,6 +228,19 @@ Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
             Bad(source, path + "/1", "expected 16 hex digits");
         r.hashes.emplace_back(static_cast<int>(frame), std::stoull(text, nullptr, 16));
     }
+    // Every hash the recorder writes must be there: a replay with fewer would check less than
+    // it claims (none at all would pass by saying nothing).
+    std::vector<int> expected;
+    for (int frame = kHashInterval; frame <= r.frames; frame += kHashInterval)
+        expected.push_back(frame);
+    if (r.frames > 0 && (expected.empty() || expected.back() != r.frames))
+        expected.push_back(r.frames);
+    std::vector<int> recorded;
+    for (const auto& h : r.hashes) recorded.push_back(h.first);
+    if (recorded != expected || expected.empty())
+        Bad(source, "/hashes",
+            fmt::format("expected {} hashes (every {} frames of play and at frame {}), found {}",
+                        expected.size(), kHashInterval, r.frames, recorded.size()));
     if (!j.contains("result") || !j["result"].is_string() ||
         (j["result"] != "win" && j["result"] != "lose" && j["result"] != "timeout"))
         Bad(source, "/result", "expected \"win\", \"lose\" or \"timeout\"");
@@ -359,10 +380,10 @@ LevelOptions ReplayOptions(const Replay& replay) {
     options.screenWidth = replay.screenWidth;
     options.screenHeight = replay.screenHeight;
     options.prefs = replay.prefs;
-    for (const TuningKey& t : TuningKeys()) {
+    for (const HC::TuningKey& t : HC::TuningKeys()) {
         const auto& value = replay.tuning.at(std::string(t.key));
         options.prefs.emplace_back(
-            t.key, t.isFloat ? FloatText(value.get<float>()) : std::to_string(value.get<int>()));
+            t.key, t.isFloat() ? FloatText(value.get<float>()) : std::to_string(value.get<int>()));
     }
     return options;
 }

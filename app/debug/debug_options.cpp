@@ -8,7 +8,9 @@
 #include "app/debug/debug_capture_mode.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/math/math.h"
 #include "game/definitions/game_define.h"
+#include "game/definitions/tuning_keys.h"
 #include "services/config/default_value_attribute.h"
 
 namespace HyperCasualTemplate {
@@ -18,7 +20,8 @@ namespace {
 namespace Key = HC::GameDefine::PrefsKey;
 
 /// A value option kept in the preferences store: its panel data and the value read when the
-/// key was never written.
+/// key was never written. The tuning options take all but their name and sort number from the
+/// tuning key table, and are read as the battle reads them.
 struct PrefOption {
     std::string_view name;
     int sort;
@@ -27,95 +30,49 @@ struct PrefOption {
     float fallback;
     std::optional<float> min, max, step;
     std::string_view displayName;
+    const HC::TuningKey* tuning = nullptr;
 };
 
 constexpr PrefOption kSelectStage{
     "SelectStage", 5, DebugOptionKind::Int, Key::StageKey, 1, 1, 11, 1, "ステージレベル選択"};
-constexpr PrefOption kOwnSolidersMoveToCastle{"OwnSolidersMoveToCastle",
-                                              6,
-                                              DebugOptionKind::Bool,
-                                              Key::SoliderMoveToCastleKey,
-                                              0,
-                                              {},
-                                              {},
-                                              {},
-                                              "自軍の兵士が進軍の際に常に敵城へ向かう動きを行う"};
-constexpr PrefOption kCastleSpawnEnemyUnit{"CastleSpawnEnemyUnit",
-                                           7,
-                                           DebugOptionKind::Bool,
-                                           Key::CastleSpawnEnemyUnit,
-                                           0,
-                                           {},
-                                           {},
-                                           {},
-                                           "敵城から敵ユニットが出現する"};
-constexpr PrefOption kBurningGenerateCost{"BurningGenerateCost",
-                                          8,
-                                          DebugOptionKind::Float,
-                                          Key::BurningGenerateCost,
-                                          10,
-                                          0,
-                                          10,
-                                          1,
-                                          "火計の生成コスト DrawGaugeに対して[0.1% - 10%]"};
-constexpr PrefOption kBurningMaxGenerateCount{
-    "BurningMaxGenerateCount", 9, DebugOptionKind::Int, Key::BurningMaxGenerateCount, 5, 5, 100, {},
-    "火計の生成最大数"};
-constexpr PrefOption kSoliderHP{
-    "SoliderHP", 10, DebugOptionKind::Float, Key::SoliderHp, 200, 10, 200, 10, "兵士のHP"};
-constexpr PrefOption kSoliderDrawCost{
-    "SoliderDrawCost", 11, DebugOptionKind::Int, Key::SoliderGenearteCost, 5, 0, 20, 1,
-    "兵士の生成コスト"};
-constexpr PrefOption kSoliderMultipleColumnsGenerate{"SoliderMultipleColumnsGenerate",
-                                                     12,
-                                                     DebugOptionKind::Bool,
-                                                     Key::MultipleColumnsSoliderGenerate,
-                                                     0,
-                                                     {},
-                                                     {},
-                                                     {},
-                                                     "３列での兵士を生成を行う"};
-constexpr PrefOption kSoliderMaxBattleFieldCount{"SoliderMaxBattleFieldCount",
-                                                 13,
-                                                 DebugOptionKind::Int,
-                                                 Key::MaxBattleFieldCount,
-                                                 50,
-                                                 50,
-                                                 150,
-                                                 10,
-                                                 "兵士を戦場に配置できる最大数"};
 constexpr PrefOption kCreativeStageSelect{
     "CreativeStageSelect",     14, DebugOptionKind::Int, Key::CreativeStageKey, 1, 1, 4, 1,
     "動画広告用のステージ選択"};
-constexpr PrefOption kCanonHP{
-    "CanonHP", 15, DebugOptionKind::Float, Key::CanonHp, 300, 100, 10300, 100, "大砲のHP"};
-constexpr PrefOption kCanonAttack{
-    "CanonAttack", 16, DebugOptionKind::Float, Key::CanonAttack, 80, 10, 1080, 10, "大砲の攻撃力"};
-constexpr PrefOption kEnemyCannonInstallation{"EnemyCannonInstallation",
-                                              17,
-                                              DebugOptionKind::Bool,
-                                              Key::EnemyCannonInstallation,
-                                              0,
-                                              {},
-                                              {},
-                                              {},
-                                              "敵軍の大砲を設置"};
-constexpr PrefOption kDelayOffenceEnemySoliders{"DelayOffenceEnemySoliders",
-                                                18,
-                                                DebugOptionKind::Float,
-                                                Key::EnemySoliderDelayOffenceSec,
-                                                0,
-                                                0,
-                                                5,
-                                                0.1f,
-                                                "敵兵士が遅れて攻め込んでくる秒数"};
+
+PrefOption Tuning(std::string_view name, int sort, std::string_view key) {
+    const HC::TuningKey& t = *HC::FindTuningKey(key);
+    const DebugOptionKind kind = t.type == HC::TuningType::Switch ? DebugOptionKind::Bool
+                                 : t.type == HC::TuningType::Int  ? DebugOptionKind::Int
+                                                                  : DebugOptionKind::Float;
+    return {name, sort, kind, t.key, t.fallback, t.panelMin, t.panelMax, t.step, t.label, &t};
+}
+
+const PrefOption kOwnSolidersMoveToCastle =
+    Tuning("OwnSolidersMoveToCastle", 6, Key::SoliderMoveToCastleKey);
+const PrefOption kCastleSpawnEnemyUnit =
+    Tuning("CastleSpawnEnemyUnit", 7, Key::CastleSpawnEnemyUnit);
+const PrefOption kBurningGenerateCost = Tuning("BurningGenerateCost", 8, Key::BurningGenerateCost);
+const PrefOption kBurningMaxGenerateCount =
+    Tuning("BurningMaxGenerateCount", 9, Key::BurningMaxGenerateCount);
+const PrefOption kSoliderHP = Tuning("SoliderHP", 10, Key::SoliderHp);
+const PrefOption kSoliderDrawCost = Tuning("SoliderDrawCost", 11, Key::SoliderGenearteCost);
+const PrefOption kSoliderMultipleColumnsGenerate =
+    Tuning("SoliderMultipleColumnsGenerate", 12, Key::MultipleColumnsSoliderGenerate);
+const PrefOption kSoliderMaxBattleFieldCount =
+    Tuning("SoliderMaxBattleFieldCount", 13, Key::MaxBattleFieldCount);
+const PrefOption kCanonHP = Tuning("CanonHP", 15, Key::CanonHp);
+const PrefOption kCanonAttack = Tuning("CanonAttack", 16, Key::CanonAttack);
+const PrefOption kEnemyCannonInstallation =
+    Tuning("EnemyCannonInstallation", 17, Key::EnemyCannonInstallation);
+const PrefOption kDelayOffenceEnemySoliders =
+    Tuning("DelayOffenceEnemySoliders", 18, Key::EnemySoliderDelayOffenceSec);
 
 engine::Prefs& Prefs() {
     return engine::Engine::Current().prefs();
 }
 
 bool ReadBool(const PrefOption& o) {
-    return Prefs().GetInt(o.key, o.fallback != 0 ? 1 : 0) != 0;
+    return HC::ReadTuningInt(Prefs(), *o.tuning) != 0;
 }
 void WriteBool(const PrefOption& o, bool value) {
     Prefs().SetInt(o.key, value ? 1 : 0);
@@ -126,6 +83,7 @@ int ClampInt(const PrefOption& o, int value) {
         std::lround(ClampToRangeAndStep(static_cast<float>(value), o.min, o.max, o.step)));
 }
 int ReadInt(const PrefOption& o) {
+    if (o.tuning) return HC::ReadTuningInt(Prefs(), *o.tuning);
     return Prefs().GetInt(o.key, static_cast<int>(o.fallback));
 }
 void WriteInt(const PrefOption& o, int value) {
@@ -133,7 +91,7 @@ void WriteInt(const PrefOption& o, int value) {
     Prefs().Save();
 }
 float ReadFloat(const PrefOption& o) {
-    return Prefs().GetFloat(o.key, o.fallback);
+    return HC::ReadTuningFloat(Prefs(), *o.tuning);
 }
 void WriteFloat(const PrefOption& o, float value) {
     Prefs().SetFloat(o.key, ClampToRangeAndStep(value, o.min, o.max, o.step));
@@ -151,7 +109,8 @@ float AsNumber(const DebugValue& value) {
 }
 int AsInt(const DebugValue& value) {
     float number = AsNumber(value);
-    return std::isfinite(number) ? static_cast<int>(std::lround(number)) : 0;
+    // Saturates: a typed 1e30 is the largest int, not whatever a cast makes of it; nan is 0.
+    return engine::Mathf::RoundHalfAwayFromZero(number);
 }
 bool AsBool(const DebugValue& value) {
     if (auto* s = std::get_if<std::string>(&value))

@@ -50,8 +50,9 @@ PointerRecording PointerRecording::FromJson(const nlohmann::json& json, const st
         if (!f[1].is_number_integer() || (f[1].get<long long>() != 0 && f[1].get<long long>() != 1))
             fail(path + "/1", "expected 0 (up) or 1 (down)");
         for (int k = 2; k < 4; ++k)
-            if (!f[k].is_number() || !std::isfinite(f[k].get<double>()))
-                fail(path + "/" + std::to_string(k), "expected a finite screen coordinate");
+            if (!f[k].is_number() || !(std::fabs(f[k].get<double>()) <= kMaxCoordinate))
+                fail(path + "/" + std::to_string(k),
+                     "expected a screen coordinate from -1000000 to 1000000");
         r.entries.push_back({static_cast<int>(frame),
                              {f[1].get<int>() == 1, {f[2].get<float>(), f[3].get<float>()}}});
     }

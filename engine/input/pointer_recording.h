@@ -31,6 +31,9 @@ struct PointerRecording {
     std::vector<Entry> entries;
     /// Frames the recording covers.
     int frameCount = 0;
+    /// Largest coordinate (pixels, either sign) a file may hold: far beyond any screen, yet a
+    /// float keeps it exact enough, where 1e300 would turn into infinity.
+    static constexpr double kMaxCoordinate = 1000000;
 
     /// The sample of `frame` (the last change at or before it; released at the origin before
     /// the first).

@@ -148,7 +148,17 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 namespace Mathf {
 
 int RoundHalfAwayFromZero(double value) {
-    return static_cast<int>(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5));
+    return SaturatingToInt(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5));
+}
+
+int SaturatingToInt(double value) {
+    // A cast of a value outside the range is undefined; nan has no sensible number, so 0.
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,

@@ -97,7 +97,10 @@ struct Quaternion {
 
 namespace Mathf {
 /// Rounds half away from zero: 12.5 -> 13, -12.5 -> -13. The one rule for seconds -> frames.
+/// Values beyond the int range saturate at its ends; nan gives 0.
 int RoundHalfAwayFromZero(double value);
+/// Truncates toward zero like a cast, but saturates at the int range's ends; nan gives 0.
+int SaturatingToInt(double value);
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }

@@ -23,6 +23,8 @@ inline constexpr int FramePerSec = 60;
 inline constexpr int FixedFramePerSec = 50;
 /// Number of regular stages; the stage number wraps after it.
 inline constexpr int MaxStageLevel = 11;
+/// Number of creative stages (the showcase recordings).
+inline constexpr int MaxCreativeStageLevel = 4;
 inline constexpr std::string_view ControllerPrefixName = "";
 inline constexpr std::string_view ControllerSuffixName = "Controller";
 /// The battle scene, loaded again after each result.

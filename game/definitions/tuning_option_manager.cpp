@@ -1,8 +1,12 @@
 #include "game/definitions/tuning_option_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "game/definitions/game_define.h"
+#include "game/definitions/tuning_keys.h"
 
 namespace HC {
 
@@ -13,37 +17,48 @@ namespace {
 constexpr float kCostPerGauge = 100.0f;
 // Stored values of "Stage" and "CreativeStage" before anything was stored.
 constexpr int kFirstStage = 1;
+// No template stands behind another stage number: the level would have no field.
+void WarnNoStage(std::string_view key, int stored, int last) {
+    engine::Log::Warning(fmt::format("stored {} = {} is not a stage from {} to {}; playing stage {}",
+                                     key, stored, kFirstStage, last, kFirstStage));
+}
+
 }  // namespace
 
 void TuningOptionManager::Init() {
     namespace Key = GameDefine::PrefsKey;
     const engine::Prefs& prefs = engine().prefs();
-    _isOwnSoliderMoveToCastle = prefs.GetInt(Key::SoliderMoveToCastleKey, 0) != 0;
-    _canCastleSpawnEnemyUnit = prefs.GetInt(Key::CastleSpawnEnemyUnit, 0) != 0;
-    _burningGenerateCost =
-        prefs.GetFloat(Key::BurningGenerateCost, GameDefine::Burning::GenerateCost) / kCostPerGauge;
-    _burningMaxGenerateCount =
-        prefs.GetInt(Key::BurningMaxGenerateCount, GameDefine::Burning::MaxGenerateCount);
-    _soliderHp = prefs.GetFloat(Key::SoliderHp, GameDefine::Solider::DefaultHp);
-    _canonAttack = prefs.GetFloat(Key::CanonAttack, GameDefine::Canon::DefaultCanonAttack);
-    _canonHp = prefs.GetFloat(Key::CanonHp, GameDefine::Canon::DefaultCanonHp);
-    _enemyCanonInstallation = prefs.GetInt(Key::EnemyCannonInstallation, 0) != 0;
-    _multipleColumnsSoliderGenerate = prefs.GetInt(Key::MultipleColumnsSoliderGenerate, 0) != 0;
-    _soliderMaxBattleFieldCount =
-        prefs.GetInt(Key::MaxBattleFieldCount, GameDefine::Solider::DefaultMaxBattleFieldCount);
+    auto integer = [&](std::string_view key) { return ReadTuningInt(prefs, *FindTuningKey(key)); };
+    auto number = [&](std::string_view key) { return ReadTuningFloat(prefs, *FindTuningKey(key)); };
+    _isOwnSoliderMoveToCastle = integer(Key::SoliderMoveToCastleKey) != 0;
+    _canCastleSpawnEnemyUnit = integer(Key::CastleSpawnEnemyUnit) != 0;
+    _burningGenerateCost = number(Key::BurningGenerateCost) / kCostPerGauge;
+    _burningMaxGenerateCount = integer(Key::BurningMaxGenerateCount);
+    _soliderHp = number(Key::SoliderHp);
+    _canonAttack = number(Key::CanonAttack);
+    _canonHp = number(Key::CanonHp);
+    _enemyCanonInstallation = integer(Key::EnemyCannonInstallation) != 0;
+    _multipleColumnsSoliderGenerate = integer(Key::MultipleColumnsSoliderGenerate) != 0;
+    // In range, the tripled count stays far from overflow.
+    _soliderMaxBattleFieldCount = integer(Key::MaxBattleFieldCount);
     if (_multipleColumnsSoliderGenerate)
         _soliderMaxBattleFieldCount *= GameDefine::Solider::MaxColum;
     _soliderGenerateCost =
-        static_cast<float>(
-            prefs.GetInt(Key::SoliderGenearteCost, GameDefine::Solider::DefaultGenerateCost)) /
-        kCostPerGauge;
+        static_cast<float>(integer(Key::SoliderGenearteCost)) / kCostPerGauge;
     _selectCreativeStage = prefs.GetInt(Key::SelectCreativeStage, 0) != 0;
     _creativeStageLevel = prefs.GetInt(Key::CreativeStageKey, kFirstStage);
-    _delayOffenceEnemySoliderSec = prefs.GetFloat(Key::EnemySoliderDelayOffenceSec, 0.0f);
+    if (_creativeStageLevel < kFirstStage || _creativeStageLevel > GameDefine::MaxCreativeStageLevel) {
+        WarnNoStage(Key::CreativeStageKey, _creativeStageLevel, GameDefine::MaxCreativeStageLevel);
+        _creativeStageLevel = kFirstStage;
+    }
+    _delayOffenceEnemySoliderSec = number(Key::EnemySoliderDelayOffenceSec);
 }
 
 int TuningOptionManager::stageNum() const {
-    return engine().prefs().GetInt(GameDefine::PrefsKey::StageKey, kFirstStage);
+    const int stage = engine().prefs().GetInt(GameDefine::PrefsKey::StageKey, kFirstStage);
+    if (stage >= kFirstStage && stage <= GameDefine::MaxStageLevel) return stage;
+    WarnNoStage(GameDefine::PrefsKey::StageKey, stage, GameDefine::MaxStageLevel);
+    return kFirstStage;
 }
 
 int TuningOptionManager::delaySoloderOffenceFramePerSec() const {

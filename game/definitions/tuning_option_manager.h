@@ -8,7 +8,8 @@ namespace HC {
 
 /// Placed once in the battle scene. Init reads every key at the start of stage set-up (before
 /// any model is made); the debug options panel writes the same keys, so a changed value shows
-/// at the next level. Values are taken as stored, without range checks.
+/// at the next level. Each key is read as the tuning key table says (game/definitions/
+/// tuning_keys.h): a value outside the table's range falls back to its default with a warning.
 class TuningOptionManager : public SingletonComponent<TuningOptionManager> {
     INKFRONT_COMPONENT(TuningOptionManager)
   public:
@@ -30,10 +31,12 @@ class TuningOptionManager : public SingletonComponent<TuningOptionManager> {
     bool multipleColumnsSoliderGenerate() const { return _multipleColumnsSoliderGenerate; }
     bool enemyCanonInstallation() const { return _enemyCanonInstallation; }
     bool selectCreativeStage() const { return _selectCreativeStage; }
+    /// A stored number that is no creative stage gives 1 (with a warning).
     int creativeStageLevel() const { return _creativeStageLevel; }
     float delayOffenceEnemySoliderSec() const { return _delayOffenceEnemySoliderSec; }
 
-    /// The stage number to load next, read from the store at every call.
+    /// The stage number to load next, read from the store at every call; a stored number that
+    /// is not a regular stage gives stage 1 (with a warning).
     int stageNum() const;
     /// The enemy offence delay in fixed steps (seconds times 50, halves away from zero).
     int delaySoloderOffenceFramePerSec() const;

@@ -11,6 +11,7 @@
 #include "game/flow/play_reach.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/data/data.h"
 #include "engine/core/engine.h"
@@ -126,9 +127,14 @@ void PlayController::OnStateExit() {
     BaseController::OnStateExit();
     ThirdParty::SendEvent::SendLevelEnd(_stageLevel, _isClear, "");
     if (!_isClear) return;
-    int next = _stageLevel == GameDefine::MaxStageLevel ? 1 : _stageLevel + 1;
+    // The level count saturates: a stored maximum stays the maximum instead of wrapping.
+    constexpr int kLastLevel = std::numeric_limits<int>::max();
+    int next = _stageLevel == GameDefine::MaxStageLevel ? 1
+               : _stageLevel < kLastLevel           ? _stageLevel + 1
+                                                    : kLastLevel;
     int cleared = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
-    engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::ClearStageLevel, cleared + 1);
+    if (cleared < kLastLevel) ++cleared;
+    engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::ClearStageLevel, cleared);
     engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::StageKey, next);
     engine::PlayerPrefs::Save();
 }

@@ -9,11 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
+#include "engine/math/math.h"
 #include "engine/reactive/timer.h"
 #include "engine/ui/button.h"
 #include "services/ads/ad_model.h"
 #include "services/ads/ad_presenter.h"
 #include "services/config/config_data.h"
+#include "services/config/default_value_attribute.h"
 #include "services/platform/house_ad_provider.h"
 #include "services/platform/service_settings.h"
 
@@ -29,7 +31,7 @@ float AdController::RetryDelaySeconds(int32_t retryCount) {
 int32_t AdController::ElapsedMilliseconds(float gameTime, float delaySeconds,
                                           float lastTimeShowAds) {
     float elapsed = (gameTime + delaySeconds - lastTimeShowAds) * 1000.0f;
-    return static_cast<int32_t>(elapsed);
+    return engine::Mathf::SaturatingToInt(elapsed);
 }
 
 AdController::~AdController() {
@@ -150,8 +152,18 @@ void AdController::OnSdkInitialized() {
 
 // --- interstitial --------------------------------------------------------------------------
 
+int32_t AdController::IntervalSeconds() {
+    const int32_t seconds = ConfigData::GetValue<int>(Config::AdInterval);
+    if (seconds >= 0 && seconds <= kMaxAdIntervalSeconds) return seconds;
+    // A remote value this large would overflow in milliseconds; take the built-in one.
+    const int32_t fallback = GetDefaultValue<int32_t>(Config::AdInterval);
+    engine::Log::Warning(fmt::format("AdInterval {} is not from 0 to {} seconds; using {}",
+                                     seconds, kMaxAdIntervalSeconds, fallback));
+    return fallback;
+}
+
 void AdController::ShowInterstitialDelay(float seconds) {
-    int32_t interval = ConfigData::GetValue<int>(Config::AdInterval) * 1000;
+    int32_t interval = IntervalSeconds() * 1000;
     int32_t elapsed = ElapsedMilliseconds(GameTime(), seconds, model().LastTimeShowAds());
     if (elapsed < interval) {
         model().interstitialState(InterstitialState::NotReady);
@@ -204,8 +216,11 @@ void AdController::OnInterstitialLoadedEvent(const std::string&) {
 }
 
 void AdController::OnInterstitialLoadFailedEvent(const std::string&, const AdErrorInfo& error) {
-    engine::Log::Error("Brio Interstitial failed to load with error code: " +
-                       std::string(AdErrorCodeName(error.code)));
+    // An empty house-ad inventory is an ordinary answer, not a fault.
+    engine::Log::Write(error.code == AdErrorCode::NoFill ? engine::LogLevel::Info
+                                                         : engine::LogLevel::Error,
+                       "Brio Interstitial failed to load with error code: " +
+                           std::string(AdErrorCodeName(error.code)));
     model().interstitialState(InterstitialState::LoadFailed);
     model().interstisialRetryAttempt(model().interstisialRetryAttempt() + 1);
 }

@@ -34,8 +34,13 @@ class AdController : public engine::Component {
     static constexpr int32_t kMaxRetryExponent = 6;
     /// Seconds before load retry number `retryCount` (1 → 2, 2 → 4, …, 6 and later → 64).
     static float RetryDelaySeconds(int32_t retryCount);
+    /// Longest accepted `AdInterval`: a day.
+    static constexpr int32_t kMaxAdIntervalSeconds = 24 * 60 * 60;
+    /// `AdInterval` in force; a value outside 0..kMaxAdIntervalSeconds gives the built-in
+    /// default, with a warning.
+    static int32_t IntervalSeconds();
     /// The interval rule's elapsed milliseconds: (now + delay − last) × 1000 in single
-    /// precision, truncated toward zero.
+    /// precision, truncated toward zero (saturating at the int range).
     static int32_t ElapsedMilliseconds(float gameTime, float delaySeconds, float lastTimeShowAds);
 
     ~AdController() override;

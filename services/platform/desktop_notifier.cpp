@@ -1,11 +1,13 @@
 #include "services/platform/desktop_notifier.h"
 
 #include <fmt/format.h>
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -197,14 +199,33 @@ void DesktopNotifier::Raise(const NotificationContent& content) {
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
-    pid_t pid = 0;
-    // posix_spawn runs the program directly: no shell ever sees the texts.
-    if (posix_spawn(&pid, _program.c_str(), nullptr, nullptr, args.data(), environ) != 0) {
-        engine::Log::Warning("could not start " + _program);
+    // The program runs detached (a grandchild that init reaps), so a slow one never holds up
+    // this thread or the notifier's end. It is started directly: no shell ever sees the texts.
+    // The pipe closes on a successful exec and carries errno when the exec fails.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        engine::Log::Warning("could not start " + _program + ": " + std::strerror(errno));
         return;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Only async-signal-safe calls from here on: the game has other threads.
+        ::close(report[0]);
+        if (::fork() == 0) {
+            ::execve(_program.c_str(), args.data(), environ);
+            int error = errno;
+            (void)!::write(report[1], &error, sizeof error);
+        }
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t got = child < 0 ? 0 : ::read(report[0], &error, sizeof error);
+    ::close(report[0]);
+    if (child < 0) error = errno;
+    else ::waitpid(child, nullptr, 0);  // the middle process ends at once
+    if (child < 0 || got == static_cast<ssize_t>(sizeof error))
+        engine::Log::Warning("could not start " + _program + ": " + std::strerror(error));
 }
 
 }  // namespace ThirdParty

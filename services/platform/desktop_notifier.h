@@ -1,7 +1,8 @@
 /// Desktop local notifications. The schedule is kept in notifications.json in the user's data
 /// folder (rewritten on every change); while the game runs, a thread of the notifier raises each
 /// reminder when its time comes: a log line, and a desktop notification through the program of
-/// the settings (notify-send) when it is on PATH, started directly, without a shell.
+/// the settings (notify-send) when it is on PATH, started directly, without a shell, and left to
+/// run on its own: neither the thread nor the destructor waits for it.
 #pragma once
 
 #include <condition_variable>

@@ -99,7 +99,8 @@ TEST(LevelFlowTest, StoredProgressAfterAWin) {
     struct Case {
         int cleared, stage, nextCleared, nextStage;
     };
-    for (Case c : {Case{11, 11, 12, 1}, Case{12, 5, 13, 13}}) {
+    constexpr int kMax = 2147483647;  // the count saturates there instead of wrapping
+    for (Case c : {Case{11, 11, 12, 1}, Case{12, 5, 13, 13}, Case{kMax, 5, kMax, kMax}}) {
         HeadlessGame game;
         game.prefs().SetInt("ClearStageLevel", c.cleared);
         game.prefs().SetInt("Stage", c.stage);

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSweep{"SoliderHp=100:300:-50", "step must be above 0"},
                       BadSweep{"SoliderHp=300:100:50", "runs backwards"},
                       BadSweep{"SoliderHp=1:10001:1", "more than 10000"},
-                      BadSweep{"SoliderHp=0:1:0.00001", "more than 10000"},
+                      BadSweep{"SoliderHp=100:101:0.00001", "more than 10000"},
+                      BadSweep{"SoliderHp=0:300:50", "takes values from"},
                       BadSweep{"SoliderHp=a:3:1", "is not a number"},
                       BadSweep{"SoliderHp=1:inf:1", "is not a number"},
                       BadSweep{"SoliderGenerateCost=1:3:0.5", "whole numbers"}));

@@ -118,8 +118,17 @@ TEST(ReplayTest, TheTuningInForceIsRecordedInItsStoredForm) {
     EXPECT_EQ(replay.result, "timeout");
     EXPECT_EQ(replay.frames, 1);
 
-    options.prefs = {{"SoliderGenerateCost", "5.5"}};
-    EXPECT_THROW(RunLevel(options, idle), std::runtime_error);
+    // Values a level cannot take are refused before it starts.
+    for (auto pref : std::vector<std::pair<std::string, std::string>>{
+             {"SoliderGenerateCost", "5.5"}, {"SoliderGenerateCost", "99999999999"},
+             {"NoSuchKey", "1"}, {"SoliderHp", "abc"}, {"SoliderHp", "nan"}, {"SoliderHp", "inf"},
+             {"SoliderHp", "-200"}, {"SoliderHp", "0"}, {"MaxBattleFieldCount", "100000"},
+             {"BurningMaxGenerateCount", "2147483647"}, {"EnemySoliderDelayOffenceSec", "1e30"},
+             {"SoliderMoveToCastle", "2"}, {"CanonHp", ""}}) {
+        options.prefs = {pref};
+        EXPECT_THROW(RunLevel(options, idle), std::runtime_error) << pref.first << "=" << pref.second;
+        EXPECT_THROW(ParsePref(pref.first + "=" + pref.second), std::runtime_error);
+    }
 }
 
 TEST(ReplayTest, BadFilesNameTheBadValue) {
@@ -134,6 +143,12 @@ TEST(ReplayTest, BadFilesNameTheBadValue) {
         {"/screen", nlohmann::json::array({0, 1920})},
         {"/hashes/0/1", "not hex at all!!"},
         {"/tuning/SoliderHp", 200},
+        {"/tuning/SoliderHp", 1e30},
+        {"/tuning/MaxBattleFieldCount", 2147483647},
+        {"/tuning/BurningMaxGenerateCount", -1},
+        {"/hashes", nlohmann::json::array()},
+        {"/prefs/0", nlohmann::json::array({"NoSuchKey", "1"})},
+        {"/prefs/0", nlohmann::json::array({"SoliderHp", "nan"})},
         {"/result", "draw"},
         {"/prefs/0", nlohmann::json::array({"", "x"})},
     };
@@ -156,6 +171,12 @@ TEST(ReplayTest, BadFilesNameTheBadValue) {
     nlohmann::json bad = good;
     bad["hashes"][1][0] = bad["hashes"][0][0];
     EXPECT_THROW(Replay::FromJson(bad, "bad.json"), engine::AssetError);
+    // Every hash the frames call for must be there: dropping any one is refused.
+    for (size_t drop : {size_t{0}, good["hashes"].size() / 2, good["hashes"].size() - 1}) {
+        nlohmann::json fewer = good;
+        fewer["hashes"].erase(drop);
+        EXPECT_THROW(Replay::FromJson(fewer, "bad.json"), engine::AssetError) << drop;
+    }
 }
 
 }  // namespace

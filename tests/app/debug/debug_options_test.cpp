@@ -8,6 +8,7 @@
 #include "app/debug/debug_capture_mode.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/definitions/tuning_keys.h"
 #include "game/definitions/tuning_option_manager.h"
 #include "services/config/config_data.h"
 #include "services/manager/third_party_manager.h"
@@ -187,6 +188,26 @@ TEST_F(DebugOptionsTest, ListsEveryOptionWithItsPanelData) {
     EXPECT_EQ(Option("configMode").choices, (std::vector<std::string>{"Remote", "Local"}));
 }
 
+TEST_F(DebugOptionsTest, EveryTuningKeyHasOneOptionWithTheTablesData) {
+    for (const HC::TuningKey& k : HC::TuningKeys()) {
+        SCOPED_TRACE(std::string(k.key));
+        std::vector<const DebugOption*> found;
+        for (const DebugOption& o : options.Options())
+            if (o.storageKey == k.key) found.push_back(&o);
+        ASSERT_EQ(found.size(), 1u);
+        const DebugOption& o = *found[0];
+        EXPECT_EQ(o.min, k.panelMin);
+        EXPECT_EQ(o.max, k.panelMax);
+        EXPECT_EQ(o.step, k.step);
+        EXPECT_EQ(o.displayName, k.label);
+        const DebugValue fallback =
+            k.type == HC::TuningType::Switch ? DebugValue{k.fallback != 0}
+            : k.type == HC::TuningType::Int  ? DebugValue{static_cast<int32_t>(k.fallback)}
+                                             : DebugValue{k.fallback};
+        EXPECT_EQ(o.get(), fallback);
+    }
+}
+
 TEST_F(DebugOptionsTest, ValuesNeverWrittenReadTheirFallbacks) {
     const std::pair<const char*, DebugValue> fallbacks[] = {
         {"SelectStage", int32_t{1}},
@@ -236,6 +257,9 @@ TEST_F(DebugOptionsTest, WritesAreClampedToTheRangeAndSnappedToTheStep) {
         {"SelectStage", int32_t{0}, "Stage", 1},
         {"SelectStage", int32_t{12}, "Stage", 11},
         {"CreativeStageSelect", int32_t{9}, "CreativeStage", 4},
+        // Text far beyond an int saturates before the range is applied.
+        {"SoliderMaxBattleFieldCount", std::string("1e30"), "MaxBattleFieldCount", 150},
+        {"SoliderDrawCost", std::string("-1e30"), "SoliderGenerateCost", 0},
     };
     for (const Case& c : cases) {
         const DebugOption& option = Option(c.name);

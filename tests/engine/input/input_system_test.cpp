@@ -154,6 +154,8 @@ TEST(PointerRecordingTest, RejectsBadFilesNamingThePath) {
         {R"({"frameCount": 3, "frames": [[1, 1, 0, 0], [1, 0, 0, 0]]})", "/frames/1/0"},
         {R"({"frameCount": 3, "frames": [[3, 1, 0, 0]]})", "/frames/0/0"},
         {R"({"frameCount": 3, "frames": [[0, 1, "x", 0]]})", "/frames/0/2"},
+        {R"({"frameCount": 3, "frames": [[0, 1, 1e300, 0]]})", "/frames/0/2"},
+        {R"({"frameCount": 3, "frames": [[0, 1, 0, -1000001]]})", "/frames/0/3"},
     };
     for (const auto& c : cases) {
         try {

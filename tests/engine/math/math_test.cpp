@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -55,6 +57,20 @@ TEST(MathTest, RoundHalfAwayFromZero) {
     for (Case c : {Case{12.5, 13}, Case{-12.5, -13}, Case{0.25 * 60 - 2, 13}, Case{12.49, 12},
                    Case{0.0, 0}, Case{74.5, 75}, Case{1.5 * 50, 75}}) {
         EXPECT_EQ(Mathf::RoundHalfAwayFromZero(c.in), c.out) << c.in;
+    }
+}
+
+TEST(MathTest, FloatToIntConversionsSaturateAndTakeNanAsZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case { double in; int truncated, rounded; };
+    for (Case c : {Case{1e30, kMax, kMax}, Case{-1e30, kMin, kMin}, Case{inf, kMax, kMax},
+                   Case{-inf, kMin, kMin}, Case{nan, 0, 0}, Case{2147483647.0, kMax, kMax},
+                   Case{-2147483648.0, kMin, kMin}, Case{-7.9, -7, -8}, Case{7.9, 7, 8}}) {
+        EXPECT_EQ(Mathf::SaturatingToInt(c.in), c.truncated) << c.in;
+        EXPECT_EQ(Mathf::RoundHalfAwayFromZero(c.in), c.rounded) << c.in;
     }
 }
 

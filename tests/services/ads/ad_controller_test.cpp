@@ -181,6 +181,21 @@ TEST_F(AdControllerTest, TheBannerFollowsIsShowBanner) {
     EXPECT_EQ(calls.bannerShows, 2);
 }
 
+TEST_F(AdControllerTest, AnIntervalOutOfRangeFallsBackToTheDefault) {
+    Create();
+    ConfigData::Mode(ConfigMode::Local);
+    struct Row { int32_t stored, inForce; };
+    for (Row r : {Row{2147483647, 15}, Row{-1, 15}, Row{86401, 15}, Row{86400, 86400}, Row{0, 0},
+                  Row{40, 40}}) {
+        SCOPED_TRACE(r.stored);
+        ConfigData::SetLocalValue(Config::AdInterval, r.stored);
+        EXPECT_EQ(AdController::IntervalSeconds(), r.inForce);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning,
+                                      "AdInterval " + std::to_string(r.stored) + " is not"),
+                  r.stored != r.inForce ? 1 : 0);
+    }
+}
+
 TEST_F(AdControllerTest, TheFirstInterstitialWaitsForTheInterval) {
     Create();
     Start();
@@ -252,9 +267,11 @@ TEST_F(AdControllerTest, FailedLoadsRetryWithADoublingBackOff) {
     std::vector<double> expected = {2, 4, 8, 16, 32, 64, 64, 64};
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(gaps[i], expected[i], 1.5 / 60) << "retry " << i + 1;
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error,
+    // No fill is an ordinary answer: info, never an error.
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info,
                                   "Brio Interstitial failed to load with error code: NoFill"),
               8);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, "NoFill"), 0);
     // The ninth load fills: the count goes back to 0 and nothing more is scheduled.
     eng.Tick();
     EXPECT_EQ(model->interstisialRetryAttempt(), 0);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -78,15 +82,61 @@ TEST(DesktopNotifierTest, RaisesADesktopNotificationThroughTheProgramWithoutAShe
     {
         DesktopNotifier notifier(dir.path() / "notifications.json", program.string());
         notifier.ScheduleOnce({"-Inkfront", "It's $HOME; `time`", 1, ""}, std::chrono::seconds(0));
-        for (int i = 0; i < 1000 && !std::filesystem::exists(out); ++i)
+        for (int i = 0; i < 2500 && notifier.raisedCount() == 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::ifstream in(out);
+    // The program runs on its own: wait for its four lines.
     std::vector<std::string> args;
-    for (std::string line; std::getline(in, line);) args.push_back(line);
+    for (int i = 0; i < 2500 && args.size() < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        args.clear();
+        std::ifstream in(out);
+        for (std::string line; std::getline(in, line);) args.push_back(line);
+    }
     // The texts arrive as they are: no shell expanded them, and "--" keeps a dash title a title.
     EXPECT_EQ(args, (std::vector<std::string>{"--app-name=-Inkfront", "--", "-Inkfront",
                                               "It's $HOME; `time`"}));
+}
+
+TEST(DesktopNotifierTest, ASlowProgramIsLeftRunningDetachedWhenTheNotifierEnds) {
+    testsupport::TempDir dir;
+    auto pidFile = dir.path() / "pid";
+    auto program = dir.path() / "slow-notifier";
+    std::ofstream(program) << "#!/bin/sh\necho $$ > '" << pidFile.string()
+                           << ".part'\nmv '" << pidFile.string() << ".part' '" << pidFile.string()
+                           << "'\nexec sleep 60\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    pid_t opener = 0;
+    {
+        DesktopNotifier notifier(dir.path() / "notifications.json", program.string());
+        notifier.ScheduleOnce({"Inkfront", "Slow", 1, ""}, std::chrono::seconds(0));
+        for (int i = 0; i < 2500 && !std::filesystem::exists(pidFile); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(std::filesystem::exists(pidFile));
+        std::ifstream(pidFile) >> opener;
+        ASSERT_GT(opener, 0);
+    }
+    // The notifier is gone while its program still runs, and the program is not our child
+    // (nobody here has to reap it).
+    EXPECT_EQ(::kill(opener, 0), 0);
+    EXPECT_EQ(::waitpid(opener, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    ::kill(opener, SIGKILL);
+}
+
+TEST(DesktopNotifierTest, AProgramThatCannotStartIsReported) {
+    testsupport::TempDir dir;
+    auto program = dir.path() / "not-a-program";
+    std::ofstream(program) << "\x7f" << "ELF broken";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    engine::LogCapture log;
+    {
+        DesktopNotifier notifier(dir.path() / "notifications.json", program.string());
+        notifier.ScheduleOnce({"Inkfront", "Never", 1, ""}, std::chrono::seconds(0));
+        for (int i = 0; i < 2500 && notifier.raisedCount() == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "could not start"), 1);
 }
 
 }  // namespace

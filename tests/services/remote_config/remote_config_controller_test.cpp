@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "services/config/config_data.h"
@@ -20,6 +22,10 @@ struct Calls {
     bool collection = false;
     std::chrono::seconds sessionTimeout{0};
     ConfigDefaults givenDefaults;
+    /// When set, the service keeps its answers here instead of sending them from a thread at
+    /// once: the test decides when they arrive.
+    bool holdAnswers = false;
+    std::vector<std::function<void()>> heldAnswers;
 };
 
 class ScriptedRemoteConfig : public IRemoteConfig {
@@ -28,11 +34,15 @@ class ScriptedRemoteConfig : public IRemoteConfig {
                          FetchOutcome outcome)
         : _calls(calls), _status(status), _info(info), _outcome(outcome) {}
     ~ScriptedRemoteConfig() override {
+        // Held answers are sent now, as the service goes: a real one finishes (joins) the work
+        // in flight when it is destroyed.
+        for (auto& answer : _calls.heldAnswers) _threads.emplace_back(std::move(answer));
+        _calls.heldAnswers.clear();
         for (auto& t : _threads) t.join();
     }
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override {
         ++_calls.checks;
-        _threads.emplace_back([done, s = _status] { done(s); });
+        Answer([done, s = _status] { done(s); });
     }
     void SetDefaultsAsync(ConfigDefaults defaults) override {
         ++_calls.defaults;
@@ -40,7 +50,7 @@ class ScriptedRemoteConfig : public IRemoteConfig {
     }
     void FetchAsync(std::chrono::seconds, std::function<void(FetchOutcome)> done) override {
         ++_calls.fetches;
-        _threads.emplace_back([done, o = _outcome] { done(o); });
+        Answer([done, o = _outcome] { done(o); });
     }
     ConfigInfo Info() const override { return _info; }
     void ActivateAsync() override { ++_calls.activations; }
@@ -53,6 +63,13 @@ class ScriptedRemoteConfig : public IRemoteConfig {
     }
 
   private:
+    void Answer(std::function<void()> answer) {
+        if (_calls.holdAnswers)
+            _calls.heldAnswers.push_back(std::move(answer));
+        else
+            _threads.emplace_back(std::move(answer));
+    }
+
     Calls& _calls;
     DependencyStatus _status;
     ConfigInfo _info;
@@ -204,11 +221,18 @@ TEST_F(RemoteConfigControllerTest, DisablingSetsTheFlagWithoutAnyServiceCall) {
 }
 
 TEST_F(RemoteConfigControllerTest, AnAnswerArrivingAfterTheControllerWentIsDropped) {
+    calls.holdAnswers = true;
     Create(DependencyStatus::Available, Status(LastFetchStatus::Success), FetchOutcome::Completed);
     controller->Initialize();
+    ASSERT_EQ(calls.heldAnswers.size(), 1u);  // the dependency check, not answered yet
     eng.Destroy(controller->gameObject());
-    eng.Run(5);  // the scripted answers were posted; none reaches the destroyed controller
+    // The controller goes at the end of this frame; its service, going with it, sends the
+    // answer from its worker thread only then.
+    eng.Tick();
+    EXPECT_TRUE(calls.heldAnswers.empty());
+    eng.Run(5);  // the posted answer's turn comes; it must not reach the destroyed controller
     EXPECT_EQ(calls.fetches, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The `inkfront` program's exit status for input it must refuse: a bad --pref (2), a replay that
+// checks less than it claims (2), an output file that cannot be written (1, before any play).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "headless/child_process.h"
+#include "support/temp_assets.h"
+
+using namespace inkfront::headless;
+
+namespace {
+
+// The program built beside the tests (the build makes it first).
+std::filesystem::path Program() { return INKFRONT_PROGRAM; }
+
+TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
+    ASSERT_TRUE(std::filesystem::exists(Program())) << Program();
+    testsupport::TempDir dir;
+    nlohmann::json replay =
+        nlohmann::json::parse(std::ifstream(std::string(INKFRONT_TEST_DATA) + "/stage6_bot.json"));
+    replay["hashes"] = nlohmann::json::array();
+    const std::string noHashes = (dir.path() / "no_hashes.json").string();
+    std::ofstream(noHashes) << replay.dump();
+    const std::string missing = (dir.path() / "no" / "such" / "folder").string();
+
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Row rows[] = {
+        {{"sim", "--max-frames", "5", "--pref", "SoliderHp=150"}, 0},
+        {{"sim", "--max-frames", "5", "--pref", "SoliderHp=abc"}, 2},
+        {{"sim", "--max-frames", "5", "--pref", "SoliderHp=nan"}, 2},
+        {{"sim", "--max-frames", "5", "--pref", "NoSuchKey=1"}, 2},
+        {{"sim", "--max-frames", "5", "--pref", "MaxBattleFieldCount=100000"}, 2},
+        {{"sim", "--max-frames", "5", "--record", missing + "/replay.json"}, 1},
+        {{"replay", noHashes}, 2},
+        {{"balance", "--stages", "1", "--seeds", "1", "--csv", missing + "/table.csv"}, 1},
+    };
+    for (const Row& r : rows) {
+        std::string line;
+        for (const auto& a : r.args) line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(RunChild(Program(), r.args).exitCode, r.status);
+    }
+}
+
+}  // namespace
