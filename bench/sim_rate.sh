@@ -8,7 +8,7 @@ for stage in 1 10 11; do
     line=""
     for run in $(seq "$runs"); do
         start=$(date +%s%N)
-        frames=$("$inkfront" sim --stage "$stage" --policy bot --seed "$run" --json |
+        frames=$("$inkfront" sim --stage "$stage" --policy bot --seed "$run" --json 2>/dev/null |
             sed -n 's/.*"frames": *\([0-9]*\).*/\1/p')
         end=$(date +%s%N)
         line="$line $(awk -v f="$frames" -v ns="$((end - start))" 'BEGIN { printf "%d", f / (ns / 1e9) }')"

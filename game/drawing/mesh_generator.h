@@ -44,6 +44,8 @@ class MeshGenerator : public engine::Component {
 
     // --- the last build ----------------------------------------------------------------
     const SquareGrid& squareGrid() const { return _squareGrid; }
+    /// The collider that gets the paths; null when the region has none.
+    engine::PolygonCollider2D* grassCollider() const { return _grassCollider; }
     /// Surface vertices in the region object's local plane (z = 0).
     std::span<const engine::Vector3> verticeList() const {
         return {_verticeList.data(), _vertexCount};
