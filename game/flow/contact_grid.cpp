@@ -56,14 +56,21 @@ const std::vector<Solider*>& ContactGrid::Within(engine::Vector2 point, float re
     if (_entries.empty()) return _found;
     const int x0 = CellOf(point.x - reach, _min.x, _cell, _columns), x1 = CellOf(point.x + reach, _min.x, _cell, _columns);
     const int y0 = CellOf(point.y - reach, _min.y, _cell, _rows), y1 = CellOf(point.y + reach, _min.y, _cell, _rows);
+    // Squared distances well beyond the reach are out without the exact test; the rest get
+    // the passes' own comparison.
+    const float loose = reach * 1.001f, looseSquared = loose * loose;
     _candidates.clear();
     for (int y = y0; y <= y1; ++y)
         for (int c = y * _columns + x0, end = y * _columns + x1; c <= end; ++c)
-            for (int k = _cellStart[c]; k < _cellStart[c + 1]; ++k)
+            for (int k = _cellStart[c]; k < _cellStart[c + 1]; ++k) {
+                const engine::Vector2 d = _binned[k].position - point;
+                if (d.x * d.x + d.y * d.y > looseSquared) continue;
                 if (engine::Vector2::Distance(point, _binned[k].position) <= reach)
                     _candidates.push_back(&_binned[k]);
-    std::sort(_candidates.begin(), _candidates.end(),
-              [](const Entry* a, const Entry* b) { return a->index < b->index; });
+            }
+    const auto inListOrder = [](const Entry* a, const Entry* b) { return a->index < b->index; };
+    if (!std::is_sorted(_candidates.begin(), _candidates.end(), inListOrder))
+        std::sort(_candidates.begin(), _candidates.end(), inListOrder);
     for (const Entry* e : _candidates) _found.push_back(e->solider);
     return _found;
 }
