@@ -1,6 +1,7 @@
 #include "game/flow/contact_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -30,7 +31,7 @@ void ContactGrid::Build(const std::vector<Solider*>& list) {
         if (_entries.empty()) min = max = p;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-        _entries.push_back({static_cast<int>(i), p, s});
+        _entries.push_back({static_cast<int>(_entries.size()), p, s});
     }
     _min = min;
     _cell = std::max({kCellSize, (max.x - min.x) / kMaxCellsASide, (max.y - min.y) / kMaxCellsASide});
@@ -42,6 +43,7 @@ void ContactGrid::Build(const std::vector<Solider*>& list) {
         ++_cellStart[CellIndex(e.position) + 1];
     for (size_t c = 1; c < _cellStart.size(); ++c) _cellStart[c] += _cellStart[c - 1];
     _binned.resize(_entries.size());
+    _inReach.resize((_entries.size() + 63) / 64);
     _cellNext.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (const Entry& e : _entries)
         _binned[_cellNext[CellIndex(e.position)]++] = e;
@@ -59,19 +61,21 @@ const std::vector<Solider*>& ContactGrid::Within(engine::Vector2 point, float re
     // Squared distances well beyond the reach are out without the exact test; the rest get
     // the passes' own comparison.
     const float loose = reach * 1.001f, looseSquared = loose * loose;
-    _candidates.clear();
+    // Each soldier in reach sets the bit of its place in list order; reading the bits back in
+    // order gives the list order without sorting.
+    std::fill(_inReach.begin(), _inReach.end(), 0);
     for (int y = y0; y <= y1; ++y)
         for (int c = y * _columns + x0, end = y * _columns + x1; c <= end; ++c)
             for (int k = _cellStart[c]; k < _cellStart[c + 1]; ++k) {
-                const engine::Vector2 d = _binned[k].position - point;
+                const Entry& e = _binned[k];
+                const engine::Vector2 d = e.position - point;
                 if (d.x * d.x + d.y * d.y > looseSquared) continue;
-                if (engine::Vector2::Distance(point, _binned[k].position) <= reach)
-                    _candidates.push_back(&_binned[k]);
+                if (engine::Vector2::Distance(point, e.position) <= reach)
+                    _inReach[static_cast<size_t>(e.order) / 64] |= uint64_t{1} << (e.order % 64);
             }
-    const auto inListOrder = [](const Entry* a, const Entry* b) { return a->index < b->index; };
-    if (!std::is_sorted(_candidates.begin(), _candidates.end(), inListOrder))
-        std::sort(_candidates.begin(), _candidates.end(), inListOrder);
-    for (const Entry* e : _candidates) _found.push_back(e->solider);
+    for (size_t w = 0; w < _inReach.size(); ++w)
+        for (uint64_t bits = _inReach[w]; bits; bits &= bits - 1)
+            _found.push_back(_entries[w * 64 + static_cast<size_t>(std::countr_zero(bits))].solider);
     return _found;
 }
 

@@ -4,6 +4,7 @@
 /// pairs in the same order as a pass over the whole list.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -27,7 +28,7 @@ class ContactGrid {
 
   private:
     struct Entry {
-        int index;  // in the army's list
+        int order;  // among the army's soldiers on the field, in list order
         engine::Vector2 position;
         Solider* solider;
     };
@@ -38,7 +39,7 @@ class ContactGrid {
     std::vector<Entry> _binned;     // the same, by cell, list order within a cell
     std::vector<int> _cellStart;    // per cell, its first entry in _binned; one more at the end
     std::vector<int> _cellNext;     // the fill cursor of each cell while binning
-    std::vector<const Entry*> _candidates;
+    std::vector<uint64_t> _inReach;  // one bit per entry, by order
     std::vector<Solider*> _found;
     engine::Vector2 _min{};
     float _cell = kCellSize;
