@@ -271,6 +271,16 @@ void Engine::CallDisable(Component* c) {
     StopCoroutines(c);
 }
 
+template <class F> void Engine::WalkChildren(SceneObject* o, F&& f) {
+    // The children as they are now, whatever the callbacks do to the list; kept on one stack
+    // that nested walks share, so that a walk allocates nothing once the stack has grown.
+    const size_t base = _childWalk.size();
+    _childWalk.insert(_childWalk.end(), o->_transform._children.begin(), o->_transform._children.end());
+    const size_t end = _childWalk.size();
+    for (size_t i = base; i < end; ++i) f(_childWalk[i]->_object);
+    _childWalk.resize(base);
+}
+
 void Engine::ActivateTree(SceneObject* o) {
     if (!o->_activeSelf || o->_destroyRequested) return;
     // Components may be added while callbacks run; index by position.
@@ -282,14 +292,12 @@ void Engine::ActivateTree(SceneObject* o) {
         Component* c = o->_components[i].get();
         if (c->_enabled && o->activeInHierarchy()) CallEnable(c);
     }
-    auto children = o->_transform._children;
-    for (auto* child : children) ActivateTree(child->_object);
+    WalkChildren(o, [this](SceneObject* child) { ActivateTree(child); });
 }
 
 void Engine::DeactivateTree(SceneObject* o) {
     for (size_t i = 0; i < o->_components.size(); ++i) CallDisable(o->_components[i].get());
-    auto children = o->_transform._children;
-    for (auto* child : children) DeactivateTree(child->_object);
+    WalkChildren(o, [this](SceneObject* child) { DeactivateTree(child); });
 }
 
 void Engine::RunAwakeAndEnable(SceneObject* root) {

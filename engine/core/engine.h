@@ -215,6 +215,7 @@ private:
     void RunAwakeAndEnable(SceneObject* root);
     void ActivateTree(SceneObject* o);
     void DeactivateTree(SceneObject* o);
+    template <class F> void WalkChildren(SceneObject* o, F&& f);
     void CallEnable(Component* c);
     void CallDisable(Component* c);
     void FixedStep();
@@ -253,6 +254,7 @@ private:
     CallbackList _waitingStart;  // awoken and enabled, not started yet; by Awake order
     CallbackList _updateList, _lateUpdateList, _fixedUpdateList;  // started and enabled
     uint64_t _componentCount = 0, _awakeCount = 0;
+    std::vector<Transform*> _childWalk;  // the stack of WalkChildren
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;
     std::vector<CoroutineEntry> _coroutines;
