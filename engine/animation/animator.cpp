@@ -174,10 +174,16 @@ bool Animator::FireEvents(double from, bool includeFrom, double to) {
 
 void Animator::SendEvent(const std::string& operation) {
     bool handled = false;
-    for (Component* c : gameObject()->GetComponents<Component>())
+    // The components there when the event fires, walked in place: receivers added meanwhile
+    // wait for the next event, and nothing is allocated per event. (Destroyed components
+    // leave the list in the same end-of-frame pass that marks them, so none is met here.)
+    const auto& components = gameObject()->components();
+    for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
+        Component* c = components[i].get();
         engine().Guard([&] {
             if (c->OnAnimationEvent(operation)) handled = true;
         });
+    }
     if (!handled)
         Warn("event:" + operation, "Animator on \"" + gameObject()->name() +
                                        "\": animation event \"" + operation + "\" has no receiver");
