@@ -38,6 +38,8 @@ void Animator::controller(std::string_view assetPath) {
 void Animator::controller(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _pendingTriggers.clear();
+    // Each trigger is pending at most once: room for all of them, so setting one never allocates.
+    if (_controller) _pendingTriggers.reserve(_controller->triggers().size());
     _state = -1;
     if (_controller) EnterState(_controller->defaultState());
 }
