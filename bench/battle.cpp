@@ -1,127 +1,217 @@
-// The battle frame headless: a full field at the default tuning with a region cut every frame,
-// the heavy three-column tuning, the bare Box2D step of the same bodies, and a whole level.
+// The battle frame headless at a fixed workload: each army held at exactly N soldiers on the
+// field, fighting in the middle, the castles topped up so the level never ends, and one region
+// cut a frame at a place not cut before. Beside each size, the same world's Box2D alone: the
+// frame's b2World stepped with the game off, timed per frame like the game. A counting
+// allocator reports the allocations a frame.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
+#include "game/definitions/game_define.h"
 #include "headless/headless_game.h"
-#include "headless/level_runner.h"
 #include "game/drawing/region_generator.h"
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
 #include "game/frame/main.h"
+#include "game/soldiers/actor_status.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
+#include "game/structures/castle.h"
+#include "game/structures/castle_manager.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// The replaced operators pair malloc with free; GCC cannot see that they belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace inkfront::headless;
 
 namespace {
 
-constexpr float kOwnLineY = -0.3f;
-constexpr float kEnemyLineY = 0.3f;
+constexpr float kOwnLineY = -0.6f;
+constexpr float kEnemyLineY = 0.6f;
+constexpr float kRowSpacing = 0.25f;
+constexpr int kPerRow = 25;
+// Frames before timing starts: the armies meet and the field settles into its steady churn.
+constexpr int kWarmUpFrames = 240;
+constexpr float kCutRadius = 0.35f;
 
-/// Places up to `perSide` soldiers of each army in two facing lines across the field.
-int FillField(HC::SoliderManager* soliders, int perSide) {
-    int own = 0, enemy = 0;
-    for (int i = 0; i < perSide; ++i) {
-        float x = -2.5f + 5.0f * static_cast<float>(i % 25) / 24.0f;
-        float row = 0.25f * static_cast<float>(i / 25);
-        if (HC::Solider* s = soliders->GetOwnSolider(i % 3)) {
-            s->BeginBattleField({x, kOwnLineY - row, 0}, false);
-            ++own;
-        }
-        if (HC::Solider* e = soliders->GetPoolEnemySolider(i % 3)) {
-            e->BeginBattleField({x, kEnemyLineY + row, 0}, false);
-            ++enemy;
+/// A battle with each army held at `perSide` soldiers on the field.
+class SteadyBattle {
+  public:
+    explicit SteadyBattle(int perSide) : _perSide(perSide), _game(1) {
+        _game.SelectStage(2);  // a stage with a drawable region
+        // Enough soldiers of each kind in both pools, and room on the field for all of them.
+        _game.prefs().SetInt(std::string(HC::GameDefine::PrefsKey::MaxBattleFieldCount), perSide);
+        _game.Boot();
+        _game.PressPlay();
+        _main = _game.main();
+        _soliders = _main->soliderManager();
+        Refill();
+    }
+
+    engine::Engine& engine() { return _game.engine(); }
+
+    /// Places soldiers until each army has `perSide` on the field again: the fallen come back
+    /// at their army's line, cycling through the kinds.
+    void Refill() {
+        const int own = OnField(_soliders->ownSoliderList());
+        for (int i = own; i < _perSide; ++i)
+            if (HC::Solider* s = _soliders->GetOwnSolider(_nextKind++ % 3))
+                s->BeginBattleField(Slot(i, kOwnLineY, -1), false);
+        const int enemy = OnField(_soliders->poolEnemySoliderList());
+        for (int i = enemy; i < _perSide; ++i)
+            if (HC::Solider* e = _soliders->GetPoolEnemySolider(_nextKind++ % 3))
+                e->BeginBattleField(Slot(i, kEnemyLineY, 1), false);
+    }
+
+    /// Heals both castles, so that no soldier that breaks through ends the level.
+    void HoldCastles() {
+        for (HC::ArmyType army : {HC::ArmyType::Own, HC::ArmyType::Enemy})
+            _main->castleManager()->GetCastle(army)->actorStatus()->hp(HC::GameDefine::Castle::DefaultHp);
+    }
+
+    /// One cut per region at the next place of a raster over the region; a region cut all over
+    /// is built full again first (untimed when `state` is given).
+    void CutNext(benchmark::State* state) {
+        const auto& regions = _main->stageRoot()->stageView()->regionGenerators;
+        _cuts.resize(regions.size());
+        for (size_t i = 0; i < regions.size(); ++i) {
+            HC::RegionGenerator* r = regions[i];
+            const engine::Vector3 centre = r->transform()->position();
+            const engine::Vector3 half = r->offset();
+            const int columns = static_cast<int>(2 * half.x / kCutRadius) + 1;
+            const int rows = static_cast<int>(2 * half.y / kCutRadius) + 1;
+            if (_cuts[i] == columns * rows) {
+                if (state) state->PauseTiming();
+                r->GenerateMap();
+                _cuts[i] = 0;
+                if (state) state->ResumeTiming();
+            }
+            const int k = _cuts[i]++;
+            const engine::Vector3 at{centre.x - half.x + kCutRadius * static_cast<float>(k % columns),
+                                     centre.y - half.y + kCutRadius * static_cast<float>(k / columns), 0};
+            r->Cut(at, kCutRadius, HC::ArmyType::Own);
         }
     }
-    return own + enemy;
-}
 
-int OnField(HC::SoliderManager* soliders) {
-    int n = 0;
-    for (auto* s : soliders->ownSoliderList()) n += s->isBattleField();
-    for (auto* s : soliders->poolEnemySoliderList()) n += s->isBattleField();
-    return n;
-}
-
-void RunFullField(benchmark::State& state, bool heavy) {
-    const int perSide = heavy ? 150 : 50;
-    HeadlessGame game(1);
-    game.SelectStage(2);  // a stage with a drawable region
-    if (heavy) {
-        game.prefs().SetInt("MultipleColumnsSoliderGenerate", 1);
-        game.prefs().SetInt("MaxBattleFieldCount", 50);
-    } else {
-        game.prefs().SetInt("MaxBattleFieldCount", 100);  // enough enemy pool for 50 a side
+    void Frame(benchmark::State* state) {
+        HoldCastles();
+        CutNext(state);
+        _game.Tick();
+        Refill();
     }
-    game.Boot();
-    game.PressPlay();
-    HC::Main* main = game.main();
-    HC::SoliderManager* soliders = main->soliderManager();
-    auto& regions = main->stageRoot()->stageView()->regionGenerators;
-    FillField(soliders, perSide);
+
+    int ownOnField() const { return OnField(_soliders->ownSoliderList()); }
+    int enemyOnField() const { return OnField(_soliders->poolEnemySoliderList()); }
+    bool playing() const { return _game.state() == HC::GameDefine::GlobalState::Play; }
+
+  private:
+    static int OnField(const std::vector<HC::Solider*>& list) {
+        int n = 0;
+        for (const HC::Solider* s : list) n += s->isBattleField();
+        return n;
+    }
+    /// Slot i of an army's block: rows of 25 across the field, further rows behind `lineY`.
+    static engine::Vector3 Slot(int i, float lineY, float behind) {
+        const float x = -2.5f + 5.0f * static_cast<float>(i % kPerRow) / (kPerRow - 1);
+        return {x, lineY + behind * kRowSpacing * static_cast<float>((i / kPerRow) % 4), 0};
+    }
+
+    int _perSide;
+    HeadlessGame _game;
+    HC::Main* _main = nullptr;
+    HC::SoliderManager* _soliders = nullptr;
+    int _nextKind = 0;
+    std::vector<int> _cuts;  // cuts made into each region since it was last built full
+};
+
+void BM_SteadyBattle(benchmark::State& state) {
+    SteadyBattle battle(static_cast<int>(state.range(0)));
+    for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame(nullptr);
+    const long before = g_allocations.load();
+    for (auto _ : state) battle.Frame(&state);
+    const long allocations = g_allocations.load() - before;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["own"] = battle.ownOnField();
+    state.counters["enemy"] = battle.enemyOnField();
+    state.counters["playing"] = battle.playing();
+}
+
+/// The same world after the same warm-up, stepped as the frame steps it (50 steps in 60
+/// frames) with nothing of the game around it. Without the game nobody steers the soldiers, so
+/// every half second (untimed) the bodies get back the poses and speeds they had in the game.
+void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
+    SteadyBattle battle(static_cast<int>(state.range(0)));
+    for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame(nullptr);
+    b2World& world = battle.engine().GetSystem<engine::PhysicsWorld>().box2d();
+    struct Pose {
+        b2Body* body;
+        b2Vec2 position;
+        float angle;
+        b2Vec2 velocity;
+        bool awake;
+    };
+    std::vector<Pose> poses;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        poses.push_back({b, b->GetPosition(), b->GetAngle(), b->GetLinearVelocity(), b->IsAwake()});
+    constexpr int kRestoreFrames = 30;
+    double accumulator = 0;
     int frame = 0;
     for (auto _ : state) {
-        // A finger crossing the region: one cut per region every frame.
-        float x = -2.5f + 0.05f * static_cast<float>(frame % 100);
-        for (HC::RegionGenerator* r : regions) r->Cut({x, 1.5f, 0}, 0.35f, HC::ArmyType::Own);
-        game.Tick();
-        if (++frame % 120 == 0 && OnField(soliders) < perSide) {
+        if (frame++ % kRestoreFrames == 0) {
             state.PauseTiming();
-            FillField(soliders, perSide);
+            for (const Pose& p : poses) {
+                p.body->SetTransform(p.position, p.angle);
+                p.body->SetLinearVelocity(p.velocity);
+                p.body->SetAwake(p.awake);
+            }
             state.ResumeTiming();
         }
-    }
-    state.counters["on_field"] = OnField(soliders);
-    state.counters["realtime_x"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
-}
-
-void BM_FullFieldDefault(benchmark::State& state) { RunFullField(state, false); }
-void BM_FullFieldHeavy(benchmark::State& state) { RunFullField(state, true); }
-
-/// Bare Box2D: the same two armies as circles of the soldiers' size, one step per 5/6 frame.
-void BM_BareBox2DArmies(benchmark::State& state) {
-    const int perSide = static_cast<int>(state.range(0));
-    b2World world(b2Vec2(0.0f, 0.098f));
-    for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < perSide; ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.fixedRotation = true;
-            def.linearDamping = 2.0f;
-            float x = -2.5f + 5.0f * static_cast<float>(i % 25) / 24.0f;
-            float row = 0.25f * static_cast<float>(i / 25);
-            def.position.Set(x, side == 0 ? kOwnLineY - row : kEnemyLineY + row);
-            def.linearVelocity.Set(0.0f, side == 0 ? 1.0f : -1.0f);
-            b2Body* body = world.CreateBody(&def);
-            b2CircleShape shape;
-            shape.m_radius = 0.075f;
-            b2FixtureDef fixture;
-            fixture.shape = &shape;
-            fixture.density = 1.0f;
-            body->CreateFixture(&fixture);
+        accumulator += engine::Engine::kFrameTime;
+        while (accumulator + 1e-9 >= engine::Engine::kFixedDeltaTime) {
+            accumulator -= engine::Engine::kFixedDeltaTime;
+            world.Step(engine::Engine::kFixedDeltaTime, engine::PhysicsWorld::kVelocityIterations,
+                       engine::PhysicsWorld::kPositionIterations);
         }
-    for (auto _ : state) world.Step(1.0f / 50.0f, 8, 3);
-}
-
-void BM_IdleLostLevel(benchmark::State& state) {
-    for (auto _ : state) {
-        LevelOptions options;
-        options.stage = 1;
-        IdlePolicy idle;
-        LevelResult r = RunLevel(options, idle);
-        benchmark::DoNotOptimize(r.frames);
-        state.counters["frames"] = r.frames;
     }
+    state.counters["bodies"] = world.GetBodyCount();
+    state.counters["contacts"] = world.GetContactCount();
 }
 
-BENCHMARK(BM_FullFieldDefault)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullFieldHeavy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DArmies)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IdleLostLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each size's game frame and its Box2D alone side by side.
+#define STEADY(N)                                                                   \
+    BENCHMARK(BM_SteadyBattle)->Arg(N)->Unit(benchmark::kMicrosecond);               \
+    BENCHMARK(BM_SteadyBattleBox2DOnly)->Arg(N)->Unit(benchmark::kMicrosecond)
+STEADY(25);
+STEADY(50);
+STEADY(100);
+STEADY(150);
+STEADY(300);
+#undef STEADY
 
 }  // namespace
 

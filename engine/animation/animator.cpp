@@ -38,6 +38,8 @@ void Animator::controller(std::string_view assetPath) {
 void Animator::controller(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _pendingTriggers.clear();
+    // Each trigger is pending at most once: room for all of them, so setting one never allocates.
+    if (_controller) _pendingTriggers.reserve(_controller->triggers().size());
     _state = -1;
     if (_controller) EnterState(_controller->defaultState());
 }
@@ -174,10 +176,16 @@ bool Animator::FireEvents(double from, bool includeFrom, double to) {
 
 void Animator::SendEvent(const std::string& operation) {
     bool handled = false;
-    for (Component* c : gameObject()->GetComponents<Component>())
+    // The components there when the event fires, walked in place: receivers added meanwhile
+    // wait for the next event, and nothing is allocated per event. (Destroyed components
+    // leave the list in the same end-of-frame pass that marks them, so none is met here.)
+    const auto& components = gameObject()->components();
+    for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i) {
+        Component* c = components[i].get();
         engine().Guard([&] {
             if (c->OnAnimationEvent(operation)) handled = true;
         });
+    }
     if (!handled)
         Warn("event:" + operation, "Animator on \"" + gameObject()->name() +
                                        "\": animation event \"" + operation + "\" has no receiver");

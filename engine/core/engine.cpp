@@ -115,10 +115,9 @@ void Engine::Tick() {
     RunStarts();
 
     // 4. Update
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
+    _updateList.ForEach([this](Component* c) {
         if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->Update(); });
-    }
+    });
 
     // 5. coroutines
     ResumeCoroutines();
@@ -127,10 +126,9 @@ void Engine::Tick() {
     for (size_t i = 0; i < _systems.size(); ++i) Guard([&] { _systems[i]->Animate(_deltaTime); });
 
     // 7. LateUpdate
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
+    _lateUpdateList.ForEach([this](Component* c) {
         if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->LateUpdate(); });
-    }
+    });
 
     // 8. timers, late work of the systems, main-thread queue
     RunTimers();
@@ -150,34 +148,46 @@ void Engine::RestartSimulationPhase() {
 void Engine::FixedStep() {
     _inFixedStep = true;
     ++_fixedStepCount;
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
+    _fixedUpdateList.ForEach([this](Component* c) {
         if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->FixedUpdate(); });
-    }
+    });
     for (size_t i = 0; i < _systems.size(); ++i)
         Guard([&] { _systems[i]->FixedStep(kFixedDeltaTime); });
     _inFixedStep = false;
 }
 
 void Engine::RunStarts() {
-    // Only awoken components that have not started are looked at; Start may wake more.
-    for (size_t i = 0; i < _pendingStart.size(); ++i) {
-        Component* c = _pendingStart[i];
-        if (c->_started || !c->isActiveAndEnabled()) continue;
+    // Only enabled components waiting to start are looked at; Start may wake and enable more.
+    _waitingStart.ForEach([this](Component* c) {
+        if (c->_started || !c->isActiveAndEnabled()) return;
         c->_started = true;
+        _waitingStart.Remove(c->_awakeOrder);
+        JoinFrameLists(c);
         Guard([c] { c->Start(); });
-    }
-    std::erase_if(_pendingStart, [](Component* c) { return c->_started || c->_destroyed; });
+    });
+}
+
+void Engine::JoinFrameLists(Component* c) {
+    const unsigned callbacks = c->frameCallbacks();
+    if (callbacks & Component::kUpdate) _updateList.Insert(c, c->_creationOrder);
+    if (callbacks & Component::kLateUpdate) _lateUpdateList.Insert(c, c->_creationOrder);
+    if (callbacks & Component::kFixedUpdate) _fixedUpdateList.Insert(c, c->_creationOrder);
+}
+
+void Engine::LeaveFrameLists(Component* c) {
+    _updateList.Remove(c->_creationOrder);
+    _lateUpdateList.Remove(c->_creationOrder);
+    _fixedUpdateList.Remove(c->_creationOrder);
+    _waitingStart.Remove(c->_awakeOrder);
 }
 
 void Engine::CompactComponentLists() {
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
-    std::erase_if(_pendingStart, [](Component* c) { return c->_destroyed; });
 }
 
 void Engine::Awaken(Component* c) {
     c->_awoken = true;
-    _pendingStart.push_back(c);
+    c->_awakeOrder = ++_awakeCount;
     Guard([c] { c->Awake(); });
 }
 
@@ -242,19 +252,39 @@ void Engine::SetRoot(SceneObject* o, bool isRoot) {
     }
 }
 
-void Engine::RegisterComponent(Component* c) { _components.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+    c->_creationOrder = ++_componentCount;
+    _components.push_back(c);
+}
 
+// The frame lists hold the enabled components: started ones in the callback lists, awoken
+// ones waiting for Start in _waitingStart.
 void Engine::CallEnable(Component* c) {
     if (c->_enabledCalled || c->_destroyed) return;
     c->_enabledCalled = true;
+    if (c->_started)
+        JoinFrameLists(c);
+    else if (c->_awoken)
+        _waitingStart.Insert(c, c->_awakeOrder);
     Guard([c] { c->OnEnable(); });
 }
 
 void Engine::CallDisable(Component* c) {
     if (!c->_enabledCalled) return;
     c->_enabledCalled = false;
+    LeaveFrameLists(c);
     Guard([c] { c->OnDisable(); });
     StopCoroutines(c);
+}
+
+template <class F> void Engine::WalkChildren(SceneObject* o, F&& f) {
+    // The children as they are now, whatever the callbacks do to the list; kept on one stack
+    // that nested walks share, so that a walk allocates nothing once the stack has grown.
+    const size_t base = _childWalk.size();
+    _childWalk.insert(_childWalk.end(), o->_transform._children.begin(), o->_transform._children.end());
+    const size_t end = _childWalk.size();
+    for (size_t i = base; i < end; ++i) f(_childWalk[i]->_object);
+    _childWalk.resize(base);
 }
 
 void Engine::ActivateTree(SceneObject* o) {
@@ -268,14 +298,12 @@ void Engine::ActivateTree(SceneObject* o) {
         Component* c = o->_components[i].get();
         if (c->_enabled && o->activeInHierarchy()) CallEnable(c);
     }
-    auto children = o->_transform._children;
-    for (auto* child : children) ActivateTree(child->_object);
+    WalkChildren(o, [this](SceneObject* child) { ActivateTree(child); });
 }
 
 void Engine::DeactivateTree(SceneObject* o) {
     for (size_t i = 0; i < o->_components.size(); ++i) CallDisable(o->_components[i].get());
-    auto children = o->_transform._children;
-    for (auto* child : children) DeactivateTree(child->_object);
+    WalkChildren(o, [this](SceneObject* child) { DeactivateTree(child); });
 }
 
 void Engine::RunAwakeAndEnable(SceneObject* root) {

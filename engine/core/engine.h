@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/callback_list.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/object.h"
@@ -222,10 +223,13 @@ private:
     void RunAwakeAndEnable(SceneObject* root);
     void ActivateTree(SceneObject* o);
     void DeactivateTree(SceneObject* o);
+    template <class F> void WalkChildren(SceneObject* o, F&& f);
     void CallEnable(Component* c);
     void CallDisable(Component* c);
     void FixedStep();
     void RunStarts();
+    void JoinFrameLists(Component* c);
+    void LeaveFrameLists(Component* c);
     void Awaken(Component* c);
     void CompactComponentLists();
     void ResumeCoroutines();
@@ -256,7 +260,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     std::vector<Component*> _components;  // creation order
-    std::vector<Component*> _pendingStart;  // awoken, not started yet
+    CallbackList _waitingStart;  // awoken and enabled, not started yet; by Awake order
+    CallbackList _updateList, _lateUpdateList, _fixedUpdateList;  // started and enabled
+    uint64_t _componentCount = 0, _awakeCount = 0;
+    std::vector<Transform*> _childWalk;  // the stack of WalkChildren
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;
     std::vector<CoroutineEntry> _coroutines;

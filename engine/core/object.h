@@ -5,9 +5,11 @@
 /// scene is replaced. Components are owned by their object.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -165,8 +167,20 @@ public:
         return false;
     }
 
+    /// The frame callbacks of `frameCallbacks`, as bits.
+    enum FrameCallback : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    /// Which of Update, LateUpdate and FixedUpdate the class overrides; the engine calls only
+    /// those. INKFRONT_COMPONENT answers it; a class without it gets all three.
+    virtual unsigned frameCallbacks() const { return kUpdate | kLateUpdate | kFixedUpdate; }
+
 protected:
     Component() = default;
+    /// The bits of the callbacks whose pointer types `U`, `L` and `F` are not Component's own.
+    template <class U, class L, class F> static constexpr unsigned OverriddenCallbacks() {
+        using Own = void (Component::*)();
+        return (std::is_same_v<U, Own> ? 0u : kUpdate) | (std::is_same_v<L, Own> ? 0u : kLateUpdate) |
+               (std::is_same_v<F, Own> ? 0u : kFixedUpdate);
+    }
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -186,13 +200,19 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _destroyed = false;
+    uint64_t _creationOrder = 0;  // the engine's sequence numbers: frame callbacks run in
+    uint64_t _awakeOrder = 0;     // creation order, Start in the order of Awake
 };
 
 /// Declares a component's registry name; put it first in the class body.
 #define INKFRONT_COMPONENT(Name)                                                   \
 public:                                                                            \
     static constexpr std::string_view kTypeName = #Name;                           \
-    std::string_view TypeName() const override { return kTypeName; }
+    std::string_view TypeName() const override { return kTypeName; }                \
+    unsigned frameCallbacks() const override {                                     \
+        return OverriddenCallbacks<decltype(&Name::Update), decltype(&Name::LateUpdate), \
+                                   decltype(&Name::FixedUpdate)>();                \
+    }
 
 class SceneObject {
 public:

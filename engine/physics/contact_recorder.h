@@ -10,6 +10,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -58,7 +59,9 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
     void Count(b2Contact* contact, int delta);
 
     const CollisionMatrix& _matrix;
-    std::unordered_map<uint64_t, Pair> _pairs;
+    // Pairs come and go every step; their nodes live in a pool that keeps and reuses them.
+    std::pmr::unsynchronized_pool_resource _pairMemory;
+    std::pmr::unordered_map<uint64_t, Pair> _pairs{&_pairMemory};
     std::vector<uint64_t> _changed;
 };
 

@@ -34,14 +34,12 @@ float SignedArea(std::span<const Vector2> path) {
     return static_cast<float>(twice / 2);
 }
 
-std::vector<Vector2> CleanLoop(std::span<const Vector2> path, float minDistance) {
-    std::vector<Vector2> out;
-    out.reserve(path.size());
+void CleanLoop(std::span<const Vector2> path, float minDistance, std::vector<Vector2>& out) {
+    out.clear();
     const float minSq = minDistance * minDistance;
     for (Vector2 p : path)
         if (out.empty() || (p - out.back()).sqrMagnitude() > minSq) out.push_back(p);
     while (out.size() > 1 && (out.front() - out.back()).sqrMagnitude() <= minSq) out.pop_back();
-    return out;
 }
 
 }  // namespace engine::geometry2d

@@ -25,7 +25,8 @@ bool PathContains(std::span<const Vector2> path, Vector2 point);
 float SignedArea(std::span<const Vector2> path);
 
 /// Drops points that lie within `minDistance` of the previous kept point, the closing pair
-/// included, so that a loop has no zero-length edges.
-std::vector<Vector2> CleanLoop(std::span<const Vector2> path, float minDistance);
+/// included, so that a loop has no zero-length edges. The kept points go to `out` (cleared
+/// first).
+void CleanLoop(std::span<const Vector2> path, float minDistance, std::vector<Vector2>& out);
 
 }  // namespace engine::geometry2d

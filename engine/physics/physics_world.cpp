@@ -49,6 +49,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       _maxZ(-kInfinity) {
     _world->SetContactListener(_recorder.get());
     _world->SetContactFilter(_recorder.get());
+    _world->SetContinuousPhysics(kContinuousPhysics);
 }
 
 PhysicsWorld::~PhysicsWorld() {

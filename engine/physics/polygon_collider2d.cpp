@@ -63,15 +63,16 @@ void PolygonCollider2D::Configure(Settings& s) {
 }
 
 void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
-    _bodyPaths.clear();
-    _bodyPaths.reserve(_paths.size());
+    // The buffers of the last build are filled again: a region rebuilt after every cut
+    // allocates only when it grew.
+    _bodyPaths.resize(_paths.size());
     _bodyMin = {0, 0};
     _bodyMax = {0, 0};
     bool any = false;
-    for (const auto& path : _paths) {
-        BodyPath& bp = _bodyPaths.emplace_back();
-        bp.points.reserve(path.size());
-        for (Vector2 p : path) bp.points.push_back(builder.ToBody(p));
+    for (size_t i = 0; i < _paths.size(); ++i) {
+        BodyPath& bp = _bodyPaths[i];
+        bp.points.clear();
+        for (Vector2 p : _paths[i]) bp.points.push_back(builder.ToBody(p));
         if (bp.points.empty()) continue;
         bp.min = bp.max = bp.points.front();
         for (Vector2 p : bp.points) {
@@ -87,10 +88,10 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
 
     // Each loop is wound so Box2D's solid side (right of each edge) faces out of the area:
     // counter-clockwise at an even nesting depth, clockwise around a hole.
-    std::vector<std::vector<Vector2>> loops;
-    loops.reserve(_bodyPaths.size());
-    for (const BodyPath& bp : _bodyPaths)
-        loops.push_back(geometry2d::CleanLoop(bp.points, kMinEdgeLength));
+    std::vector<std::vector<Vector2>>& loops = _loops;
+    loops.resize(_bodyPaths.size());
+    for (size_t i = 0; i < _bodyPaths.size(); ++i)
+        geometry2d::CleanLoop(_bodyPaths[i].points, kMinEdgeLength, loops[i]);
     for (size_t i = 0; i < loops.size(); ++i) {
         std::vector<Vector2>& loop = loops[i];
         if (loop.size() < 3) continue;
@@ -103,8 +104,8 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
                 ++depth;
         const bool counterClockwise = geometry2d::SignedArea(loop) > 0;
         if (counterClockwise != (depth % 2 == 0)) std::reverse(loop.begin(), loop.end());
-        std::vector<b2Vec2> vertices;
-        vertices.reserve(loop.size());
+        std::vector<b2Vec2>& vertices = _chainVertices;
+        vertices.clear();
         for (Vector2 p : loop) vertices.push_back(ToB2(p));
         b2ChainShape chain;
         chain.CreateLoop(vertices.data(), static_cast<int32>(vertices.size()));

@@ -9,6 +9,8 @@
 /// Box2D shape is rebuilt once before the next step or query, however many paths changed.
 #pragma once
 
+#include <box2d/b2_math.h>
+
 #include <span>
 #include <vector>
 
@@ -40,6 +42,8 @@ class PolygonCollider2D : public Collider2D {
     };
     std::vector<std::vector<Vector2>> _paths;
     std::vector<BodyPath> _bodyPaths;  // the paths as last built
+    std::vector<std::vector<Vector2>> _loops;  // the build's cleaned loops, kept for the next
+    std::vector<b2Vec2> _chainVertices;       // one loop handed to Box2D
     Vector2 _bodyMin{}, _bodyMax{};
 };
 

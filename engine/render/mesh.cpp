@@ -60,6 +60,21 @@ void Mesh::RecalculateNormals() {
     ++_revision;
 }
 
+void Mesh::Assign(std::span<const Vector3> vertices, std::span<const int> triangles,
+                  std::span<const Vector3> normals) {
+    if (triangles.size() % 3 != 0) throw GameError("mesh triangles need three indices each");
+    const int count = static_cast<int>(vertices.size());
+    if (std::any_of(triangles.begin(), triangles.end(), [&](int i) { return i < 0 || i >= count; }))
+        throw GameError("mesh triangle index out of range");
+    if (!normals.empty() && normals.size() != vertices.size())
+        throw GameError("mesh needs one normal per vertex");
+    _vertices.assign(vertices.begin(), vertices.end());
+    _triangles.assign(triangles.begin(), triangles.end());
+    _normals.assign(normals.begin(), normals.end());
+    _uv.clear();
+    ++_revision;
+}
+
 void Mesh::Clear() {
     _vertices.clear();
     _triangles.clear();

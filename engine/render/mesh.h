@@ -5,6 +5,7 @@
 /// normalize(Cross(b - a, c - a)), pointing at that viewer.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -45,6 +46,11 @@ class Mesh {
     void RecalculateNormals();
     /// Removes every vertex, triangle, normal and texture coordinate.
     void Clear();
+    /// Replaces vertices, triangles and normals (empty or one per vertex) at once and drops the
+    /// texture coordinates, copying into the mesh's own storage, so that a mesh rebuilt often
+    /// allocates only when it grows. Throws GameError (mesh unchanged) as the setters do.
+    void Assign(std::span<const Vector3> vertices, std::span<const int> triangles,
+                std::span<const Vector3> normals);
 
     /// Counts changes, so that the client knows when to upload the mesh again.
     unsigned revision() const { return _revision; }

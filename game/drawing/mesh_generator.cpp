@@ -350,17 +350,22 @@ void MeshGenerator::CreateGrassMesh() {
 // --- the scene ---------------------------------------------------------------------------
 
 void MeshGenerator::ApplyToScene() {
-    if (auto* surface = GetComponent<engine::MeshFilter>())
-        SetMesh(surface, verticeList(), triangleList(), SurfaceNormals());
-    if (_grass) SetMesh(_grass, grassVertices(), grassTriangles(), GrassNormals());
+    if (auto* surface = GetComponent<engine::MeshFilter>()) {
+        SurfaceNormals(_normals);
+        SetMesh(surface, verticeList(), triangleList(), _normals);
+    }
+    if (_grass) {
+        GrassNormals(_normals);
+        SetMesh(_grass, grassVertices(), grassTriangles(), _normals);
+    }
     if (!_grassCollider) return;
     _grassCollider->pathCount(pathCount());
     for (int i = 0; i < pathCount(); ++i) _grassCollider->SetPath(i, path(i));
 }
 
-std::vector<engine::Vector3> MeshGenerator::SurfaceNormals() const {
+void MeshGenerator::SurfaceNormals(std::vector<engine::Vector3>& normals) const {
     const engine::Vector3 facing = engine::Vector3::back();
-    std::vector<engine::Vector3> normals(_vertexCount, engine::Vector3::zero());
+    normals.assign(_vertexCount, engine::Vector3::zero());
     // A full cell's triangles all have an area; only the other cells' can be degenerate.
     for (size_t v = 0; v < _vertexCount; ++v)
         if (_fullCellCorners[v].value) normals[v] = facing;
@@ -372,11 +377,10 @@ std::vector<engine::Vector3> MeshGenerator::SurfaceNormals() const {
         if (engine::Vector3::Cross(b - a, c - a).z == 0.0f) continue;
         for (int j = 0; j < 3; ++j) normals[static_cast<size_t>(t[j])] = facing;
     }
-    return normals;
 }
 
-std::vector<engine::Vector3> MeshGenerator::GrassNormals() const {
-    std::vector<engine::Vector3> normals(_grassVertexCount);
+void MeshGenerator::GrassNormals(std::vector<engine::Vector3>& normals) const {
+    normals.resize(_grassVertexCount);
     for (size_t q = 0; q < _grassVertexCount; q += 4) {
         const engine::Vector3 a = _grassVertices[q], b = _grassVertices[q + 1];
         const engine::Vector3 face =
@@ -385,17 +389,12 @@ std::vector<engine::Vector3> MeshGenerator::GrassNormals() const {
         const engine::Vector3 n = length > 0 && b != a ? face / length : engine::Vector3::zero();
         for (size_t k = 0; k < 4; ++k) normals[q + k] = n;
     }
-    return normals;
 }
 
 void MeshGenerator::SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
-                            std::span<const int> triangles, std::vector<engine::Vector3> normals) {
+                            std::span<const int> triangles, std::span<const engine::Vector3> normals) {
     if (!filter->mesh()) filter->mesh(std::make_shared<engine::Mesh>());
-    engine::Mesh& mesh = *filter->mesh();
-    mesh.Clear();
-    mesh.vertices(std::vector<engine::Vector3>(vertices.begin(), vertices.end()));
-    mesh.triangles(std::vector<int>(triangles.begin(), triangles.end()));
-    mesh.normals(std::move(normals));
+    filter->mesh()->Assign(vertices, triangles, normals);
 }
 
 }  // namespace HC

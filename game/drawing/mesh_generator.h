@@ -11,7 +11,7 @@
 /// column that differs from the last build are kept as they were (cells are walked column by
 /// column, so everything they made comes first), and a map equal to the last one keeps the whole
 /// build and leaves the meshes and paths as they are. The buffers of one build are reused by the
-/// next; what still allocates is handing the meshes over (engine::Mesh takes its data by value).
+/// next, the meshes' and the collider's included: a rebuild allocates only when the shape grew.
 #pragma once
 
 #include <cstddef>
@@ -44,6 +44,8 @@ class MeshGenerator : public engine::Component {
 
     // --- the last build ----------------------------------------------------------------
     const SquareGrid& squareGrid() const { return _squareGrid; }
+    /// The collider that gets the paths; null when the region has none.
+    engine::PolygonCollider2D* grassCollider() const { return _grassCollider; }
     /// Surface vertices in the region object's local plane (z = 0).
     std::span<const engine::Vector3> verticeList() const {
         return {_verticeList.data(), _vertexCount};
@@ -117,12 +119,13 @@ class MeshGenerator : public engine::Component {
     void ApplyToScene();
     /// The surface is flat and wound toward the camera: a vertex's normal is −z when one of its
     /// triangles has an area, zero otherwise, as recalculating them from the triangles gives.
-    std::vector<engine::Vector3> SurfaceNormals() const;
+    /// Into `normals`, one per vertex.
+    void SurfaceNormals(std::vector<engine::Vector3>& normals) const;
     /// Each wall quad is flat: its four vertices take its face's normal (zero for an edge of no
-    /// length).
-    std::vector<engine::Vector3> GrassNormals() const;
+    /// length). Into `normals`, one per vertex.
+    void GrassNormals(std::vector<engine::Vector3>& normals) const;
     static void SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
-                        std::span<const int> triangles, std::vector<engine::Vector3> normals);
+                        std::span<const int> triangles, std::span<const engine::Vector3> normals);
 
     bool checked(int vertex) const { return _checkedVertices[static_cast<size_t>(vertex)].value; }
     void check(int vertex) { _checkedVertices[static_cast<size_t>(vertex)].value = true; }
@@ -171,6 +174,7 @@ class MeshGenerator : public engine::Component {
     std::vector<engine::Vector3> _grassVertices;
     std::vector<int> _grassTriangles;
     size_t _grassVertexCount = 0;
+    std::vector<engine::Vector3> _normals;  // of the mesh being handed over
     std::vector<engine::Vector2> _pathPoints;  // path i starts at _outlineStarts[i] − i
 };
 

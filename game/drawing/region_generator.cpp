@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
+#include "game/definitions/game_define.h"
 #include "game/drawing/mesh_generator.h"
+#include "game/drawing/region_index.h"
 #include "game/drawing/stamp.h"
 #include "game/flow/draw_events.h"
 
@@ -17,6 +20,32 @@ void RegionGenerator::Configure(engine::Settings& settings) {
     _scale = settings.Float("scale", _scale);
     _width = settings.Int("width", _width);
     _height = settings.Int("height", _height);
+}
+
+void RegionGenerator::OnEnable() { engine().GetSystem<RegionIndex>().Add(this); }
+
+void RegionGenerator::OnDisable() { engine().GetSystem<RegionIndex>().Remove(this); }
+
+bool RegionGenerator::MeetsRayToCamera(engine::Vector3 origin, int layer) const {
+    engine::PolygonCollider2D* collider = _meshGenerator ? _meshGenerator->grassCollider() : nullptr;
+    if (!collider || !collider->inWorld() || collider->gameObject()->layer() != layer) return false;
+    // Regions stand still, so the collider's plane and body lie where its transform is.
+    const engine::Vector3 at = collider->transform()->position();
+    // Toward the camera (-z) the ray meets only planes at or nearer than its origin.
+    if (at.z > origin.z) return false;
+    const SquareGrid& grid = _meshGenerator->squareGrid();
+    const int columns = grid.squareCountX(), rows = grid.squareCountY();
+    // Node (x, y) lies at (x - columns / 2, y - rows / 2) cells from the centre.
+    const float gx = (origin.x - at.x) / _scale + static_cast<float>(columns) / 2;
+    const float gy = (origin.y - at.y) / _scale + static_cast<float>(rows) / 2;
+    if (!(gx >= 0 && gy >= 0 && gx < static_cast<float>(columns) && gy < static_cast<float>(rows)))
+        return false;  // beyond the outer nodes nothing is solid
+    const int x = static_cast<int>(gx), y = static_cast<int>(gy);
+    const int solid = grid.node(x, y).active() + grid.node(x + 1, y).active() +
+                      grid.node(x, y + 1).active() + grid.node(x + 1, y + 1).active();
+    if (solid == 4) return true;
+    if (solid == 0) return false;
+    return collider->OverlapPoint(origin.xy());
 }
 
 void RegionGenerator::Init() {

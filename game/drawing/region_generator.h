@@ -44,6 +44,11 @@ class RegionGenerator : public engine::Component {
     /// The same without a touch (an enemy unit's cut): the report carries zero for both points.
     void Cut(engine::Vector3 position, float radius, ArmyType armyType);
 
+    /// Whether a ray from `origin` toward the camera meets this region's collider, if that
+    /// stands on layer `layer`. Cells whose four nodes are all solid or all empty answer from the
+    /// grid of the last build; only a cell the outline crosses asks the collider's shape.
+    bool MeetsRayToCamera(engine::Vector3 origin, int layer) const;
+
     const NodeMap& map() const { return _map; }
     engine::Vector3 offset() const { return _offset; }
     float scale() const { return _scale; }
@@ -55,6 +60,10 @@ class RegionGenerator : public engine::Component {
         _width = width;
         _height = height;
     }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     /// The build after a cut; nothing before Init.

@@ -106,15 +106,14 @@ void PlayController::EnemyIncrease(engine::SceneObject* floor, Solider* solider)
 // --- 6. contact passes -------------------------------------------------------------------------
 
 void PlayController::UpdateOwnSoliderCollision() {
+    // Nothing in a pass moves a soldier, so positions are taken once.
+    _enemyGrid.Build(_enemySoliderList);
     for (Solider* s : *_ownSoliderList) {
         if (!s->canBattle()) continue;
         float r = Reach(s);
-        for (Solider* e : _enemySoliderList) {
-            if (!e->isBattleField()) continue;
-            if (PlaneDistance(s->viewTransform(), e->viewTransform()) <= r) {
-                s->BeginBattle(e);
-                if (!IsDefendingArcher(s)) e->BeginBattle(s);
-            }
+        for (Solider* e : _enemyGrid.Within(s->viewTransform()->position().xy(), r)) {
+            s->BeginBattle(e);
+            if (!IsDefendingArcher(s)) e->BeginBattle(s);
         }
     }
     for (Solider* s : *_ownSoliderList) {
@@ -137,15 +136,13 @@ void PlayController::UpdateOwnSoliderCollision() {
 }
 
 void PlayController::UpdateEnemySoliderCollision() {
+    _ownGrid.Build(*_ownSoliderList);
     for (Solider* e : _enemySoliderList) {
         if (!e->canBattle()) continue;
         float r = EnemyReachAgainstSoliders(e);
-        for (Solider* s : *_ownSoliderList) {
-            if (!s->isBattleField()) continue;
-            if (PlaneDistance(e->viewTransform(), s->viewTransform()) <= r) {
-                e->BeginBattle(s);
-                if (!IsDefendingArcher(e)) s->BeginBattle(e);
-            }
+        for (Solider* s : _ownGrid.Within(e->viewTransform()->position().xy(), r)) {
+            e->BeginBattle(s);
+            if (!IsDefendingArcher(e)) s->BeginBattle(e);
         }
     }
     for (Solider* s : *_ownSoliderList) {

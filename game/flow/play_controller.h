@@ -9,6 +9,7 @@
 #include "game/definitions/game_define.h"
 #include "game/definitions/game_enums.h"
 #include "game/flow/battle_events.h"
+#include "game/flow/contact_grid.h"
 #include "game/flow/draw_events.h"
 #include "game/flow/generate_ui_events.h"
 #include "game/flow/touch_events.h"
@@ -99,6 +100,8 @@ private:
     const std::vector<RegionGenerator*>& regionGenerators() const;
 
     std::vector<Solider*> _enemySoliderList;
+    ContactGrid _ownGrid;  // the contact passes' scratch, kept between frames
+    ContactGrid _enemyGrid;
     const std::vector<Solider*>* _ownSoliderList = nullptr;
     const std::vector<Tent*>* _tentList = nullptr;
     const std::vector<Canon*>* _ownCanonList = nullptr;

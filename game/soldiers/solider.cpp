@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "game/drawing/region_index.h"
 #include "game/flow/battle_events.h"
 #include "game/scene/solider_effect_view.h"
 #include "game/soldiers/solider_animation.h"
@@ -183,23 +184,14 @@ bool Solider::IsFrontDrawRegion() const {
     const engine::Vector3 forward = _viewTransform->forward();
     const engine::Vector3 right = _viewTransform->right();
     const engine::Vector3 lift = engine::Vector3::forward() * -FrontRegionRayHeight;
-    const engine::Vector3 direction = -engine::Vector3::forward();
-    engine::PhysicsWorld& physics = engine::Engine::Current().GetSystem<engine::PhysicsWorld>();
+    const RegionIndex& regions = engine::Engine::Current().GetSystem<RegionIndex>();
     const int drawLineArea = GameDefine::Layer::DrawLineArea();
     const float sides[] = {0.0f, 1.0f, -1.0f};
     for (float side : sides) {
         for (int k = 1; k <= GameDefine::Solider::MaxRayCount; ++k) {
             const float d = FrontRegionRayStep * static_cast<float>(k);
             const engine::Vector3 origin = position + right * (side * d) + forward * d + lift;
-            physics.GetRayIntersectionAll(engine::Ray(origin, direction),
-                                          std::numeric_limits<float>::infinity(),
-                                          engine::PhysicsWorld::kAllLayers, _regionHits);
-            for (const engine::RaycastHit2D& hit : _regionHits) {
-                engine::Transform* hitTransform = hit.transform();
-                if (hitTransform && hitTransform->gameObject()->layer() == drawLineArea) {
-                    return true;
-                }
-            }
+            if (regions.AnyMeetsRayToCamera(origin, drawLineArea)) return true;
         }
     }
     return false;

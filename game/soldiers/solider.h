@@ -72,7 +72,7 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     void BeginSettlement(bool isSettlement);
     void OnAttackAnimation() override;
     void OnDestructionAnimation() override;
-    /// Ray test for the drawable region just ahead (three fans of rays).
+    /// Whether a drawable region lies just ahead: three fans of rays toward the camera.
     bool IsFrontDrawRegion() const;
     /// Shows a hit or death effect on the soldier, ending the one it had.
     void SetEffect(SoliderEffectView* effect, EffectType effectType);
@@ -132,7 +132,6 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     int _soliderType = 0;
     ArmyType _armyType;
     UnitSide _unitSide;
-    mutable std::vector<engine::RaycastHit2D> _regionHits;  // reused by every region ray
 };
 
 }  // namespace HC

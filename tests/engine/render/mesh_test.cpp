@@ -77,6 +77,38 @@ TEST(MeshTest, BadTrianglesAndAttributesAreRefusedLeavingTheMeshAsItWas) {
     EXPECT_GT(mesh.revision(), revision);
 }
 
+TEST(MeshTest, AssignReplacesEverythingAtOnceOrRefusesLeavingTheMeshAsItWas) {
+    Mesh mesh;
+    mesh.vertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    mesh.triangles({0, 1, 2});
+    mesh.uv({{0, 0}, {0, 1}, {1, 0}});
+    const std::vector<Vector3> quad{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    const std::vector<Vector3> facing(4, Vector3{0, 0, -1});
+    struct Bad {
+        std::vector<int> triangles;
+        std::vector<Vector3> normals;
+    };
+    const Bad bad[] = {{{0, 1}, {}}, {{0, 1, 4}, {}}, {{0, -1, 2}, {}}, {{0, 1, 2}, {{0, 0, -1}}}};
+    const unsigned revision = mesh.revision();
+    for (const Bad& b : bad) EXPECT_THROW(mesh.Assign(quad, b.triangles, b.normals), GameError);
+    EXPECT_EQ(mesh.vertexCount(), 3);
+    EXPECT_EQ(mesh.uv().size(), 3u);
+    EXPECT_EQ(mesh.revision(), revision);
+
+    mesh.Assign(quad, std::vector<int>{0, 1, 2, 0, 2, 3}, facing);
+    EXPECT_EQ(mesh.vertices(), quad);
+    EXPECT_EQ(mesh.triangles(), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(mesh.normals(), facing);
+    EXPECT_TRUE(mesh.uv().empty());
+    EXPECT_GT(mesh.revision(), revision);
+    // The storage of the larger build is kept for the next.
+    const Vector3* storage = mesh.vertices().data();
+    mesh.Assign(std::vector<Vector3>(quad.begin(), quad.begin() + 3), std::vector<int>{0, 1, 2}, {});
+    EXPECT_EQ(mesh.vertexCount(), 3);
+    EXPECT_TRUE(mesh.normals().empty());
+    EXPECT_EQ(mesh.vertices().data(), storage);
+}
+
 TEST(MeshTest, MeshFilterSharesItsMesh) {
     Engine eng{EngineOptions{.loadProjectSettings = false}};
     SceneObject* region = eng.CreateObject("region");

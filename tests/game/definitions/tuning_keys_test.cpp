@@ -60,7 +60,9 @@ TEST_F(TuningKeysTest, EveryKeyIsReadWithTheTablesTypeAndFallback) {
         seen.insert(k.key);
         EXPECT_EQ(FindTuningKey(k.key), &k);
         EXPECT_TRUE(k.InRange(k.fallback));
-        if (k.panelMin) EXPECT_TRUE(k.InRange(*k.panelMin) && k.InRange(*k.panelMax));
+        if (k.panelMin) {
+            EXPECT_TRUE(k.InRange(*k.panelMin) && k.InRange(*k.panelMax));
+        }
 
         prefs.DeleteAll();
         tuning->Init();

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/errors.h"
-#include "engine/physics/box_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "game/drawing/region_generator.h"
 #include "game/soldiers/enemy_unit.h"
 #include "game/soldiers/own_unit.h"
 #include "game/soldiers/solider_manager.h"
@@ -24,6 +25,20 @@ class UnitTest : public SoliderTest {
             unitManager.UpdateFromController();
             soliderManager->UpdateFromController();
         };
+    }
+
+    /// A drawable region from its template with `columns` x `rows` nodes 0.1 apart, centred at
+    /// (x, y), built full: its solid part ends 0.07 inside the outer ring of nodes. Its collider
+    /// lets the soldiers through, so that only the region rays meet it.
+    void BuildRegion(float x, float y, int columns, int rows) {
+        const engine::Template* tmpl = eng.resources().Load("Prefabs/Drawing/DrawableRegion");
+        ASSERT_NE(tmpl, nullptr);
+        engine::SceneObject* object = eng.Instantiate(*tmpl, nullptr, true);
+        object->transform()->position(engine::Vector3(x, y, -0.1f));
+        auto* region = object->GetComponent<RegionGenerator>();
+        region->SetGrid(0.1f, columns, rows);
+        region->Init();
+        object->GetComponentInChildren<engine::PolygonCollider2D>()->isTrigger(true);
     }
 
     /// An enemy unit from its template, its soldiers made and bound as stage set-up does.
@@ -142,12 +157,7 @@ TEST_F(UnitTest, AUnitWithoutSoldiersFailsNamingItsTemplate) {
 
 TEST_F(UnitTest, TheUnitCutsTheRegionOnlyAroundItsLowestSoldier) {
     // The player's drawable region: a wide strip below the spawn point, nearer the camera.
-    engine::SceneObject* region = eng.CreateObject("Region");
-    region->layer(GameDefine::Layer::DrawLineArea());
-    region->transform()->position(engine::Vector3(0, 0, -0.1f));
-    auto* box = region->AddComponent<engine::BoxCollider2D>();
-    box->isTrigger(true);
-    box->size({6, 2.4f});  // y from -1.2 to 1.2
+    BuildRegion(0, 0.02f, 61, 26);  // solid y from -1.16 to 1.2
 
     EnemyUnit* unit = BuildEnemyUnit("Prefabs/Units/EnemyArcherUnit", false);
     unit->SpawnUnit({0, 2}, 180, UnitAttackType::StraightAttack);
@@ -171,12 +181,7 @@ TEST_F(UnitTest, TheUnitCutsTheRegionOnlyAroundItsLowestSoldier) {
 }
 
 TEST_F(UnitTest, WhenTheLowestSoldierDiesTheUnitCutsNothingUntilAnotherIsLower) {
-    engine::SceneObject* region = eng.CreateObject("Region");
-    region->layer(GameDefine::Layer::DrawLineArea());
-    region->transform()->position(engine::Vector3(0, -1, -0.1f));
-    auto* box = region->AddComponent<engine::BoxCollider2D>();
-    box->isTrigger(true);
-    box->size({6, 6});  // the whole way down the field
+    BuildRegion(0, -0.93f, 61, 61);  // solid from y = 2 the whole way down the field
 
     EnemyUnit* unit = BuildEnemyUnit("Prefabs/Units/EnemyArcherUnit", false);
     unit->SpawnUnit({0, 2.5f}, 180, UnitAttackType::StraightAttack);

@@ -1,0 +1,50 @@
+/// The soldiers of one army that stand on the field, with their positions taken once, binned
+/// into a uniform grid so that a contact pass meets only those within reach. A query returns
+/// the candidates in the order of the army's list, so that a pass over them sees the same
+/// pairs in the same order as a pass over the whole list.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace HC {
+
+class Solider;
+
+class ContactGrid {
+  public:
+    /// Side of a cell at the least. Any reach is answered (a query covers every cell its square
+    /// touches); the size only balances cells looked at against candidates tested.
+    static constexpr float kCellSize = 0.5f;
+
+    /// Takes the soldiers of `list` that are on the field and their positions in the plane.
+    void Build(const std::vector<Solider*>& list);
+
+    /// The soldiers within `reach` of `point` (distance <= reach, as the passes compare it),
+    /// in list order. The list is valid until the next call.
+    const std::vector<Solider*>& Within(engine::Vector2 point, float reach);
+
+  private:
+    struct Entry {
+        int order;  // among the army's soldiers on the field, in list order
+        engine::Vector2 position;
+        Solider* solider;
+    };
+
+    int CellIndex(engine::Vector2 p) const;
+
+    std::vector<Entry> _entries;    // on the field, in list order
+    std::vector<Entry> _binned;     // the same, by cell, list order within a cell
+    std::vector<int> _cellStart;    // per cell, its first entry in _binned; one more at the end
+    std::vector<int> _cellNext;     // the fill cursor of each cell while binning
+    std::vector<uint64_t> _inReach;  // one bit per entry, by order
+    std::vector<Solider*> _found;
+    engine::Vector2 _min{};
+    float _cell = kCellSize;
+    int _columns = 0;
+    int _rows = 0;
+};
+
+}  // namespace HC
