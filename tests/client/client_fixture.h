@@ -76,6 +76,41 @@ class OverlayAssets {
     testsupport::TempDir _dir;
 };
 
+/// A client booted into a scene the test writes, for pictures of what it draws.
+class SceneClient : public ::testing::Test {
+  protected:
+    void Boot(const std::string& name, const std::string& sceneJson) {
+        UseHeadlessDevices();
+        setenv("INKFRONT_DATA_DIR", _data.path().c_str(), 1);
+        _assets.WriteScene(name, sceneJson);
+        inkfront::client::ClientOptions options;
+        options.bootScene = name;
+        options.frames = 1;
+        options.pressPlay = false;
+        _client = std::make_unique<inkfront::client::GameClient>(options);
+    }
+    void TearDown() override {
+        _client.reset();
+        unsetenv("INKFRONT_DATA_DIR");
+    }
+
+    /// The picture after `frames` more frames; kept as INKFRONT_TEST_SHOTS/`name`.png when set.
+    inkfront::client::Image Shoot(const std::string& name, int frames) {
+        for (int i = 0; i < frames; ++i) _client->ScriptedFrame();
+        auto file = _data.path() / (name + ".png");
+        _client->RequestScreenshot(file);
+        _client->ScriptedFrame();
+        if (const char* keep = std::getenv("INKFRONT_TEST_SHOTS"))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return inkfront::client::LoadPng(file);
+    }
+
+    testsupport::TempDir _data;
+    OverlayAssets _assets;
+    std::unique_ptr<inkfront::client::GameClient> _client;
+};
+
 /// Share of the pixels in `rect` (engine pixels, origin bottom left) that pass `test`.
 template <class F>
 double Share(const inkfront::client::Image& image, engine::Rect rect, F&& test) {

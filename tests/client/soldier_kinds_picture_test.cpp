@@ -10,8 +10,6 @@
 namespace {
 
 using namespace clienttest;
-using inkfront::client::ClientOptions;
-using inkfront::client::GameClient;
 using inkfront::client::Image;
 
 constexpr const char* kKinds[] = {"Infantry", "Archer", "Cavalry"};
@@ -39,40 +37,16 @@ std::string BattleCameraScene() {
            soldiers + "]}";
 }
 
-class KindsClient : public ::testing::Test {
+class KindsClient : public SceneClient {
   protected:
-    void SetUp() override {
-        UseHeadlessDevices();
-        setenv("INKFRONT_DATA_DIR", _data.path().c_str(), 1);
-        _assets.WriteScene("KindsTest", BattleCameraScene());
-        ClientOptions options;
-        options.bootScene = "KindsTest";
-        options.frames = 1;
-        options.pressPlay = false;
-        _client = std::make_unique<GameClient>(options);
-    }
-    void TearDown() override {
-        _client.reset();
-        unsetenv("INKFRONT_DATA_DIR");
-    }
+    void SetUp() override { Boot("KindsTest", BattleCameraScene()); }
 
     /// The picture with only `name` on the field.
     Image ShootAlone(const std::string& name) {
         for (auto* root : _client->engine().rootObjects())
             if (root->name() != "CameraTarget") root->SetActive(root->name() == name);
-        for (int i = 0; i < 3; ++i) _client->ScriptedFrame();
-        auto file = _data.path() / (name + ".png");
-        _client->RequestScreenshot(file);
-        _client->ScriptedFrame();
-        if (const char* keep = std::getenv("INKFRONT_TEST_SHOTS"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / ("Kind" + name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return inkfront::client::LoadPng(file);
+        return Shoot("Kind" + name, 3);
     }
-
-    testsupport::TempDir _data;
-    OverlayAssets _assets;
-    std::unique_ptr<GameClient> _client;
 };
 
 bool Differs(const std::uint8_t* a, const std::uint8_t* b) {

@@ -8,8 +8,6 @@
 namespace {
 
 using namespace clienttest;
-using inkfront::client::ClientOptions;
-using inkfront::client::GameClient;
 using inkfront::client::Image;
 
 // Three kinds in a row for each army (the enemy's turned to face the player's), seen from close
@@ -36,41 +34,16 @@ std::string CloseScene() {
            enemy + "]}]}";
 }
 
-class PoseClient : public ::testing::Test {
+class PoseClient : public SceneClient {
   protected:
-    void SetUp() override {
-        UseHeadlessDevices();
-        setenv("INKFRONT_DATA_DIR", _data.path().c_str(), 1);
-        _assets.WriteScene("PoseTest", CloseScene());
-        ClientOptions options;
-        options.bootScene = "PoseTest";
-        options.frames = 1;
-        options.pressPlay = false;
-        _client = std::make_unique<GameClient>(options);
-    }
-    void TearDown() override {
-        _client.reset();
-        unsetenv("INKFRONT_DATA_DIR");
-    }
+    void SetUp() override { Boot("PoseTest", CloseScene()); }
 
     /// Every soldier enters `state`; the picture after `frames` more frames.
     Image ShootIn(const std::string& state, int frames) {
         for (auto* animator : _client->engine().FindObjectsOfType<engine::Animator>())
             animator->Play(state);
-        for (int i = 0; i < frames; ++i) _client->ScriptedFrame();
-        auto file = _data.path() / (state + ".png");
-        _client->RequestScreenshot(file);
-        _client->ScriptedFrame();
-        if (const char* keep = std::getenv("INKFRONT_TEST_SHOTS"))
-            std::filesystem::copy_file(file,
-                                       std::filesystem::path(keep) / ("Pose" + state + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return inkfront::client::LoadPng(file);
+        return Shoot("Pose" + state, frames);
     }
-
-    testsupport::TempDir _data;
-    OverlayAssets _assets;
-    std::unique_ptr<GameClient> _client;
 };
 
 double Difference(const Image& a, const Image& b) {
