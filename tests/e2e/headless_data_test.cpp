@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless/level_runner.h"
+#include "support/scoped_env.h"
 #include "support/temp_assets.h"
 
 using namespace inkfront::headless;
@@ -16,16 +17,7 @@ namespace {
 
 TEST(HeadlessDataTest, ALevelWithoutADataFolderLeavesHomeUntouched) {
     testsupport::TempDir home;
-    struct Saved {
-        const char* name;
-        std::optional<std::string> value;
-    };
-    std::vector<Saved> saved;
-    for (const char* name : {"INKFRONT_DATA_DIR", "XDG_DATA_HOME", "HOME"}) {
-        const char* v = std::getenv(name);
-        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
-        ::unsetenv(name);
-    }
+    testsupport::ScopedUnsetEnv env({"INKFRONT_DATA_DIR", "XDG_DATA_HOME", "HOME"});
     ::setenv("HOME", home.path().c_str(), 1);
 
     LevelOptions options;
@@ -40,9 +32,6 @@ TEST(HeadlessDataTest, ALevelWithoutADataFolderLeavesHomeUntouched) {
     EXPECT_TRUE(std::filesystem::exists(folder / "analytics.jsonl"));  // recorded, but there
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 
-    for (const Saved& s : saved)
-        if (s.value)
-            ::setenv(s.name, s.value->c_str(), 1);
         else
             ::unsetenv(s.name);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "support/scoped_env.h"
 #include "support/temp_assets.h"
 
 using namespace engine;
@@ -238,16 +239,7 @@ TEST(PrefsTest, AFailedSaveIsReportedWithTheSystemsReason) {
 }
 
 TEST(UserDataDirTest, WithoutHomeOrXdgItRefusesToGuess) {
-    struct Saved {
-        const char* name;
-        std::optional<std::string> value;
-    };
-    std::vector<Saved> saved;
-    for (const char* name : {"INKFRONT_DATA_DIR", "XDG_DATA_HOME", "HOME"}) {
-        const char* v = std::getenv(name);
-        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
-        ::unsetenv(name);
-    }
+    testsupport::ScopedUnsetEnv env({"INKFRONT_DATA_DIR", "XDG_DATA_HOME", "HOME"});
     try {
         UserDataDir();
         ADD_FAILURE() << "a folder was guessed";
@@ -258,8 +250,6 @@ TEST(UserDataDirTest, WithoutHomeOrXdgItRefusesToGuess) {
     EXPECT_EQ(UserDataDir(), std::filesystem::path("/home/someone/.local/share/inkfront"));
     ::setenv("XDG_DATA_HOME", "/xdg", 1);
     EXPECT_EQ(UserDataDir(), std::filesystem::path("/xdg/inkfront"));
-    for (const Saved& s : saved)
-        if (s.value) ::setenv(s.name, s.value->c_str(), 1);
         else ::unsetenv(s.name);
 }
 
