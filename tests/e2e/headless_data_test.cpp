@@ -31,9 +31,6 @@ TEST(HeadlessDataTest, ALevelWithoutADataFolderLeavesHomeUntouched) {
     EXPECT_NE(folder.filename().string().rfind("inkfront-headless-", 0), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder / "analytics.jsonl"));  // recorded, but there
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
-
-        else
-            ::unsetenv(s.name);
 }
 
 }  // namespace

@@ -250,7 +250,6 @@ TEST(UserDataDirTest, WithoutHomeOrXdgItRefusesToGuess) {
     EXPECT_EQ(UserDataDir(), std::filesystem::path("/home/someone/.local/share/inkfront"));
     ::setenv("XDG_DATA_HOME", "/xdg", 1);
     EXPECT_EQ(UserDataDir(), std::filesystem::path("/xdg/inkfront"));
-        else ::unsetenv(s.name);
 }
 
 TEST(PrefsTest, MemoryOnlyStoreSavesNothing) {
