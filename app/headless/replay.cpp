@@ -10,6 +10,7 @@
 #include "app/headless/tuning_keys.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/prefs.h"
 #include "engine/core/resources.h"
 #include "engine/input/input_system.h"
@@ -104,10 +105,6 @@ bool InPlay(const HC::Main& main) {
            main.stateMachine()->currentStateType() == HC::GameDefine::GlobalState::Play;
 }
 
-[[noreturn]] void Bad(const std::string& source, const std::string& path, const std::string& what) {
-    throw engine::AssetError(source + ": " + path + ": " + what);
-}
-
 }  // namespace
 
 uint64_t BattleHash(const HC::Main& main) {
@@ -152,80 +149,63 @@ nlohmann::json Replay::ToJson() const {
     return j;
 }
 
-Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
-    if (!j.is_object()) Bad(source, "/", "expected a replay object");
-    if (!j.contains("format") || j["format"] != kFormat)
-        Bad(source, "/format", "expected \"" + std::string(kFormat) + "\"");
-    if (!j.contains("version") || j["version"] != kVersion)
-        Bad(source, "/version", "expected " + std::to_string(kVersion));
-    auto integer = [&](const char* key, long long min, long long max) {
-        if (!j.contains(key) || !j[key].is_number_integer() || j[key].get<long long>() < min ||
-            j[key].get<long long>() > max)
-            Bad(source, std::string("/") + key,
-                "expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
-        return j[key].get<long long>();
-    };
+Replay Replay::FromJson(const nlohmann::json& json, const std::string& source) {
+    const engine::JsonReader j(json, source);
+    if (!json.is_object()) j.Fail("expected a replay object");
+    if (!json.contains("format") || json["format"] != kFormat)
+        j.Fail("format", "expected \"" + std::string(kFormat) + "\"");
+    if (!json.contains("version") || json["version"] != kVersion)
+        j.Fail("version", "expected " + std::to_string(kVersion));
     Replay r;
-    r.stage = static_cast<int>(integer("stage", 1, HC::GameDefine::MaxStageLevel));
-    r.creative = static_cast<int>(integer("creative", 0, INT32_MAX));
-    if (!j.contains("seed") || !j["seed"].is_number_unsigned())
-        Bad(source, "/seed", "expected a seed");
-    r.seed = j["seed"].get<uint64_t>();
-    if (j.contains("playSeed")) {
-        if (!j["playSeed"].is_number_unsigned()) Bad(source, "/playSeed", "expected a seed");
-        r.playSeed = j["playSeed"].get<uint64_t>();
-    }
-    const auto& screen = j.contains("screen") ? j["screen"] : nlohmann::json();
-    if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() ||
-        !screen[1].is_number_integer() || screen[0].get<long long>() < 1 ||
-        screen[1].get<long long>() < 1 || screen[0].get<long long>() > INT32_MAX ||
-        screen[1].get<long long>() > INT32_MAX)
-        Bad(source, "/screen", "expected [width, height] in pixels");
-    r.screenWidth = screen[0].get<int>();
-    r.screenHeight = screen[1].get<int>();
-    if (!j.contains("prefs") || !j["prefs"].is_array()) Bad(source, "/prefs", "expected an array");
-    for (size_t i = 0; i < j["prefs"].size(); ++i) {
-        const auto& p = j["prefs"][i];
+    r.stage = j["stage"].Int({1, HC::GameDefine::MaxStageLevel});
+    r.creative = j["creative"].Int({0, INT32_MAX});
+    r.seed = j["seed"].Unsigned();
+    if (j.Has("playSeed")) r.playSeed = j["playSeed"].Unsigned();
+    const engine::JsonReader screen = j["screen"];
+    if (!screen.json().is_array() || screen.json().size() != 2)
+        screen.Fail("expected [width, height] in pixels");
+    r.screenWidth = screen[0].Int({1, INT32_MAX});
+    r.screenHeight = screen[1].Int({1, INT32_MAX});
+    const engine::JsonReader prefs = j["prefs"];
+    const size_t prefCount = prefs.ArraySize();
+    for (size_t i = 0; i < prefCount; ++i) {
+        const auto& p = prefs[i].json();
         if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string() ||
             p[0].get<std::string>().empty())
-            Bad(source, "/prefs/" + std::to_string(i), "expected [\"KEY\", \"VALUE\"]");
+            prefs[i].Fail("expected [\"KEY\", \"VALUE\"]");
         r.prefs.emplace_back(p[0].get<std::string>(), p[1].get<std::string>());
     }
-    if (!j.contains("tuning") || !j["tuning"].is_object())
-        Bad(source, "/tuning", "expected an object");
+    const engine::JsonReader tuning = j["tuning"];
+    tuning.ExpectObject();
     for (const TuningKey& t : TuningKeys()) {
         const std::string key(t.key);
-        const auto& tuning = j["tuning"];
-        if (!tuning.contains(key) ||
-            (t.isFloat ? !tuning[key].is_number_float() : !tuning[key].is_number_integer()))
-            Bad(source, "/tuning/" + key, t.isFloat ? "expected a float" : "expected an integer");
+        const auto& tj = tuning.json();
+        if (!tj.contains(key) ||
+            (t.isFloat ? !tj[key].is_number_float() : !tj[key].is_number_integer()))
+            tuning.Fail(key, t.isFloat ? "expected a float" : "expected an integer");
     }
-    r.tuning = j["tuning"];
-    if (!j.contains("pointer")) Bad(source, "/pointer", "expected a pointer recording");
-    r.pointer = engine::PointerRecording::FromJson(j["pointer"], source + ": /pointer");
-    r.frames = static_cast<int>(integer("frames", 0, INT32_MAX));
-    if (!j.contains("hashes") || !j["hashes"].is_array())
-        Bad(source, "/hashes", "expected an array");
-    for (size_t i = 0; i < j["hashes"].size(); ++i) {
-        const auto& h = j["hashes"][i];
-        const std::string path = "/hashes/" + std::to_string(i);
-        if (!h.is_array() || h.size() != 2 || !h[0].is_number_integer() || !h[1].is_string())
-            Bad(source, path, "expected [frame, \"hash\"]");
-        long long frame = h[0].get<long long>();
-        if (frame < 1 || frame > r.frames || (!r.hashes.empty() && frame <= r.hashes.back().first))
-            Bad(source, path + "/0",
-                "expected an increasing frame from 1 to " + std::to_string(r.frames));
-        const std::string text = h[1].get<std::string>();
+    r.tuning = tuning.json();
+    r.pointer = engine::PointerRecording::Read(j["pointer"]);
+    r.frames = j["frames"].Int({0, INT32_MAX});
+    const engine::JsonReader hashes = j["hashes"];
+    const size_t hashCount = hashes.ArraySize(static_cast<size_t>(r.frames));
+    for (size_t i = 0; i < hashCount; ++i) {
+        const engine::JsonReader h = hashes[i];
+        if (!h.json().is_array() || h.json().size() != 2 || !h.json()[1].is_string())
+            h.Fail("expected [frame, \"hash\"]");
+        const int frame = h[0].Int({1, std::max(1, r.frames)});
+        if (frame > r.frames || (!r.hashes.empty() && frame <= r.hashes.back().first))
+            h[0].Fail("expected an increasing frame from 1 to " + std::to_string(r.frames));
+        const std::string text = h[1].String();
         if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos)
-            Bad(source, path + "/1", "expected 16 hex digits");
-        r.hashes.emplace_back(static_cast<int>(frame), std::stoull(text, nullptr, 16));
+            h[1].Fail("expected 16 hex digits");
+        r.hashes.emplace_back(frame, std::stoull(text, nullptr, 16));
     }
-    if (!j.contains("result") || !j["result"].is_string() ||
-        (j["result"] != "win" && j["result"] != "lose" && j["result"] != "timeout"))
-        Bad(source, "/result", "expected \"win\", \"lose\" or \"timeout\"");
-    r.result = j["result"].get<std::string>();
+    r.result = j["result"].String();
+    if (r.result != "win" && r.result != "lose" && r.result != "timeout")
+        j.Fail("result", "expected \"win\", \"lose\" or \"timeout\"");
     if (r.pointer.frameCount > r.frames)
-        Bad(source, "/pointer/frameCount", "more pointer frames than frames of play");
+        j.Fail("pointer/frameCount", "more pointer frames than frames of play");
     return r;
 }
 

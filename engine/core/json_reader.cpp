@@ -22,6 +22,20 @@ std::string IntRangeText(IntRange r) {
     return "from " + std::to_string(r.min) + " to " + std::to_string(r.max);
 }
 
+// JSON pointer escaping of one key ("~" -> "~0", "/" -> "~1").
+std::string Escape(std::string_view key) {
+    std::string out;
+    for (char ch : key) {
+        if (ch == '~')
+            out += "~0";
+        else if (ch == '/')
+            out += "~1";
+        else
+            out += ch;
+    }
+    return out;
+}
+
 }  // namespace
 
 JsonReader::JsonReader(const nlohmann::json& json, std::string file, std::string path)
@@ -59,7 +73,7 @@ JsonReader JsonReader::operator[](std::string_view key) const {
     ExpectObject();
     auto it = _json.find(key);
     if (it == _json.end()) Fail(key, "missing");
-    return JsonReader(*it, _file, _path + "/" + std::string(key));
+    return JsonReader(*it, _file, _path + "/" + Escape(key));
 }
 
 JsonReader JsonReader::operator[](std::size_t index) const {

@@ -51,7 +51,8 @@ public:
     const std::string& file() const { return _file; }
     /// The JSON path of this value ("" for the document).
     const std::string& path() const { return _path; }
-    /// "file: /path" of this value, or of its `key` member.
+    /// "file: /path" of this value, or of the value at `key` below it (a member name, or a
+    /// relative path such as "points/2" written as it should read).
     std::string Where() const;
     std::string Where(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view message) const;

@@ -77,6 +77,8 @@ public:
     }
 
     const nlohmann::json& json() const { return _json; }
+    /// The settings as a reader, for nested values that the getters above do not cover.
+    JsonReader Reader() const { return JsonReader(_json, _file, _jsonPath); }
     const std::string& file() const { return _file; }
     std::string Path(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view key, std::string_view message) const;
@@ -87,7 +89,6 @@ private:
     SceneObject* ResolveObject(const nlohmann::json& ref, const std::string& path) const;
     Component* ResolveComponent(const nlohmann::json& ref, const std::string& path) const;
     const nlohmann::json* Get(std::string_view key) const;
-    JsonReader Reader() const { return JsonReader(_json, _file, _jsonPath); }
 
     const nlohmann::json& _json;
     std::string _file;
