@@ -1,5 +1,7 @@
 #include "cli/template_tree.h"
 
+#include <algorithm>
+
 #include "engine/core/errors.h"
 #include "engine/core/json_reader.h"
 #include "engine/core/template_builder.h"
@@ -38,6 +40,9 @@ class Expander {
   public:
     explicit Expander(engine::Resources& resources) : _resources(resources) {}
 
+    /// The templates being expanded, outermost first (as the engine's builder keeps them).
+    std::vector<std::string> including;
+
     // Mirrors instantiation: the object's own keys win over the named template's body; the body
     // gives the components and children; references start at the nearest template root.
     // `context` is empty in the outermost file, else where the enclosing template was named.
@@ -64,6 +69,9 @@ class Expander {
             const std::string resource = j["template"].get<std::string>();
             if (auto problem = engine::AssetPathProblem(resource); !problem.empty())
                 throw engine::AssetError(At(file, path) + "/template: " + problem);
+            if (std::find(including.begin(), including.end(), resource) != including.end())
+                throw engine::AssetError(At(file, path) + "/template: template \"" + resource +
+                                         "\" includes itself");
             const engine::Template* t = _resources.Load(resource);
             if (!t)
                 throw engine::AssetError(At(file, path) + "/template: no template \"" + resource +
@@ -88,11 +96,13 @@ class Expander {
         if (b.contains("components") && b["components"].is_array())
             node->components = &b["components"];
         if (b.contains("children") && b["children"].is_array()) {
+            if (nested) including.push_back(j["template"].get<std::string>());
             const auto& kids = b["children"];
             for (size_t i = 0; i < kids.size(); ++i)
                 node->children.push_back(Build(kids[i], bodyFile,
                                                bodyPath + "/children/" + std::to_string(i),
                                                bodyContext, node.get(), node->refRoot, depth + 1));
+            if (nested) including.pop_back();
         }
         return node;
     }
@@ -199,6 +209,7 @@ std::unique_ptr<TemplateNode> ExpandTemplate(engine::Resources& resources,
     const engine::Template* t = resources.Load(resourcePath);
     if (!t) return nullptr;
     Expander expander(resources);
+    expander.including.push_back(std::string(resourcePath));
     return expander.Build(t->json(), t->file(), "", "", nullptr, nullptr, 0);
 }
 
