@@ -3,15 +3,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+// A stored float read back: a larger magnitude has no float (the conversion would be undefined).
+bool FitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
+}  // namespace
 
 std::filesystem::path UserDataDir() {
     if (const char* d = std::getenv("INKFRONT_DATA_DIR"); d && *d) return d;
@@ -36,7 +43,8 @@ void Prefs::Load() {
         try {
             j = nlohmann::json::parse(ss.str());
             ok = j.is_object();
-        } catch (const nlohmann::json::parse_error&) {
+        } catch (const nlohmann::json::exception&) {
+            // Malformed, or a number too large for a double.
             ok = false;
         }
     }
@@ -46,7 +54,8 @@ void Prefs::Load() {
             // Each value is stored as {"i": n}, {"f": x} or {"s": "text"}.
             if (!v.is_object() || v.size() != 1) { ok = false; break; }
             if (v.contains("i") && v["i"].is_number_integer()) values[key] = v["i"].get<int>();
-            else if (v.contains("f") && v["f"].is_number()) values[key] = v["f"].get<float>();
+            else if (v.contains("f") && v["f"].is_number() && FitsFloat(v["f"].get<double>()))
+                values[key] = static_cast<float>(v["f"].get<double>());
             else if (v.contains("s") && v["s"].is_string()) values[key] = v["s"].get<std::string>();
             else { ok = false; break; }
         }

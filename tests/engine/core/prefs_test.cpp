@@ -56,7 +56,9 @@ TEST(PrefsTest, CrashBetweenWriteAndRenameKeepsTheOldFile) {
 TEST(PrefsTest, CorruptFileGivesDefaultsAWarningAndABackup) {
     testsupport::TempDir dir;
     auto file = dir.path() / "prefs.json";
-    for (const char* text : {"{\"Stage\": {\"i\": 3", "[1, 2]", "{\"Stage\": 3}"}) {
+    // The last two: a number beyond a double, a float beyond a float.
+    for (const char* text : {"{\"Stage\": {\"i\": 3", "[1, 2]", "{\"Stage\": 3}", "4e444",
+                             "{\"Stage\": {\"f\": 1e39}}"}) {
         std::ofstream(file) << text;
         LogCapture log;
         Prefs p(file);
