@@ -2,6 +2,8 @@
 // inputs into, and JSON parsing that refuses instead of throwing.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -38,7 +39,7 @@ inline void QuietLog() {
 /// `writable`, which are copied so that a target can put its input there. The engine's asset
 /// root points at it for the whole run.
 class AssetMirror {
-public:
+  public:
     explicit AssetMirror(std::initializer_list<const char*> writable) {
         namespace fs = std::filesystem;
         const fs::path shipped = INKFRONT_ASSET_DIR;
@@ -67,11 +68,12 @@ public:
     }
     /// Puts the shipped file back.
     void Restore(const std::string& relative) const {
-        std::filesystem::copy_file(std::filesystem::path(INKFRONT_ASSET_DIR) / relative, _root / relative,
+        std::filesystem::copy_file(std::filesystem::path(INKFRONT_ASSET_DIR) / relative,
+                                   _root / relative,
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-private:
+  private:
     std::filesystem::path _root;
 };
 

@@ -8,9 +8,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     const std::string_view text = fuzzing::Text(data, size);
     static const ThirdParty::ConfigDefaults kDefaults = {
-        {"AdInterval", int32_t{15}},   {"Big", int64_t{1}},  {"Rate", 0.5f},
-        {"Precise", 0.25},             {"On", false},        {"NotificationTime", std::string("19:00")}};
-    for (const auto* defaults : {&kDefaults, static_cast<const ThirdParty::ConfigDefaults*>(nullptr)}) {
+        {"AdInterval", int32_t{15}},
+        {"Big", int64_t{1}},
+        {"Rate", 0.5f},
+        {"Precise", 0.25},
+        {"On", false},
+        {"NotificationTime", std::string("19:00")}};
+    for (const auto* defaults :
+         {&kDefaults, static_cast<const ThirdParty::ConfigDefaults*>(nullptr)}) {
         static const ThirdParty::ConfigDefaults kNone;
         auto taken = ThirdParty::TakeRemoteParameters(text, defaults ? *defaults : kNone);
         if (!taken) continue;

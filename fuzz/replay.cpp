@@ -1,5 +1,6 @@
 // Replay and pointer-recording files: parsed, or refused with an AssetError.
 #include "app/headless/replay.h"
+
 #include "engine/core/errors.h"
 #include "engine/input/pointer_recording.h"
 #include "fuzz/fuzz_support.h"

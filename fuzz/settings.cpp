@@ -47,11 +47,20 @@ void Read(Reader reader, std::string_view text, const fuzzing::AssetMirror& mirr
     auto json = fuzzing::Json(text);
     if (!json) return;
     switch (reader) {
-        case Reader::Ads: ThirdParty::AdConfig::FromJson(*json, "fuzz.json"); return;
-        case Reader::Notification: ThirdParty::LocalPushMessage::FromJson(*json, "fuzz.json"); return;
-        case Reader::Animation: engine::AnimatorController::Parse(*json, "fuzz.json"); return;
-        case Reader::Texts: HyperCasualTemplate::LocalizationData::FromTable(*json, "Play", "fuzz.json"); return;
-        default: return;
+        case Reader::Ads:
+            ThirdParty::AdConfig::FromJson(*json, "fuzz.json");
+            return;
+        case Reader::Notification:
+            ThirdParty::LocalPushMessage::FromJson(*json, "fuzz.json");
+            return;
+        case Reader::Animation:
+            engine::AnimatorController::Parse(*json, "fuzz.json");
+            return;
+        case Reader::Texts:
+            HyperCasualTemplate::LocalizationData::FromTable(*json, "Play", "fuzz.json");
+            return;
+        default:
+            return;
     }
 }
 

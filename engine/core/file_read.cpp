@@ -37,9 +37,7 @@ std::string ReadRegularFile(const std::filesystem::path& file, std::uintmax_t ma
     struct stat st {};
     if (fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode))
         throw AssetError(name + ": not a regular file");
-    const auto tooLarge = [&] {
-        return AssetError(name + ": larger than " + SizeText(maxBytes));
-    };
+    const auto tooLarge = [&] { return AssetError(name + ": larger than " + SizeText(maxBytes)); };
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw tooLarge();
     std::string out;
     out.resize(static_cast<size_t>(st.st_size));

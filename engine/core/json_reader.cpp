@@ -16,7 +16,9 @@ std::string Number(double v) {
     return buf;
 }
 
-std::string RangeText(double min, double max) { return "from " + Number(min) + " to " + Number(max); }
+std::string RangeText(double min, double max) {
+    return "from " + Number(min) + " to " + Number(max);
+}
 
 std::string IntRangeText(IntRange r) {
     return "from " + std::to_string(r.min) + " to " + std::to_string(r.max);
@@ -41,7 +43,9 @@ std::string Escape(std::string_view key) {
 JsonReader::JsonReader(const nlohmann::json& json, std::string file, std::string path)
     : _json(json), _file(std::move(file)), _path(std::move(path)) {}
 
-std::string JsonReader::Where() const { return _file + ": " + (_path.empty() ? "/" : _path); }
+std::string JsonReader::Where() const {
+    return _file + ": " + (_path.empty() ? "/" : _path);
+}
 
 std::string JsonReader::Where(std::string_view key) const {
     return _file + ": " + _path + "/" + std::string(key);
@@ -67,7 +71,9 @@ const nlohmann::json* JsonReader::Member(std::string_view key) const {
     return &*it;
 }
 
-bool JsonReader::Has(std::string_view key) const { return Member(key) != nullptr; }
+bool JsonReader::Has(std::string_view key) const {
+    return Member(key) != nullptr;
+}
 
 JsonReader JsonReader::operator[](std::string_view key) const {
     ExpectObject();
@@ -77,8 +83,8 @@ JsonReader JsonReader::operator[](std::string_view key) const {
 }
 
 JsonReader JsonReader::operator[](std::size_t index) const {
-    if (!_json.is_array() || index >= _json.size()) Fail("expected an array of at least " +
-                                                         std::to_string(index + 1) + " elements");
+    if (!_json.is_array() || index >= _json.size())
+        Fail("expected an array of at least " + std::to_string(index + 1) + " elements");
     return JsonReader(_json[index], _file, _path + "/" + std::to_string(index));
 }
 
@@ -145,9 +151,11 @@ Vector3 JsonReader::Vec3(FloatRange range) const {
 }
 
 Color JsonReader::ColorValue() const {
-    if (!_json.is_array() || (_json.size() != 3 && _json.size() != 4)) Fail("expected [r, g, b(, a)]");
+    if (!_json.is_array() || (_json.size() != 3 && _json.size() != 4))
+        Fail("expected [r, g, b(, a)]");
     return {(*this)[0].Float(kUnitInterval), (*this)[1].Float(kUnitInterval),
-            (*this)[2].Float(kUnitInterval), _json.size() == 4 ? (*this)[3].Float(kUnitInterval) : 1.0f};
+            (*this)[2].Float(kUnitInterval),
+            _json.size() == 4 ? (*this)[3].Float(kUnitInterval) : 1.0f};
 }
 
 std::string JsonReader::String(std::string_view key, std::string_view fallback) const {

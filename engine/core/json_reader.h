@@ -43,7 +43,7 @@ inline constexpr IntRange kCount{0, 4096};
 /// One value of a JSON document and where it is: the file and the JSON path. The reader keeps a
 /// reference to the document, which must outlive it. Every failure throws AssetError.
 class JsonReader {
-public:
+  public:
     JsonReader(const nlohmann::json& json, std::string file, std::string path = "");
     JsonReader(nlohmann::json&&, std::string, std::string = "") = delete;
 
@@ -88,7 +88,7 @@ public:
     float Float(std::string_view key, float fallback, FloatRange range = kAnyFloat) const;
     int Int(std::string_view key, int fallback, IntRange range = kAnyInt) const;
 
-private:
+  private:
     const nlohmann::json* Member(std::string_view key) const;
 
     const nlohmann::json& _json;

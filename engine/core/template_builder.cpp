@@ -77,7 +77,8 @@ void TemplateBuilder::ApplyTransforms(SceneObject* o, const Body& b) const {
         const JsonReader t(src["transform"], f, at + "/transform");
         t.ExpectObject();
         if (t.Has("position")) o->_transform._localPosition = t["position"].Vec3(kCoordinate);
-        if (t.Has("euler")) o->_transform._localRotation = Quaternion::Euler(t["euler"].Vec3(kAngle));
+        if (t.Has("euler"))
+            o->_transform._localRotation = Quaternion::Euler(t["euler"].Vec3(kAngle));
         if (t.Has("scale")) o->_transform._localScale = t["scale"].Vec3(kScale);
     };
     apply(b.json, b.bodyFile, b.bodyPath);
@@ -189,7 +190,8 @@ void Engine::DiscardBuilt(const std::vector<SceneObject*>& built) {
     }
 }
 
-SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool resetLocalTransform) {
+SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent,
+                                 bool resetLocalTransform) {
     TemplateBuilder builder{*this, {}, {}, {tmpl.resourcePath()}};
     SceneObject* root = nullptr;
     static const nlohmann::json kEmpty = nlohmann::json::object();
@@ -197,7 +199,8 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool r
         root = builder.Build(tmpl.json(), tmpl.file(), "", nullptr, nullptr, 0);
         root->RefreshActiveInHierarchy();
         for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot, nullptr);
+            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot,
+                       nullptr);
             pc.component->Configure(s);
         }
     } catch (...) {
@@ -232,8 +235,8 @@ void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
         const auto& objs = scene["objects"];
         for (size_t i = 0; i < objs.size(); ++i) {
             // Scene paths start at a root's name: objects resolve through sceneRoots.
-            SceneObject* r = builder.Build(objs[i], file, "/objects/" + std::to_string(i), nullptr,
-                                           nullptr, 1);
+            SceneObject* r =
+                builder.Build(objs[i], file, "/objects/" + std::to_string(i), nullptr, nullptr, 1);
             r->RefreshActiveInHierarchy();
             roots.push_back(r);
         }

@@ -38,7 +38,7 @@ struct TemplateBuilder {
     SceneObject* Build(const nlohmann::json& j, const std::string& file, const std::string& path,
                        Transform* parent, SceneObject* resolveRoot, int depth);
 
-private:
+  private:
     /// The JSON that gives an object its body: a named template's, or the object's own.
     struct Body {
         const nlohmann::json& own;

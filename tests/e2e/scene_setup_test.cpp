@@ -15,7 +15,8 @@ namespace {
 // The shipped assets with the Main scene's ActorRoot settings edited by `edit`.
 class EditedMainScene {
   public:
-    template <class F> explicit EditedMainScene(F edit) {
+    template <class F>
+    explicit EditedMainScene(F edit) {
         const std::filesystem::path shipped = engine::AssetRoot();
         for (const auto& entry : std::filesystem::directory_iterator(shipped))
             if (entry.path().filename() != "Scenes")
@@ -30,7 +31,8 @@ class EditedMainScene {
     ~EditedMainScene() { engine::SetAssetRoot({}); }
 
   private:
-    template <class F> static void EditActorRoot(nlohmann::json& object, F& edit) {
+    template <class F>
+    static void EditActorRoot(nlohmann::json& object, F& edit) {
         if (object.contains("components"))
             for (auto& c : object["components"])
                 if (c["type"] == "ActorRoot") edit(c["settings"]);
@@ -50,7 +52,8 @@ TEST(SceneSetUpTest, AMainSceneWithoutItsPoolTemplatesIsRefusedNotCrashed) {
     const Case cases[] = {
         {"burningObj", nullptr,
          "/settings/burningObj: missing: a template whose root carries a BurningView"},
-        {"enemyCanonObj", {{"template", "Prefabs/Soliders/OwnInfantrySolider"}},
+        {"enemyCanonObj",
+         {{"template", "Prefabs/Soliders/OwnInfantrySolider"}},
          "/settings/enemyCanonObj: template \"Prefabs/Soliders/OwnInfantrySolider\" has no "
          "CanonView on its root"},
         {"poolCanonTransform", nullptr,
@@ -70,7 +73,8 @@ TEST(SceneSetUpTest, AMainSceneWithoutItsPoolTemplatesIsRefusedNotCrashed) {
         eng.Tick();
         eng.Tick();
         EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, c.message), 1) << c.key;
-        EXPECT_EQ(eng.FindObjectOfType<HC::ActorRoot>(true), nullptr) << c.key;  // nothing half-built
+        EXPECT_EQ(eng.FindObjectOfType<HC::ActorRoot>(true), nullptr)
+            << c.key;  // nothing half-built
     }
 }
 

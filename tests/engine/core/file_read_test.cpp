@@ -23,7 +23,7 @@ std::string ErrorOf(const std::filesystem::path& file, std::uintmax_t cap) {
 }
 
 class FileReadTest : public ::testing::Test {
-protected:
+  protected:
     testsupport::TempDir dir;
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         auto file = dir.path() / name;

@@ -11,7 +11,8 @@ using namespace engine;
 namespace {
 
 // The message of the AssetError `read` throws, or "" when it throws none.
-template <class F> std::string ErrorOf(F&& read) {
+template <class F>
+std::string ErrorOf(F&& read) {
     try {
         read();
     } catch (const AssetError& e) {

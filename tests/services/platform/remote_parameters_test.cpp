@@ -8,8 +8,9 @@ namespace ThirdParty {
 namespace {
 
 TEST(RemoteParametersTest, EachValueIsKeptOnlyWhenItFitsItsDefault) {
-    const ConfigDefaults defaults = {{"Count", int32_t{1}}, {"Big", int64_t{1}}, {"Rate", 0.5f},
-                                     {"Precise", 0.25},     {"On", false},       {"Name", std::string("a")}};
+    const ConfigDefaults defaults = {{"Count", int32_t{1}}, {"Big", int64_t{1}},
+                                     {"Rate", 0.5f},        {"Precise", 0.25},
+                                     {"On", false},         {"Name", std::string("a")}};
     struct Case {
         const char* body;
         BoxedValue expected;  // monostate: ignored

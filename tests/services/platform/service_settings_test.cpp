@@ -20,11 +20,13 @@ TEST(ServiceSettingsTest, BadValuesNameTheFileAndPath) {
          "/remoteConfig/maxResponseBytes: expected a whole number from 1 to 16777216"},
         {R"({"remoteConfig": {"maxResponseBytes": 9223372036854775808}})",
          "/remoteConfig/maxResponseBytes: expected a whole number from 1 to 16777216"},
-        {R"({"ads": {"seed": 4294967296}})", "/ads/seed: expected a whole number from 0 to 4294967295"},
+        {R"({"ads": {"seed": 4294967296}})",
+         "/ads/seed: expected a whole number from 0 to 4294967295"},
         {R"({"ads": {"fillRate": -0.1}})", "/ads/fillRate: expected a number from 0 to 1"},
         {R"({"ads": {"tips": ["a", 2]}})", "/ads/tips/1: expected a string"},
         {R"({"ads": []})", "/ads: expected an object"},
-        {R"({"notifications": {"desktopNotifier": 1}})", "/notifications/desktopNotifier: expected a string"},
+        {R"({"notifications": {"desktopNotifier": 1}})",
+         "/notifications/desktopNotifier: expected a string"},
     };
     for (const Case& c : cases) {
         testsupport::TempAssets assets;
