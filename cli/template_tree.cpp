@@ -1,6 +1,10 @@
 #include "cli/template_tree.h"
 
+#include <algorithm>
+
 #include "engine/core/errors.h"
+#include "engine/core/json_reader.h"
+#include "engine/core/template_builder.h"
 
 namespace inkfront::cli {
 
@@ -13,23 +17,15 @@ std::string At(const std::string& file, const std::string& path) {
     return file + ": " + (path.empty() ? "/" : path);
 }
 
-engine::Vector3 ReadVector(const nlohmann::json& v, const std::string& where) {
-    if (!v.is_array() || v.size() != 3) throw engine::AssetError(where + ": expected [x, y, z]");
-    for (const auto& c : v)
-        if (!c.is_number()) throw engine::AssetError(where + ": expected [x, y, z]");
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
-void ApplyTransform(TemplateNode& node, const nlohmann::json& source, const std::string& where) {
+// The same rules and ranges as instantiation, so that validate passes only what the engine builds.
+void ApplyTransform(TemplateNode& node, const nlohmann::json& source, const std::string& file,
+                    const std::string& path) {
     if (!source.contains("transform")) return;
-    const auto& t = source["transform"];
-    if (!t.is_object()) throw engine::AssetError(where + "/transform: expected an object");
-    if (t.contains("position"))
-        node.localPosition = ReadVector(t["position"], where + "/transform/position");
-    if (t.contains("euler"))
-        node.localRotation =
-            engine::Quaternion::Euler(ReadVector(t["euler"], where + "/transform/euler"));
-    if (t.contains("scale")) node.localScale = ReadVector(t["scale"], where + "/transform/scale");
+    const engine::JsonReader t(source["transform"], file, path + "/transform");
+    t.ExpectObject();
+    if (t.Has("position")) node.localPosition = t["position"].Vec3(engine::kCoordinate);
+    if (t.Has("euler")) node.localRotation = engine::Quaternion::Euler(t["euler"].Vec3(engine::kAngle));
+    if (t.Has("scale")) node.localScale = t["scale"].Vec3(engine::kScale);
 }
 
 std::string StringOf(const nlohmann::json& own, const nlohmann::json& body, const char* key,
@@ -44,12 +40,18 @@ class Expander {
   public:
     explicit Expander(engine::Resources& resources) : _resources(resources) {}
 
+    /// The templates being expanded, outermost first (as the engine's builder keeps them).
+    std::vector<std::string> including;
+
     // Mirrors instantiation: the object's own keys win over the named template's body; the body
     // gives the components and children; references start at the nearest template root.
     // `context` is empty in the outermost file, else where the enclosing template was named.
     std::unique_ptr<TemplateNode> Build(const nlohmann::json& j, const std::string& file,
                                         const std::string& path, const std::string& context,
                                         TemplateNode* parent, TemplateNode* refRoot, int depth) {
+        if (depth > engine::kMaxTemplateDepth)
+            throw engine::AssetError(At(file, path) + ": templates nest too deep (more than " +
+                                     std::to_string(engine::kMaxTemplateDepth) + " levels)");
         auto node = std::make_unique<TemplateNode>();
         node->parent = parent;
         node->where =
@@ -65,6 +67,11 @@ class Expander {
             if (!j["template"].is_string())
                 throw engine::AssetError(At(file, path) + "/template: expected a resource path");
             const std::string resource = j["template"].get<std::string>();
+            if (auto problem = engine::AssetPathProblem(resource); !problem.empty())
+                throw engine::AssetError(At(file, path) + "/template: " + problem);
+            if (std::find(including.begin(), including.end(), resource) != including.end())
+                throw engine::AssetError(At(file, path) + "/template: template \"" + resource +
+                                         "\" includes itself");
             const engine::Template* t = _resources.Load(resource);
             if (!t)
                 throw engine::AssetError(At(file, path) + "/template: no template \"" + resource +
@@ -83,17 +90,19 @@ class Expander {
             j.contains("active") ? &j : (b.contains("active") ? &b : nullptr);
         if (activeSource && (*activeSource)["active"].is_boolean())
             node->active = (*activeSource)["active"].get<bool>();
-        if (nested) ApplyTransform(*node, b, At(bodyFile, bodyPath));
-        ApplyTransform(*node, j, At(file, path));
+        if (nested) ApplyTransform(*node, b, bodyFile, bodyPath);
+        ApplyTransform(*node, j, file, path);
         node->refRoot = (nested || depth == 0) ? node.get() : refRoot;
         if (b.contains("components") && b["components"].is_array())
             node->components = &b["components"];
         if (b.contains("children") && b["children"].is_array()) {
+            if (nested) including.push_back(j["template"].get<std::string>());
             const auto& kids = b["children"];
             for (size_t i = 0; i < kids.size(); ++i)
                 node->children.push_back(Build(kids[i], bodyFile,
                                                bodyPath + "/children/" + std::to_string(i),
                                                bodyContext, node.get(), node->refRoot, depth + 1));
+            if (nested) including.pop_back();
         }
         return node;
     }
@@ -200,6 +209,7 @@ std::unique_ptr<TemplateNode> ExpandTemplate(engine::Resources& resources,
     const engine::Template* t = resources.Load(resourcePath);
     if (!t) return nullptr;
     Expander expander(resources);
+    expander.including.push_back(std::string(resourcePath));
     return expander.Build(t->json(), t->file(), "", "", nullptr, nullptr, 0);
 }
 

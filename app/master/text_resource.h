@@ -8,7 +8,8 @@
 namespace HC {
 
 /// The text of assets/Resources/<resourcePath>.csv. Throws engine::GameError naming the path
-/// when the file is missing or unreadable.
+/// when the file is missing, unreadable, not a regular file, larger than the data file cap, or
+/// named outside Resources/.
 std::string LoadTextResource(std::string_view resourcePath);
 
 }  // namespace HC

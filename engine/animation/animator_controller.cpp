@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/errors.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
@@ -31,144 +31,111 @@ class ControllerParser {
   public:
     explicit ControllerParser(std::string file) : _file(std::move(file)) {}
 
-    std::shared_ptr<const AnimatorController> Run(const nlohmann::json& root) {
+    std::shared_ptr<const AnimatorController> Run(const nlohmann::json& json) {
+        const JsonReader root(json, _file);
         auto c = std::make_shared<AnimatorController>();
         c->_file = _file;
-        ExpectObject(root, "");
-        AllowKeys(root, "", {"defaultState", "states", "triggers"});
+        root.ExpectObject();
+        AllowKeys(root, {"defaultState", "states", "triggers"});
 
-        const auto& states = Require(root, "", "states");
-        ExpectObject(states, "/states");
-        if (states.empty()) Fail("/states", "a controller needs at least one state");
+        const JsonReader states = root["states"];
+        states.ExpectObject();
+        if (states.json().empty()) states.Fail("a controller needs at least one state");
         // First pass: names, so that "next" and "from" may refer to any state.
-        for (const auto& [name, value] : states.items()) {
-            if (name.empty()) Fail("/states", "a state needs a name");
+        for (const auto& [name, value] : states.json().items()) {
+            if (name.empty()) states.Fail("a state needs a name");
             AnimatorState s;
             s.name = name;
             c->_states.push_back(std::move(s));
         }
-        for (auto& s : c->_states) ReadState(*c, s, states.at(s.name));
+        for (auto& s : c->_states) ReadState(*c, s, states[s.name]);
 
-        const auto& def = Require(root, "", "defaultState");
-        c->_defaultState = StateRef(*c, def, "/defaultState");
+        c->_defaultState = StateRef(*c, root["defaultState"]);
 
-        if (auto it = root.find("triggers"); it != root.end()) {
-            ExpectObject(*it, "/triggers");
-            for (const auto& [name, value] : it->items()) ReadTrigger(*c, name, value);
+        if (root.json().contains("triggers")) {
+            const JsonReader triggers = root["triggers"];
+            triggers.ExpectObject();
+            for (const auto& [name, value] : triggers.json().items()) {
+                if (name.empty()) triggers.Fail("a trigger needs a name");
+                ReadTrigger(*c, name, triggers[name]);
+            }
         }
         return c;
     }
 
   private:
-    [[noreturn]] void Fail(const std::string& path, std::string_view message) const {
-        throw AssetError(_file + ": " + (path.empty() ? "/" : path) + ": " + std::string(message));
+    static void AllowKeys(const JsonReader& j, std::initializer_list<std::string_view> keys) {
+        for (const auto& [key, value] : j.json().items())
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) j.Fail(key, "unknown key");
     }
-
-    // JSON pointer escaping of one key ("~" -> "~0", "/" -> "~1").
-    static std::string Escape(std::string_view key) {
-        std::string out;
-        for (char ch : key) {
-            if (ch == '~')
-                out += "~0";
-            else if (ch == '/')
-                out += "~1";
-            else
-                out += ch;
-        }
-        return out;
-    }
-    static std::string Child(const std::string& path, std::string_view key) {
-        return path + "/" + Escape(key);
-    }
-
-    void ExpectObject(const nlohmann::json& j, const std::string& path) const {
-        if (!j.is_object()) Fail(path, "expected an object");
-    }
-    void AllowKeys(const nlohmann::json& j, const std::string& path,
-                   std::initializer_list<std::string_view> keys) const {
-        for (const auto& [key, value] : j.items())
-            if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                Fail(Child(path, key), "unknown key");
-    }
-    const nlohmann::json& Require(const nlohmann::json& j, const std::string& path,
-                                  std::string_view key) const {
-        auto it = j.find(key);
-        if (it == j.end()) Fail(Child(path, key), "missing");
-        return *it;
-    }
-    int StateRef(const AnimatorController& c, const nlohmann::json& j,
-                 const std::string& path) const {
-        if (!j.is_string()) Fail(path, "expected a state name");
-        int index = c.FindState(j.get<std::string>());
-        if (index < 0) Fail(path, "no state named \"" + j.get<std::string>() + "\"");
+    static int StateRef(const AnimatorController& c, const JsonReader& j) {
+        if (!j.json().is_string()) j.Fail("expected a state name");
+        const std::string name = j.String();
+        int index = c.FindState(name);
+        if (index < 0) j.Fail("no state named \"" + name + "\"");
         return index;
     }
 
-    void ReadState(const AnimatorController& c, AnimatorState& s, const nlohmann::json& j) const {
-        const std::string path = Child("/states", s.name);
-        ExpectObject(j, path);
-        AllowKeys(j, path, {"length", "loop", "events", "next"});
-        const auto& length = Require(j, path, "length");
-        if (!length.is_number()) Fail(path + "/length", "expected a number of seconds");
-        s.length = length.get<double>();
+    void ReadState(const AnimatorController& c, AnimatorState& s, const JsonReader& j) const {
+        j.ExpectObject();
+        AllowKeys(j, {"length", "loop", "events", "next"});
+        const JsonReader length = j["length"];
+        if (!length.json().is_number()) length.Fail("expected a number of seconds");
+        s.length = length.Double(-kMaxClipSeconds, kMaxClipSeconds);
         if (!(s.length >= AnimatorController::kMinClipLength))
-            Fail(path + "/length", "a clip lasts at least 0.001 s");
-        if (auto it = j.find("loop"); it != j.end()) {
-            if (!it->is_boolean()) Fail(path + "/loop", "expected true or false");
-            s.loop = it->get<bool>();
+            length.Fail("a clip lasts at least 0.001 s");
+        s.loop = j.Bool("loop", s.loop);
+        if (j.json().contains("next")) {
+            if (s.loop) j.Fail("next", "a looping state never ends, so it has no next state");
+            s.next = StateRef(c, j["next"]);
         }
-        if (auto it = j.find("next"); it != j.end()) {
-            if (s.loop) Fail(path + "/next", "a looping state never ends, so it has no next state");
-            s.next = StateRef(c, *it, path + "/next");
-        }
-        if (auto it = j.find("events"); it != j.end()) {
-            if (!it->is_array()) Fail(path + "/events", "expected an array");
-            for (size_t i = 0; i < it->size(); ++i)
-                s.events.push_back(ReadEvent(s, (*it)[i], path + "/events/" + std::to_string(i)));
+        if (j.json().contains("events")) {
+            const JsonReader events = j["events"];
+            const size_t n = events.ArraySize();
+            for (size_t i = 0; i < n; ++i) s.events.push_back(ReadEvent(s, events[i]));
             std::stable_sort(
                 s.events.begin(), s.events.end(),
                 [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         }
     }
 
-    AnimationEvent ReadEvent(const AnimatorState& s, const nlohmann::json& j,
-                             const std::string& path) const {
-        ExpectObject(j, path);
-        AllowKeys(j, path, {"time", "operation"});
+    static AnimationEvent ReadEvent(const AnimatorState& s, const JsonReader& j) {
+        j.ExpectObject();
+        AllowKeys(j, {"time", "operation"});
         AnimationEvent e;
-        const auto& time = Require(j, path, "time");
-        if (!time.is_number()) Fail(path + "/time", "expected a number of seconds");
-        e.time = time.get<double>();
+        const JsonReader time = j["time"];
+        if (!time.json().is_number()) time.Fail("expected a number of seconds");
+        e.time = time.Double(-kMaxClipSeconds, kMaxClipSeconds);
         if (!(e.time >= 0 && e.time <= s.length))
-            Fail(path + "/time", "an event lies within its clip (0 to length)");
-        const auto& op = Require(j, path, "operation");
-        if (!op.is_string() || op.get<std::string>().empty())
-            Fail(path + "/operation", "expected an operation name");
-        e.operation = op.get<std::string>();
+            time.Fail("an event lies within its clip (0 to length)");
+        const JsonReader op = j["operation"];
+        if (!op.json().is_string() || op.String().empty()) op.Fail("expected an operation name");
+        e.operation = op.String();
         return e;
     }
 
-    void ReadTrigger(AnimatorController& c, const std::string& name,
-                     const nlohmann::json& j) const {
-        const std::string path = Child("/triggers", name);
-        if (name.empty()) Fail("/triggers", "a trigger needs a name");
+    static void ReadTrigger(AnimatorController& c, const std::string& name, const JsonReader& j) {
         AnimatorTrigger t;
         t.name = name;
-        if (j.is_string()) {
-            t.state = StateRef(c, j, path);
+        if (j.json().is_string()) {
+            t.state = StateRef(c, j);
         } else {
-            ExpectObject(j, path);
-            AllowKeys(j, path, {"state", "from"});
-            t.state = StateRef(c, Require(j, path, "state"), path + "/state");
-            if (auto it = j.find("from"); it != j.end()) {
-                if (!it->is_array() || it->empty())
-                    Fail(path + "/from", "expected a non-empty array of state names");
-                for (size_t i = 0; i < it->size(); ++i)
-                    t.from.push_back(StateRef(c, (*it)[i], path + "/from/" + std::to_string(i)));
+            j.ExpectObject();
+            AllowKeys(j, {"state", "from"});
+            t.state = StateRef(c, j["state"]);
+            if (j.json().contains("from")) {
+                const JsonReader from = j["from"];
+                if (!from.json().is_array() || from.json().empty())
+                    from.Fail("expected a non-empty array of state names");
+                const size_t n = from.ArraySize();
+                for (size_t i = 0; i < n; ++i) t.from.push_back(StateRef(c, from[i]));
             }
         }
         c._triggers.push_back(std::move(t));
     }
+
+    // An hour: longer clips are a mistake, and time sums stay exact far beyond it.
+    static constexpr double kMaxClipSeconds = 3600;
 
     std::string _file;
 };

@@ -4,7 +4,7 @@
 //   1. current engine, construction
 //   2. Tick: the frame, in its nine slots
 //   3. objects: creation, activation, destruction
-//   4. templates and scenes
+//   4. scenes (building from JSON is in template_builder.cpp)
 //   5. coroutines and timers
 #include "engine/core/engine.h"
 
@@ -12,8 +12,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
-#include "engine/core/settings.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
@@ -56,20 +55,15 @@ void Engine::LoadProjectSettings() {
     auto file = AssetRoot() / "Settings" / "Project.json";
     if (!std::filesystem::exists(file)) return;
     nlohmann::json j = ReadJsonFile(file);
-    _projectSettings.raw = j;
-    if (j.contains("layers")) {
-        if (!j["layers"].is_array())
-            throw AssetError(file.string() + ": /layers: expected an array of layer names");
-        for (size_t i = 0; i < j["layers"].size(); ++i) {
-            if (!j["layers"][i].is_string())
-                throw AssetError(file.string() + ": /layers/" + std::to_string(i) +
-                                 ": expected a layer name");
-            _projectSettings.layers.push_back(j["layers"][i].get<std::string>());
-        }
-        if (_projectSettings.layers.size() > 32)
-            throw AssetError(file.string() + ": /layers: at most 32 layers");
+    const JsonReader project(j, file.string());
+    project.ExpectObject();
+    if (project.Has("layers")) {
+        const JsonReader layers = project["layers"];
+        const size_t n = layers.ArraySize(32);
+        for (size_t i = 0; i < n; ++i) _projectSettings.layers.push_back(layers[i].String());
     }
     if (j.contains("physics")) _projectSettings.physics = j["physics"];
+    _projectSettings.raw = std::move(j);
 }
 
 int Engine::NameToLayer(std::string_view name) const {
@@ -397,199 +391,7 @@ SceneObject* Engine::Find(std::string_view name) const {
     return nullptr;
 }
 
-// --- 4. templates and scenes -----------------------------------------------------------------
-
-namespace {
-
-struct PendingConfigure {
-    Component* component;
-    const nlohmann::json* settings;
-    std::string file;
-    std::string path;
-    SceneObject* resolveRoot;
-};
-
-Vector3 ReadVec3(const nlohmann::json& j, const std::string& file, const std::string& path,
-                 Vector3 fallback) {
-    if (j.is_null()) return fallback;
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
-        !j[2].is_number())
-        throw AssetError(file + ": " + path + ": expected [x, y, z]");
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
-
-}  // namespace
-
-struct TemplateBuilder {
-    Engine& engine;
-    std::vector<SceneObject*> built;
-    std::vector<PendingConfigure> configure;
-
-    SceneObject* Build(const nlohmann::json& j, const std::string& file, const std::string& path,
-                       Transform* parent, SceneObject* resolveRoot, int depth);
-};
-
-SceneObject* TemplateBuilder::Build(const nlohmann::json& j, const std::string& file,
-                                    const std::string& path, Transform* parent,
-                                    SceneObject* resolveRoot, int depth) {
-    if (depth > 32) throw AssetError(file + ": " + path + ": templates nest too deep");
-    if (!j.is_object()) throw AssetError(file + ": " + path + ": expected an object");
-    const nlohmann::json* body = &j;
-    std::string bodyFile = file;
-    std::string bodyPath = path;
-    const Template* nested = nullptr;
-    if (j.contains("template")) {
-        if (!j["template"].is_string())
-            throw AssetError(file + ": " + path + "/template: expected a resource path");
-        nested = engine.resources().Load(j["template"].get<std::string>());
-        if (!nested)
-            throw AssetError(file + ": " + path + "/template: no template \"" +
-                             j["template"].get<std::string>() + "\"");
-        body = &nested->json();
-        bodyFile = nested->file();
-        bodyPath = "";
-    }
-    const nlohmann::json& b = *body;
-    if (!b.is_object()) throw AssetError(bodyFile + ": " + (bodyPath.empty() ? "/" : bodyPath) + ": expected an object");
-
-    auto str = [&](const char* key, const std::string& fallback) -> std::string {
-        const nlohmann::json* src = j.contains(key) ? &j : (b.contains(key) ? &b : nullptr);
-        if (!src) return fallback;
-        const auto& v = (*src)[key];
-        if (!v.is_string())
-            throw AssetError((src == &j ? file : bodyFile) + ": " + (src == &j ? path : bodyPath) +
-                             "/" + key + ": expected a string");
-        return v.get<std::string>();
-    };
-
-    SceneObject* o = engine.NewObject(str("name", nested ? nested->name() : "Object"));
-    built.push_back(o);
-    if (parent) {
-        o->_transform._parent = parent;
-        parent->_children.push_back(&o->_transform);
-    }
-    // Paths resolve from the template's root; scene objects (resolveRoot null) use scene paths.
-    SceneObject* myRoot = (nested || depth == 0) ? o : resolveRoot;
-
-    o->tag(str("tag", "Untagged"));
-    std::string layerName = str("layer", "Default");
-    int layer = engine.NameToLayer(layerName);
-    if (layer < 0) {
-        bool fromOverride = j.contains("layer");
-        throw AssetError((fromOverride ? file : bodyFile) + ": " + (fromOverride ? path : bodyPath) +
-                         "/layer: unknown layer \"" + layerName + "\"");
-    }
-    o->layer(layer);
-    const nlohmann::json* activeSrc = j.contains("active") ? &j : (b.contains("active") ? &b : nullptr);
-    if (activeSrc) {
-        if (!(*activeSrc)["active"].is_boolean())
-            throw AssetError(bodyFile + ": " + bodyPath + "/active: expected true or false");
-        o->_activeSelf = (*activeSrc)["active"].get<bool>();
-    }
-    // The template's own transform first, then the overrides of the object that names it.
-    auto applyTransform = [&](const nlohmann::json& src, const std::string& f, const std::string& at) {
-        if (!src.contains("transform")) return;
-        const auto& t = src["transform"];
-        const std::string p = at + "/transform";
-        if (!t.is_object()) throw AssetError(f + ": " + p + ": expected an object");
-        if (t.contains("position"))
-            o->_transform._localPosition = ReadVec3(t["position"], f, p + "/position", {});
-        if (t.contains("euler"))
-            o->_transform._localRotation = Quaternion::Euler(ReadVec3(t["euler"], f, p + "/euler", {}));
-        if (t.contains("scale"))
-            o->_transform._localScale = ReadVec3(t["scale"], f, p + "/scale", Vector3::one());
-    };
-    applyTransform(b, bodyFile, bodyPath);
-    if (nested) applyTransform(j, file, path);
-
-    if (b.contains("components")) {
-        const auto& comps = b["components"];
-        if (!comps.is_array()) throw AssetError(bodyFile + ": " + bodyPath + "/components: expected an array");
-        for (size_t i = 0; i < comps.size(); ++i) {
-            std::string cp = bodyPath + "/components/" + std::to_string(i);
-            const auto& cj = comps[i];
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-                throw AssetError(bodyFile + ": " + cp + "/type: expected a component type name");
-            std::string type = cj["type"].get<std::string>();
-            auto c = ComponentRegistry::Instance().Create(type);
-            if (!c) throw AssetError(bodyFile + ": " + cp + "/type: unknown component type \"" + type + "\"");
-            if (cj.contains("enabled")) {
-                if (!cj["enabled"].is_boolean())
-                    throw AssetError(bodyFile + ": " + cp + "/enabled: expected true or false");
-                c->_enabled = cj["enabled"].get<bool>();
-            }
-            Component* raw = c.get();
-            o->AttachComponent(std::move(c), false);
-            if (cj.contains("settings")) {
-                if (!cj["settings"].is_object())
-                    throw AssetError(bodyFile + ": " + cp + "/settings: expected an object");
-                configure.push_back({raw, &cj["settings"], bodyFile, cp + "/settings", myRoot});
-            } else {
-                configure.push_back({raw, nullptr, bodyFile, cp + "/settings", myRoot});
-            }
-        }
-    }
-    if (b.contains("children")) {
-        const auto& kids = b["children"];
-        if (!kids.is_array()) throw AssetError(bodyFile + ": " + bodyPath + "/children: expected an array");
-        for (size_t i = 0; i < kids.size(); ++i)
-            Build(kids[i], bodyFile, bodyPath + "/children/" + std::to_string(i), &o->_transform,
-                  myRoot, depth + 1);
-    }
-    return o;
-}
-
-void Engine::DiscardBuilt(const std::vector<SceneObject*>& built) {
-    // Nothing of a failed build stays: no callback has run on these objects yet.
-    for (auto* o : built)
-        for (auto& c : o->_components) c->_destroyed = true;
-    CompactComponentLists();
-    for (auto* o : built) {
-        o->_transform._children.clear();
-        o->_transform._parent = nullptr;
-    }
-    for (auto* o : built) {
-        size_t slot = o->_slot;
-        if (slot != _objects.size() - 1) {
-            std::swap(_objects[slot], _objects.back());
-            _objects[slot]->_slot = slot;
-        }
-        _objects.pop_back();
-    }
-}
-
-SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent, bool resetLocalTransform) {
-    TemplateBuilder builder{*this, {}, {}};
-    SceneObject* root = nullptr;
-    static const nlohmann::json kEmpty = nlohmann::json::object();
-    try {
-        root = builder.Build(tmpl.json(), tmpl.file(), "", nullptr, nullptr, 0);
-        root->RefreshActiveInHierarchy();
-        for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot, nullptr);
-            pc.component->Configure(s);
-        }
-    } catch (...) {
-        DiscardBuilt(builder.built);
-        throw;
-    }
-    if (parent) {
-        root->_transform._parent = parent;
-        parent->_children.push_back(&root->_transform);
-    } else {
-        _roots.push_back(root);
-    }
-    if (resetLocalTransform) {
-        root->_transform._localPosition = Vector3::zero();
-        root->_transform._localRotation = Quaternion::identity();
-        root->_transform._localScale = Vector3::one();
-    }
-    // Settings may have read world poses before the root had its parent.
-    root->_transform.InvalidateSubtree();
-    root->RefreshActiveInHierarchy();
-    RunAwakeAndEnable(root);
-    return root;
-}
+// --- 4. scenes -------------------------------------------------------------------------------
 
 void Engine::LoadScene(std::string_view name) {
     _pendingScene = std::string(name);
@@ -622,34 +424,6 @@ void Engine::LoadSceneImmediately(std::string_view name) {
     _sceneName = std::string(name);
     ++_sceneLoads;
     BuildScene(scene, file.string());
-}
-
-void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
-        throw AssetError(file + ": /objects: expected an array of objects");
-    TemplateBuilder builder{*this, {}, {}};
-    std::vector<SceneObject*> roots;
-    static const nlohmann::json kEmpty = nlohmann::json::object();
-    try {
-        const auto& objs = scene["objects"];
-        for (size_t i = 0; i < objs.size(); ++i) {
-            // Scene paths start at a root's name: objects resolve through sceneRoots.
-            SceneObject* r = builder.Build(objs[i], file, "/objects/" + std::to_string(i), nullptr,
-                                           nullptr, 1);
-            r->RefreshActiveInHierarchy();
-            roots.push_back(r);
-        }
-        for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot,
-                       pc.resolveRoot ? nullptr : &roots);
-            pc.component->Configure(s);
-        }
-    } catch (...) {
-        DiscardBuilt(builder.built);
-        throw;
-    }
-    for (auto* r : roots) _roots.push_back(r);
-    for (auto* r : roots) RunAwakeAndEnable(r);
 }
 
 // --- 5. coroutines and timers ----------------------------------------------------------------

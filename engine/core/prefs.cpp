@@ -8,9 +8,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/errors.h"
@@ -35,6 +39,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
 
+// A stored float read back: a larger magnitude has no float (the conversion would be undefined).
+bool FitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
 }  // namespace
 
 std::filesystem::path UserDataDir() {
@@ -136,7 +142,8 @@ void Prefs::Load() {
         try {
             j = nlohmann::json::parse(text);
             ok = j.is_object();
-        } catch (const nlohmann::json::parse_error&) {
+        } catch (const nlohmann::json::exception&) {
+            // Malformed, or a number too large for a double.
             ok = false;
         }
     }
@@ -156,7 +163,8 @@ void Prefs::Load() {
                 }
                 values[key] = v["i"].get<int>();
             }
-            else if (v.contains("f") && v["f"].is_number()) values[key] = v["f"].get<float>();
+            else if (v.contains("f") && v["f"].is_number() && FitsFloat(v["f"].get<double>()))
+                values[key] = static_cast<float>(v["f"].get<double>());
             else if (v.contains("s") && v["s"].is_string()) values[key] = v["s"].get<std::string>();
             else { ok = false; break; }
         }

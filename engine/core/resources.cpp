@@ -1,7 +1,5 @@
 #include "engine/core/resources.h"
 
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "engine/core/errors.h"
@@ -40,15 +38,18 @@ std::filesystem::path DocsRoot() {
 
 void SetAssetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(file.string() + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        return nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file.string() + ": not JSON: " + e.what());
+std::string AssetPathProblem(std::string_view path) {
+    if (path.empty()) return "empty path";
+    if (path.front() == '/') return "absolute path \"" + std::string(path) + "\"";
+    if (path.find('\0') != std::string_view::npos) return "path holds a NUL character";
+    std::string_view rest = path;
+    while (true) {
+        const size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == "..")
+            return "path \"" + std::string(path) + "\" leaves its folder or has an empty part";
+        if (slash == std::string_view::npos) return "";
+        rest = rest.substr(slash + 1);
     }
 }
 
@@ -62,7 +63,8 @@ std::string Template::name() const {
 const Template* Resources::Load(std::string_view resourcePath) {
     auto it = _templates.find(resourcePath);
     if (it != _templates.end()) return it->second.get();
-    if (resourcePath.empty() || resourcePath.find("..") != std::string_view::npos) return nullptr;
+    if (auto problem = AssetPathProblem(resourcePath); !problem.empty())
+        throw AssetError("template " + problem + ": templates are named relative to Resources/");
     auto file = AssetRoot() / "Resources" / (std::string(resourcePath) + ".json");
     if (!std::filesystem::exists(file)) return nullptr;
     auto t = std::make_unique<Template>(std::string(resourcePath), file.string(), ReadJsonFile(file));
@@ -74,8 +76,8 @@ const Template* Resources::Load(std::string_view resourcePath) {
 const nlohmann::json& Resources::LoadJson(std::string_view assetPath) {
     auto it = _json.find(assetPath);
     if (it != _json.end()) return *it->second;
-    if (assetPath.find("..") != std::string_view::npos)
-        throw AssetError(std::string(assetPath) + ": asset paths stay inside assets/");
+    if (auto problem = AssetPathProblem(assetPath); !problem.empty())
+        throw AssetError("asset " + problem + ": assets are named relative to assets/");
     auto file = AssetRoot() / std::string(assetPath);
     auto j = std::make_unique<nlohmann::json>(ReadJsonFile(file));
     const nlohmann::json& raw = *j;

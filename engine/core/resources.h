@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
 
 /// An object template: the parsed JSON of assets/Resources/<path>.json.
@@ -38,10 +40,10 @@ void SetAssetRoot(std::filesystem::path root);
 class Resources {
 public:
     /// The template at assets/Resources/<path>.json; null when no such file exists.
-    /// Throws AssetError when the file is not JSON.
+    /// Throws AssetError when the path breaks the asset path rules or the file is not JSON.
     const Template* Load(std::string_view resourcePath);
     /// A JSON asset by path relative to assets/ ("Animation/Soldier.json"); cached.
-    /// Throws AssetError when missing or not JSON. The reference is valid until the next scene
+    /// Throws AssetError when missing, outside assets/ or not JSON. The reference is valid until the next scene
     /// load (objects that outlive a scene copy what they need).
     const nlohmann::json& LoadJson(std::string_view assetPath);
     /// Drops the cache of JSON assets. Templates stay: pointers to them are valid for the
@@ -53,7 +55,8 @@ private:
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> _json;
 };
 
-/// Reads and parses a JSON file; throws AssetError("file: message") on failure.
-nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+/// Why `path` cannot name an asset below its folder ("" when it can): asset and template paths
+/// are relative, with no empty, "." or ".." parts, so that none reaches outside assets/.
+std::string AssetPathProblem(std::string_view path);
 
 }  // namespace engine

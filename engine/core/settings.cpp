@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/resources.h"
+#include "engine/core/template_builder.h"
 
 namespace engine {
 
@@ -13,9 +14,7 @@ Settings::Settings(const nlohmann::json& json, std::string file, std::string jso
 
 std::string Settings::Path(std::string_view key) const { return _jsonPath + "/" + std::string(key); }
 
-void Settings::Fail(std::string_view key, std::string_view message) const {
-    throw AssetError(_file + ": " + Path(key) + ": " + std::string(message));
-}
+void Settings::Fail(std::string_view key, std::string_view message) const { Reader().Fail(key, message); }
 
 const nlohmann::json* Settings::Get(std::string_view key) const {
     if (!_json.is_object()) return nullptr;
@@ -26,94 +25,62 @@ const nlohmann::json* Settings::Get(std::string_view key) const {
 
 bool Settings::Has(std::string_view key) const { return Get(key) != nullptr; }
 
-float Settings::Float(std::string_view key, float fallback) const {
-    auto* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_number()) Fail(key, "expected a number");
-    return v->get<float>();
+float Settings::Float(std::string_view key, float fallback, FloatRange range) const {
+    return Reader().Float(key, fallback, range);
 }
 
-int Settings::Int(std::string_view key, int fallback) const {
-    auto* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_number_integer()) Fail(key, "expected a whole number");
-    return v->get<int>();
+int Settings::Int(std::string_view key, int fallback, IntRange range) const {
+    return Reader().Int(key, fallback, range);
 }
 
-bool Settings::Bool(std::string_view key, bool fallback) const {
-    auto* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_boolean()) Fail(key, "expected true or false");
-    return v->get<bool>();
-}
+bool Settings::Bool(std::string_view key, bool fallback) const { return Reader().Bool(key, fallback); }
 
 std::string Settings::String(std::string_view key, std::string_view fallback) const {
-    auto* v = Get(key);
-    if (!v) return std::string(fallback);
-    if (!v->is_string()) Fail(key, "expected a string");
-    return v->get<std::string>();
+    return Reader().String(key, fallback);
 }
 
-Vector2 Settings::Vec2(std::string_view key, Vector2 fallback) const {
-    auto* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-        Fail(key, "expected [x, y]");
-    return {(*v)[0].get<float>(), (*v)[1].get<float>()};
+Vector2 Settings::Vec2(std::string_view key, Vector2 fallback, FloatRange range) const {
+    if (!Has(key)) return fallback;
+    return Reader()[key].Vec2(range);
 }
 
-Vector3 Settings::Vec3(std::string_view key, Vector3 fallback) const {
-    auto* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() ||
-        !(*v)[2].is_number())
-        Fail(key, "expected [x, y, z]");
-    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+Vector3 Settings::Vec3(std::string_view key, Vector3 fallback, FloatRange range) const {
+    if (!Has(key)) return fallback;
+    return Reader()[key].Vec3(range);
 }
 
 Color Settings::ColorValue(std::string_view key, Color fallback) const {
-    auto* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_array() || (v->size() != 3 && v->size() != 4)) Fail(key, "expected [r, g, b(, a)]");
-    for (auto& c : *v)
-        if (!c.is_number()) Fail(key, "expected [r, g, b(, a)]");
-    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
-            v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
+    if (!Has(key)) return fallback;
+    return Reader()[key].ColorValue();
 }
 
-std::vector<float> Settings::Floats(std::string_view key) const {
+std::vector<float> Settings::Floats(std::string_view key, FloatRange range) const {
     std::vector<float> out;
-    auto* v = Get(key);
-    if (!v) return out;
-    if (!v->is_array()) Fail(key, "expected an array of numbers");
-    for (auto& x : *v) {
-        if (!x.is_number()) Fail(key, "expected an array of numbers");
-        out.push_back(x.get<float>());
-    }
+    if (!Has(key)) return out;
+    const JsonReader list = Reader()[key];
+    if (!list.json().is_array()) Fail(key, "expected an array of numbers");
+    const size_t n = list.ArraySize();
+    for (size_t i = 0; i < n; ++i) out.push_back(list[i].Float(range));
     return out;
 }
 
-std::vector<int> Settings::Ints(std::string_view key) const {
+std::vector<int> Settings::Ints(std::string_view key, IntRange range) const {
     std::vector<int> out;
-    auto* v = Get(key);
-    if (!v) return out;
-    if (!v->is_array()) Fail(key, "expected an array of whole numbers");
-    for (auto& x : *v) {
-        if (!x.is_number_integer()) Fail(key, "expected an array of whole numbers");
-        out.push_back(x.get<int>());
-    }
+    if (!Has(key)) return out;
+    const JsonReader list = Reader()[key];
+    if (!list.json().is_array()) Fail(key, "expected an array of whole numbers");
+    const size_t n = list.ArraySize();
+    for (size_t i = 0; i < n; ++i) out.push_back(list[i].Int(range));
     return out;
 }
 
 std::vector<std::string> Settings::Strings(std::string_view key) const {
     std::vector<std::string> out;
-    auto* v = Get(key);
-    if (!v) return out;
-    if (!v->is_array()) Fail(key, "expected an array of strings");
-    for (auto& x : *v) {
-        if (!x.is_string()) Fail(key, "expected an array of strings");
-        out.push_back(x.get<std::string>());
-    }
+    if (!Has(key)) return out;
+    const JsonReader list = Reader()[key];
+    if (!list.json().is_array()) Fail(key, "expected an array of strings");
+    const size_t n = list.ArraySize();
+    for (size_t i = 0; i < n; ++i) out.push_back(list[i].String());
     return out;
 }
 
@@ -183,6 +150,8 @@ static const Template* LoadTemplateRef(const nlohmann::json& v, const std::strin
     if (!v.is_object() || !v.contains("template") || !v["template"].is_string())
         throw AssetError(file + ": " + path + ": expected {\"template\": \"resource path\"}");
     std::string rp = v["template"].get<std::string>();
+    if (auto problem = AssetPathProblem(rp); !problem.empty())
+        throw AssetError(file + ": " + path + "/template: " + problem);
     const Template* t = Engine::Current().resources().Load(rp);
     if (!t) throw AssetError(file + ": " + path + ": no template \"" + rp + "\"");
     return t;
@@ -199,6 +168,38 @@ std::vector<const Template*> Settings::TemplateRefs(std::string_view key) const 
     for (const auto& [i, item] : ItemsOf(key))
         out.push_back(LoadTemplateRef(*item, _file, Path(key) + "/" + std::to_string(i)));
     return out;
+}
+
+namespace {
+
+// Whether the root object a template builds carries a component of `type`: the root takes its
+// components from the innermost template it names.
+bool RootCarries(const Template& t, std::string_view type) {
+    const nlohmann::json* j = &t.json();
+    for (int depth = 0; j->is_object() && j->contains("template"); ++depth) {
+        const auto& name = (*j)["template"];
+        if (depth == kMaxTemplateDepth || !name.is_string()) return false;
+        const std::string path = name.get<std::string>();
+        if (!AssetPathProblem(path).empty()) return false;
+        const Template* nested = Engine::Current().resources().Load(path);
+        if (!nested) return false;
+        j = &nested->json();
+    }
+    if (!j->is_object() || !j->contains("components") || !(*j)["components"].is_array()) return false;
+    for (const auto& c : (*j)["components"])
+        if (c.is_object() && c.contains("type") && c["type"] == type) return true;
+    return false;
+}
+
+}  // namespace
+
+const Template* Settings::RequiredTemplateWith(std::string_view key, std::string_view rootType) const {
+    const Template* t = TemplateRef(key);
+    if (!t) Fail(key, "missing: a template whose root carries a " + std::string(rootType));
+    if (!RootCarries(*t, rootType))
+        Fail(key, "template \"" + t->resourcePath() + "\" has no " + std::string(rootType) +
+                      " on its root");
+    return t;
 }
 
 }  // namespace engine

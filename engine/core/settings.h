@@ -5,7 +5,9 @@
 ///   {"ref": "Child", "component": "Animator"}      a component on that object
 ///   {"template": "Prefabs/Bullet"}                 another template by resource path
 /// In a scene file, a path starts at a root object's name ("Main/Controllers").
-/// Every failure throws AssetError naming the file and the JSON path of the bad value.
+/// Every failure throws AssetError naming the file and the JSON path of the bad value; numbers
+/// are checked against the range the reading field gives (any finite value of modest size when
+/// it gives none).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 
@@ -30,15 +33,17 @@ public:
              const std::vector<SceneObject*>* sceneRoots) = delete;
 
     bool Has(std::string_view key) const;
-    float Float(std::string_view key, float fallback) const;
-    int Int(std::string_view key, int fallback) const;
+    float Float(std::string_view key, float fallback, FloatRange range = kAnyFloat) const;
+    int Int(std::string_view key, int fallback, IntRange range = kAnyInt) const;
     bool Bool(std::string_view key, bool fallback) const;
     std::string String(std::string_view key, std::string_view fallback = "") const;
-    Vector2 Vec2(std::string_view key, Vector2 fallback) const;
-    Vector3 Vec3(std::string_view key, Vector3 fallback) const;
+    Vector2 Vec2(std::string_view key, Vector2 fallback, FloatRange range = kAnyFloat) const;
+    Vector3 Vec3(std::string_view key, Vector3 fallback, FloatRange range = kAnyFloat) const;
+    /// Components from 0 to 1.
     Color ColorValue(std::string_view key, Color fallback) const;
-    std::vector<float> Floats(std::string_view key) const;
-    std::vector<int> Ints(std::string_view key) const;
+    /// Arrays of at most kCount elements.
+    std::vector<float> Floats(std::string_view key, FloatRange range = kAnyFloat) const;
+    std::vector<int> Ints(std::string_view key, IntRange range = kAnyInt) const;
     std::vector<std::string> Strings(std::string_view key) const;
 
     /// Null when the key is absent or null; throws when the path does not resolve.
@@ -65,13 +70,21 @@ public:
     /// Another template by resource path; null when the key is absent. Throws when missing.
     const Template* TemplateRef(std::string_view key) const;
     std::vector<const Template*> TemplateRefs(std::string_view key) const;
+    /// A template that must be given and whose root object carries a `T`: for templates that
+    /// the code instantiates and then uses as a T. Throws when absent or of another kind.
+    template <class T> const Template* RequiredTemplateRef(std::string_view key) const {
+        return RequiredTemplateWith(key, T::kTypeName);
+    }
 
     const nlohmann::json& json() const { return _json; }
+    /// The settings as a reader, for nested values that the getters above do not cover.
+    JsonReader Reader() const { return JsonReader(_json, _file, _jsonPath); }
     const std::string& file() const { return _file; }
     std::string Path(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view key, std::string_view message) const;
 
 private:
+    const Template* RequiredTemplateWith(std::string_view key, std::string_view rootType) const;
     std::vector<std::pair<int, const nlohmann::json*>> ItemsOf(std::string_view key) const;
     SceneObject* ResolveObject(const nlohmann::json& ref, const std::string& path) const;
     Component* ResolveComponent(const nlohmann::json& ref, const std::string& path) const;

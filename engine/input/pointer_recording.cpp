@@ -1,10 +1,10 @@
 #include "engine/input/pointer_recording.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 
 #include "engine/core/errors.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/resources.h"
 
 namespace engine {
@@ -25,36 +25,25 @@ nlohmann::json PointerRecording::ToJson() const {
 }
 
 PointerRecording PointerRecording::FromJson(const nlohmann::json& json, const std::string& source) {
-    auto fail = [&](const std::string& path, const std::string& what) {
-        throw AssetError(source + ": " + path + ": " + what);
-    };
-    if (!json.is_object()) fail("/", "expected an object with \"frameCount\" and \"frames\"");
-    if (!json.contains("frameCount") || !json["frameCount"].is_number_integer() ||
-        json["frameCount"].get<long long>() < 0 || json["frameCount"].get<long long>() > INT32_MAX)
-        fail("/frameCount", "expected a frame count of 0 or more");
-    if (!json.contains("frames") || !json["frames"].is_array())
-        fail("/frames", "expected an array of [frame, down, x, y]");
+    return Read(JsonReader(json, source));
+}
+
+PointerRecording PointerRecording::Read(const JsonReader& j) {
+    j.ExpectObject();
     PointerRecording r;
-    r.frameCount = json["frameCount"].get<int>();
-    const auto& frames = json["frames"];
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const std::string path = "/frames/" + std::to_string(i);
-        const auto& f = frames[i];
-        if (!f.is_array() || f.size() != 4) fail(path, "expected [frame, down, x, y]");
-        if (!f[0].is_number_integer()) fail(path + "/0", "expected a frame number");
-        long long frame = f[0].get<long long>();
-        if (frame < 0 || frame >= r.frameCount)
-            fail(path + "/0", "frame outside 0.." + std::to_string(r.frameCount - 1));
-        if (!r.entries.empty() && frame <= r.entries.back().frame)
-            fail(path + "/0", "frames must increase");
-        if (!f[1].is_number_integer() || (f[1].get<long long>() != 0 && f[1].get<long long>() != 1))
-            fail(path + "/1", "expected 0 (up) or 1 (down)");
-        for (int k = 2; k < 4; ++k)
-            if (!f[k].is_number() || !(std::fabs(f[k].get<double>()) <= kMaxCoordinate))
-                fail(path + "/" + std::to_string(k),
-                     "expected a screen coordinate from -1000000 to 1000000");
-        r.entries.push_back({static_cast<int>(frame),
-                             {f[1].get<int>() == 1, {f[2].get<float>(), f[3].get<float>()}}});
+    r.frameCount = j["frameCount"].Int({0, INT32_MAX});
+    const JsonReader frames = j["frames"];
+    if (!frames.json().is_array()) frames.Fail("expected an array of [frame, down, x, y]");
+    // One entry per frame at most: the frame count bounds the list.
+    const size_t n = frames.ArraySize(static_cast<size_t>(r.frameCount));
+    for (size_t i = 0; i < n; ++i) {
+        const JsonReader f = frames[i];
+        if (!f.json().is_array() || f.json().size() != 4) f.Fail("expected [frame, down, x, y]");
+        const int frame = f[0].Int({0, std::max(0, r.frameCount - 1)});
+        if (!r.entries.empty() && frame <= r.entries.back().frame) f[0].Fail("frames must increase");
+        const bool down = f[1].Int({0, 1}) == 1;
+        // Screen coordinates in pixels: far outside any screen is still a finite float.
+        r.entries.push_back({frame, {down, {f[2].Float(kAnyFloat), f[3].Float(kAnyFloat)}}});
     }
     return r;
 }

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class JsonReader;
+
 /// A recorded stream of pointer samples.
 struct PointerRecording {
     /// One change of the pointer.
@@ -44,6 +46,8 @@ struct PointerRecording {
     /// Parses the file form; throws AssetError naming `source` and the JSON path of a bad value
     /// (frames out of order, a down flag other than 0 or 1, a frame past frameCount, ...).
     static PointerRecording FromJson(const nlohmann::json& json, const std::string& source);
+    /// The same, for a recording inside another file.
+    static PointerRecording Read(const JsonReader& json);
     /// Reads a file; throws AssetError when it is missing or malformed.
     static PointerRecording Load(const std::filesystem::path& file);
     /// Writes the file form; throws GameError when the file cannot be written.

@@ -15,6 +15,8 @@ INKFRONT_REGISTER_COMPONENT(PolygonCollider2D);
 namespace {
 // Box2D refuses chain edges shorter than its linear slop; keep a margin above it.
 constexpr float kMinEdgeLength = 2 * b2_linearSlop;
+// Outlines of one collider: a few, each of at most kCount points.
+constexpr size_t kMaxPaths = 64;
 
 bool BoxContains(Vector2 min, Vector2 max, Vector2 p) {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
@@ -44,19 +46,16 @@ const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
 void PolygonCollider2D::Configure(Settings& s) {
     Collider2D::Configure(s);
     if (!s.Has("paths")) return;
-    const nlohmann::json& paths = s.json()["paths"];
-    if (!paths.is_array()) s.Fail("paths", "expected an array of paths");
+    const JsonReader paths = s.Reader()["paths"];
+    if (!paths.json().is_array()) paths.Fail("expected an array of paths");
     std::vector<std::vector<Vector2>> parsed;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        const std::string key = "paths/" + std::to_string(i);
-        if (!paths[i].is_array()) s.Fail(key, "expected an array of [x, y] points");
+    const size_t pathCount = paths.ArraySize(kMaxPaths);
+    for (size_t i = 0; i < pathCount; ++i) {
+        const JsonReader points = paths[i];
+        if (!points.json().is_array()) points.Fail("expected an array of [x, y] points");
         std::vector<Vector2>& path = parsed.emplace_back();
-        for (size_t k = 0; k < paths[i].size(); ++k) {
-            const nlohmann::json& p = paths[i][k];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                s.Fail(key + "/" + std::to_string(k), "expected [x, y]");
-            path.push_back({p[0].get<float>(), p[1].get<float>()});
-        }
+        const size_t pointCount = points.ArraySize(kCount.max);
+        for (size_t k = 0; k < pointCount; ++k) path.push_back(points[k].Vec2(kCoordinate));
     }
     _paths = std::move(parsed);
     ShapeChanged();

@@ -40,9 +40,9 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::Configure(Settings& settings) {
     orthographic(settings.Bool("orthographic", _orthographic));
     Apply(settings, "orthographicSize",
-          [&] { orthographicSize(settings.Float("orthographicSize", _orthographicSize)); });
+          [&] { orthographicSize(settings.Float("orthographicSize", _orthographicSize, {0.01f, 1e4f})); });
     Apply(settings, "fieldOfView",
-          [&] { fieldOfView(settings.Float("fieldOfView", _fieldOfView)); });
+          [&] { fieldOfView(settings.Float("fieldOfView", _fieldOfView, {1.0f, 179.0f})); });
     float nearPlane = settings.Float("nearClipPlane", _near);
     float farPlane = settings.Float("farClipPlane", _far);
     if (!(nearPlane > 0 && nearPlane < farPlane))
@@ -50,7 +50,7 @@ void Camera::Configure(Settings& settings) {
     _near = nearPlane;
     _far = farPlane;
     if (settings.Has("rect")) {
-        std::vector<float> r = settings.Floats("rect");
+        std::vector<float> r = settings.Floats("rect", kUnitInterval);
         if (r.size() != 4) settings.Fail("rect", "expected [x, y, width, height]");
         Apply(settings, "rect", [&] { rect({r[0], r[1], r[2], r[3]}); });
     }

@@ -11,16 +11,20 @@ namespace engine {
 INKFRONT_REGISTER_COMPONENT(LineRenderer);
 
 namespace {
+
+// Rounding of a line's caps and corners: more would only cost vertices.
+constexpr IntRange kRoundVertices{0, 90};
+
 [[noreturn]] void OutOfRange(int index, int count) {
     throw std::out_of_range("line point " + std::to_string(index) + " of " + std::to_string(count));
 }
 }  // namespace
 
 void LineRenderer::Configure(Settings& settings) {
-    startWidth(settings.Float("startWidth", _startWidth));
-    endWidth(settings.Float("endWidth", _endWidth));
-    numCapVertices(settings.Int("numCapVertices", _capVertices));
-    numCornerVertices(settings.Int("numCornerVertices", _cornerVertices));
+    startWidth(settings.Float("startWidth", _startWidth, kNonNegativeFloat));
+    endWidth(settings.Float("endWidth", _endWidth, kNonNegativeFloat));
+    numCapVertices(settings.Int("numCapVertices", _capVertices, kRoundVertices));
+    numCornerVertices(settings.Int("numCornerVertices", _cornerVertices, kRoundVertices));
     useWorldSpace(settings.Bool("useWorldSpace", _useWorldSpace));
     material(settings.String("material", _material));
     if (settings.Has("color")) color(settings.ColorValue("color", _startColor));

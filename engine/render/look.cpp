@@ -10,7 +10,7 @@ INKFRONT_REGISTER_COMPONENT(Look);
 void Look::Configure(Settings& settings) {
     kind(settings.String("kind", _kind));
     color(settings.ColorValue("color", _color));
-    size(settings.Vec3("size", _size));
+    size(settings.Vec3("size", _size, kNonNegativeFloat));
 }
 
 }  // namespace engine

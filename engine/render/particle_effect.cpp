@@ -15,7 +15,7 @@ INKFRONT_REGISTER_COMPONENT(ParticleEffect);
 void ParticleEffect::Configure(Settings& settings) {
     kind(settings.String("kind", _kind));
     color(settings.ColorValue("color", _color));
-    size(settings.Float("size", _size));
+    size(settings.Float("size", _size, kNonNegativeFloat));
     float d = settings.Float("duration", _duration);
     if (!(d > 0)) settings.Fail("duration", "expected a duration > 0 seconds");
     _duration = d;

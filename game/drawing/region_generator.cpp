@@ -16,10 +16,15 @@ namespace HC {
 
 INKFRONT_REGISTER_COMPONENT(RegionGenerator);
 
+namespace {
+// Cells per side of a region's grid: a region needs two, and the largest shipped one has 60.
+constexpr engine::IntRange kGridSide{2, 512};
+}  // namespace
+
 void RegionGenerator::Configure(engine::Settings& settings) {
-    _scale = settings.Float("scale", _scale);
-    _width = settings.Int("width", _width);
-    _height = settings.Int("height", _height);
+    _scale = settings.Float("scale", _scale, {0.001f, 100.0f});
+    _width = settings.Int("width", _width, kGridSide);
+    _height = settings.Int("height", _height, kGridSide);
 }
 
 void RegionGenerator::OnEnable() { engine().GetSystem<RegionIndex>().Add(this); }

@@ -63,6 +63,23 @@ namespace HC {
 
 INKFRONT_REGISTER_COMPONENT(BeginController);
 
+namespace {
+
+/// A pool object of the stage set-up: a template that builds no `T` is a broken scene, said
+/// plainly rather than dereferenced.
+template <class T>
+T* InstantiatePooled(const engine::Template* tmpl, engine::Transform* parent, bool resetLocalTransform,
+                     std::string_view what) {
+    T* view = Utility::InstantiateObject<T>(tmpl, parent, resetLocalTransform);
+    if (!view)
+        throw engine::GameError("stage set-up: " + std::string(what) + " template " +
+                                (tmpl ? "\"" + tmpl->resourcePath() + "\" has no " : std::string("is missing: no ")) +
+                                std::string(T::kTypeName));
+    return view;
+}
+
+}  // namespace
+
 BeginController::StageChoice BeginController::ChooseStage() {
     TuningOptionManager* tuning = TuningOptionManager::instance();
     if (tuning->selectCreativeStage()) {
@@ -217,7 +234,7 @@ void BeginController::FillSoliderPools() {
     for (const engine::Template* tmpl : {actors->ownInfantrySoliderObject(), actors->ownArcherSoliderObject(),
                                          actors->ownCavalrySoliderObject()}) {
         for (int i = 0; i < fieldCount; ++i) {
-            auto* view = Utility::InstantiateObject<SoliderView>(tmpl, actors->poolSolidersTransform(), true);
+            auto* view = InstantiatePooled<SoliderView>(tmpl, actors->poolSolidersTransform(), true, "own soldier");
             Solider* s = soliders->AddOwnSolider(std::make_unique<Solider>(
                 UnitSide::Offence, ArmyType::Own, attackedByOwn, UnitAttackType::StraightAttack));
             view->Init(s, actors->transform(), false);
@@ -228,7 +245,7 @@ void BeginController::FillSoliderPools() {
     for (const engine::Template* tmpl : {actors->enemyInfantrySoliderObject(), actors->enemyArcherSoliderObject(),
                                          actors->enemyCavalrySoliderObject()}) {
         for (int i = 0; i < fieldCount / 2; ++i) {
-            auto* view = Utility::InstantiateObject<SoliderView>(tmpl, actors->poolEnemySoliderTransform(), true);
+            auto* view = InstantiatePooled<SoliderView>(tmpl, actors->poolEnemySoliderTransform(), true, "enemy soldier");
             Solider* s = soliders->AddPoolEnemySolider(std::make_unique<Solider>(
                 UnitSide::Offence, ArmyType::Enemy, attackedByEnemy, UnitAttackType::StraightAttack));
             view->Init(s, actors->poolEnemySoliderTransform(), false);
@@ -238,7 +255,7 @@ void BeginController::FillSoliderPools() {
     for (const engine::Template* tmpl : {actors->enemyInfantryUntiObj(), actors->enemyArcherUnitObj(),
                                          actors->enemyCavalryUnitObj()}) {
         for (int i = 0; i < GameDefine::Unit::PoolCount; ++i) {
-            auto* view = Utility::InstantiateObject<UnitView>(tmpl, actors->poolSolidersTransform(), true);
+            auto* view = InstantiatePooled<UnitView>(tmpl, actors->poolSolidersTransform(), true, "enemy unit");
             auto unit = std::make_unique<EnemyUnit>();
             view->Init(unit.get());
             UnitBase* added = model->unitManager()->AddUnit(std::move(unit));
@@ -253,7 +270,7 @@ void BeginController::FillCanonPools() {
     CanonManager* canons = model->canonManager();
     std::vector<CanonView*> enemyCanonViews;
     for (int i = 0; i < GameDefine::Canon::MaxPoolEnemyCount; ++i) {
-        auto* view = Utility::InstantiateObject<CanonView>(actors->enemyCanonObj(), actors->poolCanonTransform(), false);
+        auto* view = InstantiatePooled<CanonView>(actors->enemyCanonObj(), actors->poolCanonTransform(), false, "enemy cannon");
         view->transform()->localScale({PlayConstants::EnemyCanonPoolScale, PlayConstants::EnemyCanonPoolScale,
                                        PlayConstants::EnemyCanonPoolScale});
         auto canon = std::make_unique<Canon>();
@@ -279,7 +296,7 @@ void BeginController::FillBurningPool() {
     TuningOptionManager* tuning = TuningOptionManager::instance();
     ActorRoot* actors = root->actorRoot();
     for (int i = 0; i < tuning->burningMaxGenerateCount(); ++i) {
-        auto* view = Utility::InstantiateObject<BurningView>(actors->burningObj(), actors->poolBuringTransform(), true);
+        auto* view = InstantiatePooled<BurningView>(actors->burningObj(), actors->poolBuringTransform(), true, "fire");
         auto burning = std::make_unique<Burning>();
         view->Init(burning.get());
         model->burningManager()->AddBurning(std::move(burning));

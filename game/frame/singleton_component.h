@@ -32,7 +32,7 @@ class SingletonComponent : public engine::Component {
   protected:
     void Awake() override {
         if (_instance) return;
-        Store(engine().FindObjectOfType<T>());
+        Store(engine().template FindObjectOfType<T>());
         if (!_instance) engine::Log::Error(FullTypeName(typeid(T)) + "is nothing");
     }
     ~SingletonComponent() override {

@@ -6,6 +6,8 @@
 #include "game/scene/hp_gauge_view.h"
 #include "game/soldiers/solider_view.h"
 #include "game/soldiers/unit_view.h"
+#include "game/structures/burning_view.h"
+#include "game/structures/canon_view.h"
 #include "game/structures/castle_view.h"
 
 namespace HC {
@@ -13,9 +15,11 @@ namespace HC {
 INKFRONT_REGISTER_COMPONENT(ActorRoot);
 
 namespace {
+/// A pool parent: the stage set-up puts objects below it, so it must be given.
 engine::Transform* TransformOf(const engine::Settings& settings, std::string_view key) {
     engine::SceneObject* object = settings.Object(key);
-    return object ? object->transform() : nullptr;
+    if (!object) settings.Fail(key, "missing: the pool's parent object");
+    return object->transform();
 }
 
 /// The castle views of a list of object references; each object must carry one.
@@ -35,17 +39,17 @@ void ActorRoot::Configure(engine::Settings& settings) {
     _poolEnemySoliderTransform = TransformOf(settings, "poolEnemySoliderTransform");
     _poolCanonTransform = TransformOf(settings, "poolCanonTransform");
     _poolBurningTransform = TransformOf(settings, "poolBurningTransform");
-    _ownInfantrySoliderObject = settings.TemplateRef("ownInfantrySoliderObject");
-    _ownArcherSoliderObject = settings.TemplateRef("ownArcherSoliderObject");
-    _ownCavalrySoliderObject = settings.TemplateRef("ownCavalrySoliderObject");
-    _enemyInfantrySoliderObject = settings.TemplateRef("enemyInfantrySoliderObject");
-    _enemyArcherSoliderObject = settings.TemplateRef("enemyArcherSoliderObject");
-    _enemyCavalrySoliderObject = settings.TemplateRef("enemyCavalrySoliderObject");
-    _enemyInfantryUntiObj = settings.TemplateRef("enemyInfantryUntiObj");
-    _enemyArcherUnitObj = settings.TemplateRef("enemyArcherUnitObj");
-    _enemyCarvalryUnitObj = settings.TemplateRef("enemyCarvalryUnitObj");
-    _burningObj = settings.TemplateRef("burningObj");
-    _enemyCanonObj = settings.TemplateRef("enemyCanonObj");
+    _ownInfantrySoliderObject = settings.RequiredTemplateRef<SoliderView>("ownInfantrySoliderObject");
+    _ownArcherSoliderObject = settings.RequiredTemplateRef<SoliderView>("ownArcherSoliderObject");
+    _ownCavalrySoliderObject = settings.RequiredTemplateRef<SoliderView>("ownCavalrySoliderObject");
+    _enemyInfantrySoliderObject = settings.RequiredTemplateRef<SoliderView>("enemyInfantrySoliderObject");
+    _enemyArcherSoliderObject = settings.RequiredTemplateRef<SoliderView>("enemyArcherSoliderObject");
+    _enemyCavalrySoliderObject = settings.RequiredTemplateRef<SoliderView>("enemyCavalrySoliderObject");
+    _enemyInfantryUntiObj = settings.RequiredTemplateRef<UnitView>("enemyInfantryUntiObj");
+    _enemyArcherUnitObj = settings.RequiredTemplateRef<UnitView>("enemyArcherUnitObj");
+    _enemyCarvalryUnitObj = settings.RequiredTemplateRef<UnitView>("enemyCarvalryUnitObj");
+    _burningObj = settings.RequiredTemplateRef<BurningView>("burningObj");
+    _enemyCanonObj = settings.RequiredTemplateRef<CanonView>("enemyCanonObj");
     _ownCastleViewList = CastleViewsOf(settings, "ownCastleViewList");
     _enemyCastleViewList = CastleViewsOf(settings, "enemyCastleViewList");
 }

@@ -1,28 +1,19 @@
 #include "services/notifications/local_push_message.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/json_reader.h"
 
 namespace ThirdParty {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& what) {
-    throw engine::AssetError(file + ": " + path + ": " + what);
-}
+// The daily message is one line on a notification: a longer list is a broken file.
+constexpr std::size_t kMaxConfigs = 64;
 
-std::string Text(const nlohmann::json& j, const char* key, const std::string& file,
-                 const std::string& path) {
-    if (!j.contains(key)) return {};
-    if (!j[key].is_string()) Fail(file, path + "/" + key, "expected a string");
-    return j[key].get<std::string>();
-}
-
-SystemLanguage Language(const nlohmann::json& j, const char* key, const std::string& file,
-                        const std::string& path) {
-    if (!j.contains(key)) return SystemLanguage::English;
-    std::string name = Text(j, key, file, path);
+SystemLanguage Language(const engine::JsonReader& j, const char* key) {
+    if (!j.Has(key)) return SystemLanguage::English;
+    std::string name = j[key].String();
     auto language = SystemLanguageFromName(name);
-    if (!language) Fail(file, path + "/" + key, "unknown language \"" + name + "\"");
+    if (!language) j.Fail(key, "unknown language \"" + name + "\"");
     return *language;
 }
 
@@ -37,18 +28,18 @@ std::string LocalPushMessage::Message(SystemLanguage playerLanguage) const {
 }
 
 LocalPushMessage LocalPushMessage::FromJson(const nlohmann::json& json, const std::string& file) {
-    if (!json.is_object()) Fail(file, "", "expected an object");
+    const engine::JsonReader j(json, file);
+    j.ExpectObject();
     LocalPushMessage m;
-    m.title = Text(json, "title", file, "");
-    m.defaultLanguage = Language(json, "defaultLanguage", file, "");
-    if (json.contains("configs")) {
-        const auto& list = json["configs"];
-        if (!list.is_array()) Fail(file, "/configs", "expected an array");
-        for (size_t i = 0; i < list.size(); ++i) {
-            std::string path = "/configs/" + std::to_string(i);
-            if (!list[i].is_object()) Fail(file, path, "expected an object");
-            m.configs.push_back(
-                {Language(list[i], "language", file, path), Text(list[i], "message", file, path)});
+    m.title = j.String("title", "");
+    m.defaultLanguage = Language(j, "defaultLanguage");
+    if (j.Has("configs")) {
+        const engine::JsonReader list = j["configs"];
+        const std::size_t n = list.ArraySize(kMaxConfigs);
+        for (std::size_t i = 0; i < n; ++i) {
+            const engine::JsonReader config = list[i];
+            config.ExpectObject();
+            m.configs.push_back({Language(config, "language"), config.String("message", "")});
         }
     }
     return m;

@@ -1,74 +1,21 @@
 #include "services/platform/service_settings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/errors.h"
 #include "engine/core/resources.h"
 
 namespace ThirdParty {
 
 namespace {
 
-class Reader {
-  public:
-    Reader(const nlohmann::json& root, std::string file) : _root(root), _file(std::move(file)) {}
-
-    const nlohmann::json* Section(const char* name) const {
-        if (!_root.contains(name)) return nullptr;
-        const auto& s = _root[name];
-        if (!s.is_object()) Fail(std::string("/") + name, "expected an object");
-        return &s;
-    }
-    float Number(const nlohmann::json* section, const char* sectionName, const char* key,
-                 float fallback, float min, float max) const {
-        if (!section || !section->contains(key)) return fallback;
-        const auto& v = (*section)[key];
-        std::string path = std::string("/") + sectionName + "/" + key;
-        if (!v.is_number()) Fail(path, "expected a number");
-        double d = v.get<double>();
-        if (d < min || d > max)
-            Fail(path,
-                 "expected a number from " + std::to_string(min) + " to " + std::to_string(max));
-        return static_cast<float>(d);
-    }
-    int64_t Integer(const nlohmann::json* section, const char* sectionName, const char* key,
-                    int64_t fallback, int64_t min) const {
-        if (!section || !section->contains(key)) return fallback;
-        const auto& v = (*section)[key];
-        std::string path = std::string("/") + sectionName + "/" + key;
-        if (!v.is_number_integer() || v.get<int64_t>() < min)
-            Fail(path, "expected an integer of at least " + std::to_string(min));
-        return v.get<int64_t>();
-    }
-    std::string Text(const nlohmann::json* section, const char* sectionName, const char* key,
-                     std::string fallback) const {
-        if (!section || !section->contains(key)) return fallback;
-        const auto& v = (*section)[key];
-        if (!v.is_string()) Fail(std::string("/") + sectionName + "/" + key, "expected a string");
-        return v.get<std::string>();
-    }
-    std::vector<std::string> Texts(const nlohmann::json* section, const char* sectionName,
-                                   const char* key) const {
-        std::vector<std::string> out;
-        if (!section || !section->contains(key)) return out;
-        const auto& v = (*section)[key];
-        std::string path = std::string("/") + sectionName + "/" + key;
-        if (!v.is_array()) Fail(path, "expected an array of strings");
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_string()) Fail(path + "/" + std::to_string(i), "expected a string");
-            out.push_back(v[i].get<std::string>());
-        }
-        return out;
-    }
-    [[noreturn]] void Fail(const std::string& path, const std::string& message) const {
-        throw engine::AssetError(_file + ": " + path + ": " + message);
-    }
-
-  private:
-    const nlohmann::json& _root;
-    std::string _file;
-};
+// A remote configuration is a few parameters: a response past this is refused, not read.
+constexpr engine::IntRange kResponseBytes{1, 16 << 20};
+constexpr engine::FloatRange kTimeoutSeconds{0.001f, 600};
+constexpr engine::FloatRange kDelaySeconds{0, 600};
+// Tips are shown one at a time on the house ad.
+constexpr std::size_t kMaxTips = 256;
 
 }  // namespace
 
@@ -76,37 +23,42 @@ ServiceSettings LoadServiceSettings(engine::Resources& resources) {
     ServiceSettings out;
     auto file = engine::AssetRoot() / kServiceSettingsAsset;
     if (!std::filesystem::exists(file)) return out;
-    const nlohmann::json& root = resources.LoadJson(kServiceSettingsAsset);
-    Reader r(root, file.string());
-    if (!root.is_object()) r.Fail("", "expected an object");
+    const engine::JsonReader root(resources.LoadJson(kServiceSettingsAsset), file.string());
+    root.ExpectObject();
+    // An absent section reads as an empty one: every value keeps its default.
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    auto section = [&](const char* name) {
+        if (!root.Has(name)) return engine::JsonReader(kEmpty, file.string(), std::string("/") + name);
+        return root[name].ExpectObject();
+    };
 
-    const auto* rc = r.Section("remoteConfig");
-    out.remoteConfig.url = r.Text(rc, "remoteConfig", "url", out.remoteConfig.url);
+    const engine::JsonReader rc = section("remoteConfig");
+    out.remoteConfig.url = rc.String("url", out.remoteConfig.url);
     out.remoteConfig.connectTimeoutSeconds =
-        r.Number(rc, "remoteConfig", "connectTimeoutSeconds",
-                 out.remoteConfig.connectTimeoutSeconds, 0.001f, 600);
+        rc.Float("connectTimeoutSeconds", out.remoteConfig.connectTimeoutSeconds, kTimeoutSeconds);
     out.remoteConfig.totalTimeoutSeconds =
-        r.Number(rc, "remoteConfig", "totalTimeoutSeconds", out.remoteConfig.totalTimeoutSeconds,
-                 0.001f, 600);
-    out.remoteConfig.maxResponseBytes =
-        r.Integer(rc, "remoteConfig", "maxResponseBytes", out.remoteConfig.maxResponseBytes, 1);
-    out.remoteConfig.minimumFetchIntervalSeconds =
-        r.Number(rc, "remoteConfig", "minimumFetchIntervalSeconds",
-                 out.remoteConfig.minimumFetchIntervalSeconds, 0, 86400);
-    out.remoteConfig.caFile = r.Text(rc, "remoteConfig", "caFile", out.remoteConfig.caFile);
+        rc.Float("totalTimeoutSeconds", out.remoteConfig.totalTimeoutSeconds, kTimeoutSeconds);
+    if (rc.Has("maxResponseBytes"))
+        out.remoteConfig.maxResponseBytes = rc["maxResponseBytes"].Integer(kResponseBytes);
+    out.remoteConfig.minimumFetchIntervalSeconds = rc.Float(
+        "minimumFetchIntervalSeconds", out.remoteConfig.minimumFetchIntervalSeconds, {0, 86400});
+    out.remoteConfig.caFile = rc.String("caFile", out.remoteConfig.caFile);
 
-    const auto* ads = r.Section("ads");
-    out.ads.loadDelaySeconds =
-        r.Number(ads, "ads", "loadDelaySeconds", out.ads.loadDelaySeconds, 0, 600);
-    out.ads.fillRate = r.Number(ads, "ads", "fillRate", out.ads.fillRate, 0, 1);
-    out.ads.seed = static_cast<uint32_t>(r.Integer(ads, "ads", "seed", out.ads.seed, 0));
+    const engine::JsonReader ads = section("ads");
+    out.ads.loadDelaySeconds = ads.Float("loadDelaySeconds", out.ads.loadDelaySeconds, kDelaySeconds);
+    out.ads.fillRate = ads.Float("fillRate", out.ads.fillRate, engine::kUnitInterval);
+    if (ads.Has("seed"))
+        out.ads.seed = static_cast<uint32_t>(ads["seed"].Integer({0, UINT32_MAX}));
     out.ads.headlessCloseSeconds =
-        r.Number(ads, "ads", "headlessCloseSeconds", out.ads.headlessCloseSeconds, 0, 600);
-    out.ads.tips = r.Texts(ads, "ads", "tips");
+        ads.Float("headlessCloseSeconds", out.ads.headlessCloseSeconds, kDelaySeconds);
+    if (ads.Has("tips")) {
+        const engine::JsonReader tips = ads["tips"];
+        const std::size_t n = tips.ArraySize(kMaxTips);
+        for (std::size_t i = 0; i < n; ++i) out.ads.tips.push_back(tips[i].String());
+    }
 
-    const auto* n = r.Section("notifications");
-    out.notifications.desktopNotifier =
-        r.Text(n, "notifications", "desktopNotifier", out.notifications.desktopNotifier);
+    const engine::JsonReader n = section("notifications");
+    out.notifications.desktopNotifier = n.String("desktopNotifier", out.notifications.desktopNotifier);
     return out;
 }
 

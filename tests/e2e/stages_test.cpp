@@ -318,4 +318,49 @@ TEST(StagesTest, ValidateNamesEveryBrokenStageByFileAndPath) {
     EXPECT_EQ(run.out.find(stages + "/Stage_1.json:"), std::string::npos) << run.out;
 }
 
+// The settings of the first component of `type` in an object tree, depth first.
+nlohmann::json* SettingsOf(nlohmann::json& object, const std::string& type) {
+    if (object.contains("components"))
+        for (auto& c : object["components"])
+            if (c["type"] == type) return &c["settings"];
+    if (!object.contains("children")) return nullptr;
+    for (auto& child : object["children"])
+        if (auto* found = SettingsOf(child, type)) return found;
+    return nullptr;
+}
+
+TEST(StagesTest, ValidateRefusesWhatTheEngineRefuses) {
+    ASSERT_TRUE(std::filesystem::exists(InkfrontProgram())) << InkfrontProgram();
+    StageAssets assets;
+    const auto mainScene = assets.root() / "Scenes" / "Main.json";
+    nlohmann::json scene = engine::ReadJsonFile(mainScene);
+    for (auto& object : scene["objects"])
+        if (auto* actorRoot = SettingsOf(object, "ActorRoot")) actorRoot->erase("burningObj");
+    std::ofstream(mainScene) << scene.dump(1);
+    assets.Edit("Prefabs/Stages/Stage_1", [](nlohmann::json& j) {
+        j["children"].push_back({{"template", "Prefabs/Stages/Stage_1"}});
+    });
+    assets.Edit("Prefabs/Stages/Stage_4", [](nlohmann::json& j) {
+        j["children"].push_back({{"template", "/etc/passwd"}});
+    });
+    assets.Edit("Prefabs/Stages/Stage_5", [](nlohmann::json& j) {
+        j["children"][0]["transform"]["position"] = {1e39, 0, 0};
+    });
+
+    const ChildResult run = RunValidate(assets.root());
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    const std::string stages = (assets.root() / "Resources" / "Prefabs" / "Stages").string();
+    for (const std::string& expected : {
+             mainScene.string() + ": /objects/",
+             std::string("/settings/burningObj: missing: a template whose root carries a BurningView"),
+             stages + "/Stage_1.json: /children/",
+             std::string("/template: template \"Prefabs/Stages/Stage_1\" includes itself"),
+             stages + "/Stage_4.json: /children/",
+             std::string("/template: absolute path \"/etc/passwd\""),
+             stages + "/Stage_5.json: /children/0/transform/position/0: expected a number from "
+                      "-10000 to 10000",
+         })
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+}
+
 }  // namespace

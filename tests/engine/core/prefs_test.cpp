@@ -64,11 +64,13 @@ TEST(PrefsTest, CrashBetweenWriteAndRenameKeepsTheOldFile) {
 TEST(PrefsTest, CorruptFileGivesDefaultsAWarningAndABackup) {
     testsupport::TempDir dir;
     auto file = dir.path() / "prefs.json";
-    // The last is well-formed but far larger than any store of ours.
+    // Then: a number beyond a double, a float beyond a float, and a well-formed file far larger
+    // than any store of ours.
     const std::string huge = "{\"Pad\": {\"s\": \"" + std::string(2 << 20, 'x') + "\"}}";
     for (const std::string& text :
          {std::string("{\"Stage\": {\"i\": 3"), std::string("[1, 2]"),
-          std::string("{\"Stage\": 3}"), huge}) {
+          std::string("{\"Stage\": 3}"), std::string("4e444"),
+          std::string("{\"Stage\": {\"f\": 1e39}}"), huge}) {
         std::ofstream(file) << text;
         LogCapture log;
         Prefs p(file);

@@ -109,6 +109,75 @@ TEST_F(TemplateTest, BadTemplatesFailNamingFileAndPathAndLeaveNothing) {
     }
 }
 
+TEST_F(TemplateTest, BadNumbersAndTemplatePathsAreRefusedWithFileAndPath) {
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    // Each is written as Prefabs/Bad<n>; Prefabs/Bad0 includes itself.
+    const Case cases[] = {
+        {R"({"name": "A", "children": [{"template": "Prefabs/Bad0"}]})",
+         "/children/0/template: template \"Prefabs/Bad0\" includes itself"},
+        {R"({"name": "A", "children": [{"template": "/etc/passwd"}]})",
+         "/children/0/template: absolute path \"/etc/passwd\""},
+        {R"({"name": "A", "children": [{"template": "Prefabs/../../Outside"}]})",
+         "/children/0/template: path \"Prefabs/../../Outside\" leaves its folder"},
+        {R"({"name": "A", "components": [{"type": "Linked", "settings": {"spawn": {"template": "/tmp/x"}}}]})",
+         "/components/0/settings/spawn/template: absolute path \"/tmp/x\""},
+        {R"({"name": "A", "transform": {"position": [1e39, 0, 0]}})",
+         "/transform/position/0: expected a number from -10000 to 10000"},
+        {R"({"name": "A", "transform": {"scale": [1, -1, 1]}})",
+         "/transform/scale/1: expected a number from 0 to 1000"},
+        {R"({"name": "A", "transform": {"euler": [0, 0, 1e300]}})",
+         "/transform/euler/2: expected a number from -3600 to 3600"},
+        {R"({"name": "A", "components": [{"type": "Linked", "settings": {"speed": 1e39}}]})",
+         "/components/0/settings/speed: expected a number from -1e+06 to 1e+06"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string path = "Prefabs/Bad" + std::to_string(n++);
+        assets.Write("Resources/" + path + ".json", c.json);
+        Engine eng;
+        const Template* t = eng.resources().Load(path);
+        ASSERT_NE(t, nullptr);
+        try {
+            eng.Instantiate(*t);
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const AssetError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find(path + ".json: "), std::string::npos) << what;
+            EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
+        }
+        EXPECT_EQ(eng.objectCount(), 0);
+    }
+}
+
+TEST_F(TemplateTest, NestingStopsAtTheDepthLimit) {
+    // Children nested one level deeper than the limit allows.
+    std::string json = R"({"name": "Leaf"})";
+    for (int i = 0; i < 33; ++i) json = R"({"name": "N", "children": [)" + json + "]}";
+    assets.Write("Resources/Prefabs/Deep.json", json);
+    Engine eng;
+    try {
+        eng.Instantiate(*eng.resources().Load("Prefabs/Deep"));
+        ADD_FAILURE() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("Deep.json: /children/0"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("templates nest too deep (more than 32 levels)"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(eng.objectCount(), 0);
+}
+
+TEST_F(TemplateTest, ResourcesRefuseNamesOutsideTheirFolder) {
+    Engine eng;
+    for (const char* name : {"/etc/passwd", "../Settings/Project", "Prefabs//A", "./A", ""})
+        EXPECT_THROW(eng.resources().Load(name), AssetError) << name;
+    EXPECT_THROW(eng.resources().LoadJson("/etc/hostname"), AssetError);
+    EXPECT_THROW(eng.resources().LoadJson("Settings/../../x.json"), AssetError);
+}
+
 TEST_F(TemplateTest, MissingAndNonJsonFiles) {
     Engine eng;
     EXPECT_EQ(eng.resources().Load("Prefabs/Absent"), nullptr);

@@ -156,6 +156,9 @@ TEST(PointerRecordingTest, RejectsBadFilesNamingThePath) {
         {R"({"frameCount": 3, "frames": [[0, 1, "x", 0]]})", "/frames/0/2"},
         {R"({"frameCount": 3, "frames": [[0, 1, 1e300, 0]]})", "/frames/0/2"},
         {R"({"frameCount": 3, "frames": [[0, 1, 0, -1000001]]})", "/frames/0/3"},
+        {R"({"frameCount": 3, "frames": [[0, 1, 0, 1e39]]})", "/frames/0/3"},
+        {R"({"frameCount": 9223372036854775808, "frames": []})", "/frameCount"},
+        {R"({"frameCount": 1, "frames": [[0, 1, 0, 0], [1, 0, 0, 0]]})", "/frames"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,0 +1,62 @@
+#include "engine/core/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/errors.h"
+
+namespace engine {
+
+namespace {
+
+// Closes the descriptor on every way out of the read.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+std::string SizeText(std::uintmax_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+std::string ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    const std::string name = file.string();
+    // Non-blocking, so that opening a FIFO with no writer returns instead of waiting; the
+    // type is checked on the opened descriptor, so nothing can swap the file in between.
+    Descriptor d{open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (d.fd < 0) throw AssetError(name + ": cannot be read (" + std::strerror(errno) + ")");
+    struct stat st {};
+    if (fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw AssetError(name + ": not a regular file");
+    const auto tooLarge = [&] { return AssetError(name + ": larger than " + SizeText(maxBytes)); };
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw tooLarge();
+    std::string out;
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t filled = 0;
+    // The file may grow while it is read: read one byte past the cap to notice.
+    for (;;) {
+        if (filled == out.size()) {
+            if (out.size() > maxBytes) throw tooLarge();
+            out.resize(out.size() + 4096);
+        }
+        ssize_t n = read(d.fd, out.data() + filled, out.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw AssetError(name + ": cannot be read (" + std::strerror(errno) + ")");
+        if (n == 0) break;
+        filled += static_cast<size_t>(n);
+    }
+    if (filled > maxBytes) throw tooLarge();
+    out.resize(filled);
+    return out;
+}
+
+}  // namespace engine
