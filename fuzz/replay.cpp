@@ -1,5 +1,5 @@
 // Replay and pointer-recording files: parsed, or refused with an AssetError.
-#include "app/headless/replay.h"
+#include "headless/replay.h"
 
 #include "engine/core/errors.h"
 #include "engine/input/pointer_recording.h"
@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto json = fuzzing::Json(fuzzing::Text(data, size));
     if (!json) return 0;
     try {
-        HyperCasualTemplate::Replay::FromJson(*json, "fuzz.json");
+        inkfront::headless::Replay::FromJson(*json, "fuzz.json");
     } catch (const engine::AssetError&) {
     }
     try {

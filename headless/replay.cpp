@@ -37,7 +37,6 @@ namespace {
 
 constexpr std::string_view kFormat = "inkfront-replay";
 constexpr int kVersion = 1;
-constexpr int kHashInterval = Replay::kHashInterval;
 
 nlohmann::json TuningInForce(const engine::Prefs& prefs) {
     nlohmann::json tuning = nlohmann::json::object();
@@ -231,7 +230,7 @@ Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
     // Every hash the recorder writes must be there: a replay with fewer would check less than
     // it claims (none at all would pass by saying nothing).
     std::vector<int> expected;
-    for (int frame = kHashInterval; frame <= r.frames; frame += kHashInterval)
+    for (int frame = Replay::kHashInterval; frame <= r.frames; frame += Replay::kHashInterval)
         expected.push_back(frame);
     if (r.frames > 0 && (expected.empty() || expected.back() != r.frames))
         expected.push_back(r.frames);
@@ -240,7 +239,7 @@ Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
     if (recorded != expected || expected.empty())
         Bad(source, "/hashes",
             fmt::format("expected {} hashes (every {} frames of play and at frame {}), found {}",
-                        expected.size(), kHashInterval, r.frames, recorded.size()));
+                        expected.size(), Replay::kHashInterval, r.frames, recorded.size()));
     if (!j.contains("result") || !j["result"].is_string() ||
         (j["result"] != "win" && j["result"] != "lose" && j["result"] != "timeout"))
         Bad(source, "/result", "expected \"win\", \"lose\" or \"timeout\"");
