@@ -21,7 +21,9 @@ TEST(SoakTest, ThirtyLevelsGrowNothingPastTheFirstFew) {
     for (const SoakLevel& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.level) + " " + l.stage);
         auto [it, first] = firstObjects.emplace(l.stage, l.objects);
-        if (!first) EXPECT_EQ(l.objects, it->second);
+        if (!first) {
+            EXPECT_EQ(l.objects, it->second);
+        }
     }
     EXPECT_GT(levels.size(), firstObjects.size());  // some stage came again
     // Memory settles within the first pass over the stages: the later levels stay within a
