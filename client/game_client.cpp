@@ -328,8 +328,9 @@ void GameClient::DrawWatchStatus() {
     if (_speed != 1.0) text += fmt::format("  ({}x)", _speed);
     if (_pause.paused()) text += "  paused: Space goes on, '.' steps";
     ImDrawList* list = ImGui::GetForegroundDrawList();
-    const ImVec2 at{8, 8};
+    // The bottom left corner, below the generate buttons: the top holds the castles' bars.
     const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 at{8, ImGui::GetIO().DisplaySize.y - size.y - 6};
     list->AddRectFilled({at.x - 4, at.y - 2}, {at.x + size.x + 4, at.y + size.y + 2},
                         IM_COL32(0, 0, 0, 160));
     list->AddText(at, IM_COL32(255, 255, 255, 255), text.c_str());
