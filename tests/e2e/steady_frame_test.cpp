@@ -19,6 +19,10 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
+// The address sanitizer brings its own operators (every variant of them), which a partial
+// replacement here would mix with: under it the count is not taken and the test is skipped.
+#if !defined(__SANITIZE_ADDRESS__)
+#define INKFRONT_COUNTS_ALLOCATIONS 1
 // The replaced operators pair malloc with free; GCC cannot see that they belong together.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
@@ -32,12 +36,16 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
 using inkfront::headless::HeadlessGame;
 
 TEST(SteadyFrameTest, FramesOfAFullBattleAllocateNothing) {
+#if !defined(INKFRONT_COUNTS_ALLOCATIONS)
+    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
     constexpr int kPerSide = 150;
     HeadlessGame game(1);
     game.SelectStage(2);
