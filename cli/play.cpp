@@ -24,6 +24,7 @@ struct PlayArguments {
     std::string window;
     bool fullscreen = false;
     int frames = 0;
+    bool fromPlay = false;
     std::string screenshot;
     std::string input;
     int stage = 0;
@@ -66,6 +67,7 @@ int RunPlay(const PlayArguments& args) {
     options.window.fullscreen = args.fullscreen;
     options.window.restorePlacement = args.window.empty() && !args.fullscreen;
     options.frames = args.frames;
+    options.framesFromPlay = args.fromPlay;
     options.screenshot = args.screenshot;
     options.input = args.input;
     options.stage = args.stage;
@@ -96,6 +98,10 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--frames", args->frames,
                     "Run this many frames, pressing play, then exit (a scripted run)")
         ->check(CLI::PositiveNumber);
+    cmd->add_flag("--from-play", args->fromPlay,
+                  "With --frames: count them from the first frame of play (the boot and the "
+                  "begin screen before it not counted)")
+        ->needs("--frames");
     cmd->add_option("--screenshot", args->screenshot,
                     "With --frames: write a PNG of the last frame here");
     cmd->add_option("--input", args->input,
