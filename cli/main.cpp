@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // --help and --version end here too, with 0; any refused command line gives 2, as the
+        // subcommands do for input they refuse.
+        return app.exit(e) == 0 ? 0 : 2;
     }
     return inkfront::cli::RunSelected(app, commands);
 }

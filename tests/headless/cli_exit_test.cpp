@@ -1,5 +1,6 @@
-// The `inkfront` program's exit status for input it must refuse: a bad --pref (2), a replay that
-// checks less than it claims (2), an output file that cannot be written (1, before any play).
+// The `inkfront` program's exit status for input it must refuse: a bad --pref (2), a command line
+// the parser refuses (2), a replay that checks less than it claims (2), an output file that
+// cannot be written (1, before any play).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,13 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
         {{"sim", "--max-frames", "5", "--pref", "NoSuchKey=1"}, 2},
         {{"sim", "--max-frames", "5", "--pref", "MaxBattleFieldCount=100000"}, 2},
         {{"sim", "--max-frames", "5", "--record", missing + "/replay.json"}, 1},
+        {{"sim", "--stage", "12"}, 2},
+        {{"sim", "--no-such-option"}, 2},
+        {{"no-such-command"}, 2},
+        {{"balance", "--jobs", "0"}, 2},
+        {{"replay"}, 2},
+        {{"sim", "--help"}, 0},
+        {{"--version"}, 0},
         {{"replay", noHashes}, 2},
         {{"balance", "--stages", "1", "--seeds", "1", "--csv", missing + "/table.csv"}, 1},
     };
