@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "cli/commands.h"
+#include "cli/count_check.h"
 #include "headless/balance_plot.h"
 #include "headless/balance_shard.h"
 #include "headless/balance_sweep.h"
@@ -225,9 +226,9 @@ void AddBalanceCommand(CLI::App& app, Commands& commands) {
                     "KEY=VALUE for every run's preferences store (repeatable)");
     cmd->add_option("--max-frames", args->maxFrames,
                     "Frames of play before a timeout (default 20 minutes)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     cmd->add_option("--jobs", args->jobs, "Levels at a time (default: one per core)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     commands.entries.push_back({cmd, [args] { return RunBalanceCommand(*args); }});
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/consent/gdpr_ui.h"
 #include "cli/commands.h"
+#include "cli/count_check.h"
 #include "cli/output_file.h"
 
 #if INKFRONT_HAS_CLIENT
@@ -97,7 +98,7 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
     cmd->add_flag("--fullscreen", args->fullscreen, "Start in full screen");
     cmd->add_option("--frames", args->frames,
                     "Run this many frames, pressing play, then exit (a scripted run)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     cmd->add_flag("--from-play", args->fromPlay,
                   "With --frames: count them from the first frame of play (the boot and the "
                   "begin screen before it not counted)")

@@ -13,6 +13,7 @@
 #include "headless/replay.h"
 #include "headless/soak.h"
 #include "cli/commands.h"
+#include "cli/count_check.h"
 #include "cli/output_file.h"
 
 namespace inkfront::cli {
@@ -113,7 +114,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
     auto* cmd = app.add_subcommand("sim", "Play one level headless and print its result");
     cmd->add_option("--stage", args->stage, "Regular stage 1-11")->check(CLI::Range(1, 11));
     cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     cmd->add_option("--policy", args->policy, "Who plays: idle (nobody touches) or bot (plays to win)");
     cmd->add_option("--skill", args->skill,
                     "With --policy bot: how well it plays, novice, regular or expert (default)");
@@ -121,7 +122,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
         ->check(CLI::ExistingFile);
     cmd->add_option("--seed", args->seed, "Random seed");
     cmd->add_option("--max-frames", args->maxFrames, "Frames of play before a timeout (default 20 minutes)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");
     cmd->add_option("--record", args->record, "Write a replay of the level (JSON) for `inkfront replay`");
@@ -129,7 +130,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
                     "Folder for what the services record (default: a temporary one, removed at exit)");
     cmd->add_option("--levels", args->levels,
                     "Play this many levels in one process with the bot, through the real reloads")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }

@@ -57,3 +57,26 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } rows[] = {
+        {{"balance", "--jobs", "0"}, "--jobs: wants a whole number of 1 or more, got \"0\""},
+        {{"sim", "--max-frames", "1.5"}, "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
+        {{"sim", "--creative", "-2"}, "--creative: wants a whole number of 1 or more, got \"-2\""},
+        {{"play", "--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
+    };
+    ChildOptions withErrors;
+    withErrors.collectErrors = true;
+    for (const auto& r : rows) {
+        ChildResult result = RunChild(Program(), r.args, withErrors);
+        EXPECT_EQ(result.exitCode, 2) << r.said;
+        EXPECT_NE(result.out.find(r.said), std::string::npos) << result.out;
+    }
+}
+
+}  // namespace
