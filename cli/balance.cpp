@@ -32,7 +32,8 @@ struct BalanceArgs {
     std::string creative;
     std::string seeds = "1-20";
     std::string policy = "bot";
-    std::string skills = "expert";
+    // Empty when not given: the expert alone.
+    std::string skills;
     std::vector<std::string> sweeps;
     std::string shard;
     std::vector<std::string> merge;
@@ -75,8 +76,10 @@ struct Plan {
 Plan MakePlan(const BalanceArgs& args) {
     if (args.policy != "bot" && args.policy != "idle")
         throw std::invalid_argument("unknown policy \"" + args.policy + "\" (bot, idle)");
+    if (args.policy != "bot" && !args.skills.empty())
+        throw std::invalid_argument("--skill is for --policy bot");
     std::vector<std::string> skills;
-    for (const std::string& name : SplitCommas(args.skills))
+    for (const std::string& name : SplitCommas(args.skills.empty() ? "expert" : args.skills))
         skills.emplace_back(FindBotSkill(name).name);
     if (skills.empty()) throw std::invalid_argument("--skill wants one of " + BotSkillNames());
     if (args.policy != "bot") skills = {""};

@@ -1,5 +1,5 @@
 // The `inkfront` program's exit status for input it must refuse: a bad --pref (2), a command line
-// the parser refuses (2), a replay that checks less than it claims (2), an output file that
+// the parser refuses or an option that would change nothing (2), a replay that checks less than it claims (2), an output file that
 // cannot be written (1, before any play).
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
     replay["hashes"] = nlohmann::json::array();
     const std::string noHashes = (dir.path() / "no_hashes.json").string();
     std::ofstream(noHashes) << replay.dump();
+    const std::string recording = std::string(INKFRONT_TEST_DATA) + "/../../e2e/data/stage1_win.json";
     const std::string missing = (dir.path() / "no" / "such" / "folder").string();
 
     struct Row {
@@ -38,6 +39,11 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
         {{"sim", "--max-frames", "5", "--pref", "NoSuchKey=1"}, 2},
         {{"sim", "--max-frames", "5", "--pref", "MaxBattleFieldCount=100000"}, 2},
         {{"sim", "--max-frames", "5", "--record", missing + "/replay.json"}, 1},
+        {{"sim", "--max-frames", "5", "--skill", "novice"}, 2},
+        {{"sim", "--max-frames", "5", "--policy", "idle", "--trace"}, 2},
+        {{"sim", "--max-frames", "5", "--policy", "bot", "--skill", "novice"}, 0},
+        {{"sim", "--max-frames", "5", "--input", recording, "--policy", "bot"}, 2},
+        {{"sim", "--max-frames", "5", "--input", recording}, 0},
         {{"sim", "--stage", "12"}, 2},
         {{"sim", "--no-such-option"}, 2},
         {{"no-such-command"}, 2},
