@@ -104,15 +104,18 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
                   "begin screen before it not counted)")
         ->needs("--frames");
     cmd->add_option("--screenshot", args->screenshot,
-                    "With --frames: write a PNG of the last frame here");
+                    "With --frames: write a PNG of the last frame here")
+        ->needs("--frames");
     cmd->add_option("--input", args->input,
                     "With --frames: replay this pointer recording from the frame after play "
                     "is pressed (screen pixels of the window size)")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->needs("--frames");
     cmd->add_option("--stage", args->stage, "Store this stage (1-11) as the one to play")
         ->check(CLI::Range(1, 11));
     cmd->add_option("--frame-log", args->frameLog,
-                    "With --frames: write each frame's times and soldier counts here (CSV)");
+                    "With --frames: write each frame's times and soldier counts here (CSV)")
+        ->needs("--frames");
     cmd->add_option("--record", args->record,
                     "Write the first level played as a replay (see inkfront replay)");
     cmd->add_option("--policy", args->policy,
