@@ -38,13 +38,17 @@ struct SimArgs {
     int levels = 0;
 };
 
-void PrintResult(const inkfront::headless::LevelResult& r, bool json) {
+/// A creative stage's number stands where a regular stage's would: the line says which of the
+/// two it is, and the object's `creative` is the creative stage's number (0 for a regular one),
+/// as in balance's rows.
+void PrintResult(const inkfront::headless::LevelResult& r, bool creative, bool json) {
     if (!json) {
-        std::cout << "stage " << r.stage << " level " << r.level << " result " << r.result << " frames "
-                  << r.frames << "\n";
+        std::cout << (creative ? "creative " : "stage ") << r.stage << " level " << r.level
+                  << " result " << r.result << " frames " << r.frames << "\n";
         return;
     }
     nlohmann::json j = inkfront::headless::LevelResultJson(r);
+    j["creative"] = creative ? r.stage : 0;
     std::cout << j.dump() << "\n";
 }
 
@@ -105,7 +109,7 @@ int RunSim(const SimArgs& args) {
                 return 1;
             }
         }
-        PrintResult(r, args.json);
+        PrintResult(r, args.creative > 0, args.json);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "inkfront sim: " << e.what() << "\n";
