@@ -122,16 +122,20 @@ int RunSim(const SimArgs& args) {
 void AddSimCommand(CLI::App& app, Commands& commands) {
     auto args = std::make_shared<SimArgs>();
     auto* cmd = app.add_subcommand("sim", "Play one level headless and print its result");
-    cmd->add_option("--stage", args->stage, "Regular stage 1-11 (default 1)")->check(CLI::Range(1, 11));
+    cmd->add_option("--stage", args->stage, "Regular stage 1-11 (default 1)")
+        ->check(CLI::Range(1, 11));
     cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
         ->check(CountCheck());
-    cmd->add_option("--policy", args->policy, "Who plays: idle (nobody touches, the default) or bot (plays to win)");
+    cmd->add_option("--policy", args->policy,
+                    "Who plays: idle (nobody touches, the default) or bot (plays to win)");
     cmd->add_option("--skill", args->skill,
                     "With --policy bot: how well it plays, novice, regular or expert (default)");
     cmd->add_option("--input", args->input, "Replay a pointer recording (JSON) from the first frame of play")
         ->check(CLI::ExistingFile);
-    cmd->add_option("--seed", args->seed, "Random seed (default 1); with --policy bot also the bot's own");
-    cmd->add_option("--max-frames", args->maxFrames, "Frames of play before a timeout (default 20 minutes)")
+    cmd->add_option("--seed", args->seed,
+                    "Random seed (default 1); with --policy bot also the bot's own");
+    cmd->add_option("--max-frames", args->maxFrames,
+                    "Frames of play before a timeout (default 20 minutes)")
         ->check(CountCheck());
     cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");

@@ -388,8 +388,8 @@ int GameClient::Run() {
                 _options.framesFromPlay ? _levelPlayer->framesSinceFirstPlay() : frame;
             if (counted >= _options.frames) break;
             if (_options.framesFromPlay && counted == 0 && frame >= kBootFrameLimit) {
-                engine::Log::Error("play did not begin within " +
-                                   std::to_string(kBootFrameLimit) + " frames");
+                engine::Log::Error("play did not begin within " + std::to_string(kBootFrameLimit) +
+                                   " frames");
                 return 1;
             }
             // Counted from play, a run of one frame asks for the picture on every frame of the

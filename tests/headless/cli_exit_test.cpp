@@ -1,6 +1,6 @@
 // The `inkfront` program's exit status for input it must refuse: a bad --pref (2), a command line
-// the parser refuses or an option that would change nothing (2), a replay that checks less than it claims (2), an output file that
-// cannot be written (1, before any play).
+// the parser refuses or an option that would change nothing (2), a replay that checks less than it
+// claims (2), an output file that cannot be written (1, before any play).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +25,8 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
     replay["hashes"] = nlohmann::json::array();
     const std::string noHashes = (dir.path() / "no_hashes.json").string();
     std::ofstream(noHashes) << replay.dump();
-    const std::string recording = std::string(INKFRONT_TEST_DATA) + "/../../e2e/data/stage1_win.json";
+    const std::string recording =
+        std::string(INKFRONT_TEST_DATA) + "/../../e2e/data/stage1_win.json";
     const std::string missing = (dir.path() / "no" / "such" / "folder").string();
 
     struct Row {
@@ -72,7 +73,8 @@ TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
         std::string said;
     } rows[] = {
         {{"balance", "--jobs", "0"}, "--jobs: wants a whole number of 1 or more, got \"0\""},
-        {{"sim", "--max-frames", "1.5"}, "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
+        {{"sim", "--max-frames", "1.5"},
+         "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
         {{"sim", "--creative", "-2"}, "--creative: wants a whole number of 1 or more, got \"-2\""},
         {{"play", "--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
     };
