@@ -83,6 +83,7 @@ GameClient::GameClient(const ClientOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     WindowOptions windowOptions = _options.window;
     windowOptions.vsync = _options.frames == 0;
+    windowOptions.needsDisplay = _options.frames == 0;
     // Only a player's window is remembered; scripted runs open as they are told.
     if (_options.frames == 0) windowOptions.placementFile = engine::UserDataDir() / "window.json";
     _window = std::make_unique<Window>(windowOptions);
