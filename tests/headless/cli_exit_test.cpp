@@ -77,6 +77,8 @@ TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
          "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
         {{"sim", "--creative", "-2"}, "--creative: wants a whole number of 1 or more, got \"-2\""},
         {{"play", "--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
+        // The game's options without the word play are play's.
+        {{"--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
     };
     ChildOptions withErrors;
     withErrors.collectErrors = true;
