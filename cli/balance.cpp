@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "cli/commands.h"
+#include "cli/count_check.h"
 #include "headless/balance_plot.h"
 #include "headless/balance_shard.h"
 #include "headless/balance_sweep.h"
@@ -31,7 +32,8 @@ struct BalanceArgs {
     std::string creative;
     std::string seeds = "1-20";
     std::string policy = "bot";
-    std::string skills = "expert";
+    // Empty when not given: the expert alone.
+    std::string skills;
     std::vector<std::string> sweeps;
     std::string shard;
     std::vector<std::string> merge;
@@ -74,8 +76,10 @@ struct Plan {
 Plan MakePlan(const BalanceArgs& args) {
     if (args.policy != "bot" && args.policy != "idle")
         throw std::invalid_argument("unknown policy \"" + args.policy + "\" (bot, idle)");
+    if (args.policy != "bot" && !args.skills.empty())
+        throw std::invalid_argument("--skill is for --policy bot");
     std::vector<std::string> skills;
-    for (const std::string& name : SplitCommas(args.skills))
+    for (const std::string& name : SplitCommas(args.skills.empty() ? "expert" : args.skills))
         skills.emplace_back(FindBotSkill(name).name);
     if (skills.empty()) throw std::invalid_argument("--skill wants one of " + BotSkillNames());
     if (args.policy != "bot") skills = {""};
@@ -225,9 +229,9 @@ void AddBalanceCommand(CLI::App& app, Commands& commands) {
                     "KEY=VALUE for every run's preferences store (repeatable)");
     cmd->add_option("--max-frames", args->maxFrames,
                     "Frames of play before a timeout (default 20 minutes)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     cmd->add_option("--jobs", args->jobs, "Levels at a time (default: one per core)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     commands.entries.push_back({cmd, [args] { return RunBalanceCommand(*args); }});
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/consent/gdpr_ui.h"
 #include "cli/commands.h"
+#include "cli/count_check.h"
 #include "cli/output_file.h"
 
 #if INKFRONT_HAS_CLIENT
@@ -24,6 +25,7 @@ struct PlayArguments {
     std::string window;
     bool fullscreen = false;
     int frames = 0;
+    bool fromPlay = false;
     std::string screenshot;
     std::string input;
     int stage = 0;
@@ -66,6 +68,7 @@ int RunPlay(const PlayArguments& args) {
     options.window.fullscreen = args.fullscreen;
     options.window.restorePlacement = args.window.empty() && !args.fullscreen;
     options.frames = args.frames;
+    options.framesFromPlay = args.fromPlay;
     options.screenshot = args.screenshot;
     options.input = args.input;
     options.stage = args.stage;
@@ -95,17 +98,24 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
     cmd->add_flag("--fullscreen", args->fullscreen, "Start in full screen");
     cmd->add_option("--frames", args->frames,
                     "Run this many frames, pressing play, then exit (a scripted run)")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
+    cmd->add_flag("--from-play", args->fromPlay,
+                  "With --frames: count them from the first frame of play (the boot and the "
+                  "begin screen before it not counted)")
+        ->needs("--frames");
     cmd->add_option("--screenshot", args->screenshot,
-                    "With --frames: write a PNG of the last frame here");
+                    "With --frames: write a PNG of the last frame here")
+        ->needs("--frames");
     cmd->add_option("--input", args->input,
                     "With --frames: replay this pointer recording from the frame after play "
                     "is pressed (screen pixels of the window size)")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->needs("--frames");
     cmd->add_option("--stage", args->stage, "Store this stage (1-11) as the one to play")
         ->check(CLI::Range(1, 11));
     cmd->add_option("--frame-log", args->frameLog,
-                    "With --frames: write each frame's times and soldier counts here (CSV)");
+                    "With --frames: write each frame's times and soldier counts here (CSV)")
+        ->needs("--frames");
     cmd->add_option("--record", args->record,
                     "Write the first level played as a replay (see inkfront replay)");
     cmd->add_option("--policy", args->policy,

@@ -13,6 +13,7 @@
 #include "headless/replay.h"
 #include "headless/soak.h"
 #include "cli/commands.h"
+#include "cli/count_check.h"
 #include "cli/output_file.h"
 
 namespace inkfront::cli {
@@ -22,8 +23,10 @@ namespace {
 struct SimArgs {
     int stage = 1;
     int creative = 0;
-    std::string policy = "idle";
-    std::string skill = "expert";
+    // Empty when not given: idle, and the expert; a skill or a policy given where it would
+    // change nothing is refused rather than ignored.
+    std::string policy;
+    std::string skill;
     std::string input;
     uint64_t seed = 1;
     int maxFrames = 20 * 60 * 60;
@@ -35,13 +38,17 @@ struct SimArgs {
     int levels = 0;
 };
 
-void PrintResult(const inkfront::headless::LevelResult& r, bool json) {
+/// A creative stage's number stands where a regular stage's would: the line says which of the
+/// two it is, and the object's `creative` is the creative stage's number (0 for a regular one),
+/// as in balance's rows.
+void PrintResult(const inkfront::headless::LevelResult& r, bool creative, bool json) {
     if (!json) {
-        std::cout << "stage " << r.stage << " level " << r.level << " result " << r.result << " frames "
-                  << r.frames << "\n";
+        std::cout << (creative ? "creative " : "stage ") << r.stage << " level " << r.level
+                  << " result " << r.result << " frames " << r.frames << "\n";
         return;
     }
     nlohmann::json j = inkfront::headless::LevelResultJson(r);
+    j["creative"] = creative ? r.stage : 0;
     std::cout << j.dump() << "\n";
 }
 
@@ -63,7 +70,7 @@ int RunSim(const SimArgs& args) {
         if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
         if (args.levels > 0) {
             if (!args.record.empty() || !args.input.empty() || !args.prefs.empty() ||
-                args.creative > 0 || args.policy != "idle")
+                args.creative > 0 || !args.policy.empty())
                 throw std::runtime_error(
                     "--levels plays with the bot from stage 1: no --record, --input, --pref, "
                     "--creative or --policy");
@@ -75,11 +82,15 @@ int RunSim(const SimArgs& args) {
         options.seed = args.seed;
         options.maxFrames = args.maxFrames;
         for (auto& p : args.prefs) options.prefs.push_back(ParsePref(p));
-        const BotSkill& skill = FindBotSkill(args.skill);
+        if (!args.input.empty() && !args.policy.empty())
+            throw std::runtime_error("--input plays the recording's pointer: no --policy");
+        if (args.policy != "bot" && (!args.skill.empty() || args.trace))
+            throw std::runtime_error("--skill and --trace are for --policy bot");
+        const BotSkill& skill = FindBotSkill(args.skill.empty() ? "expert" : args.skill);
         std::unique_ptr<PlayPolicy> policy;
         if (!args.input.empty())
             policy = std::make_unique<RecordingPolicy>(args.input);
-        else if (args.policy == "idle")
+        else if (args.policy.empty() || args.policy == "idle")
             policy = std::make_unique<IdlePolicy>();
         else if (args.policy == "bot")
             policy = std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr, skill, args.seed);
@@ -98,7 +109,7 @@ int RunSim(const SimArgs& args) {
                 return 1;
             }
         }
-        PrintResult(r, args.json);
+        PrintResult(r, args.creative > 0, args.json);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "inkfront sim: " << e.what() << "\n";
@@ -111,17 +122,21 @@ int RunSim(const SimArgs& args) {
 void AddSimCommand(CLI::App& app, Commands& commands) {
     auto args = std::make_shared<SimArgs>();
     auto* cmd = app.add_subcommand("sim", "Play one level headless and print its result");
-    cmd->add_option("--stage", args->stage, "Regular stage 1-11")->check(CLI::Range(1, 11));
+    cmd->add_option("--stage", args->stage, "Regular stage 1-11 (default 1)")
+        ->check(CLI::Range(1, 11));
     cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
-        ->check(CLI::PositiveNumber);
-    cmd->add_option("--policy", args->policy, "Who plays: idle (nobody touches) or bot (plays to win)");
+        ->check(CountCheck());
+    cmd->add_option("--policy", args->policy,
+                    "Who plays: idle (nobody touches, the default) or bot (plays to win)");
     cmd->add_option("--skill", args->skill,
                     "With --policy bot: how well it plays, novice, regular or expert (default)");
     cmd->add_option("--input", args->input, "Replay a pointer recording (JSON) from the first frame of play")
         ->check(CLI::ExistingFile);
-    cmd->add_option("--seed", args->seed, "Random seed");
-    cmd->add_option("--max-frames", args->maxFrames, "Frames of play before a timeout (default 20 minutes)")
-        ->check(CLI::PositiveNumber);
+    cmd->add_option("--seed", args->seed,
+                    "Random seed (default 1); with --policy bot also the bot's own");
+    cmd->add_option("--max-frames", args->maxFrames,
+                    "Frames of play before a timeout (default 20 minutes)")
+        ->check(CountCheck());
     cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");
     cmd->add_option("--record", args->record, "Write a replay of the level (JSON) for `inkfront replay`");
@@ -129,7 +144,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
                     "Folder for what the services record (default: a temporary one, removed at exit)");
     cmd->add_option("--levels", args->levels,
                     "Play this many levels in one process with the bot, through the real reloads")
-        ->check(CLI::PositiveNumber);
+        ->check(CountCheck());
     cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }

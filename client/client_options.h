@@ -24,6 +24,10 @@ struct ClientOptions {
     WindowOptions window;
     /// Logic frames to run before exiting (a scripted run); 0 plays until the window closes.
     int frames = 0;
+    /// Counts `frames` from the first frame of play instead of the first frame of the window:
+    /// the boot and the begin screen before it take a number of frames that depends on the
+    /// configuration fetch.
+    bool framesFromPlay = false;
     /// Where a scripted run writes the picture of its last frame; empty writes none.
     std::filesystem::path screenshot;
     /// A pointer recording that a scripted run replays from the first frame of play (after

@@ -83,6 +83,7 @@ GameClient::GameClient(const ClientOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     WindowOptions windowOptions = _options.window;
     windowOptions.vsync = _options.frames == 0;
+    windowOptions.needsDisplay = _options.frames == 0;
     // Only a player's window is remembered; scripted runs open as they are told.
     if (_options.frames == 0) windowOptions.placementFile = engine::UserDataDir() / "window.json";
     _window = std::make_unique<Window>(windowOptions);
@@ -384,8 +385,18 @@ void GameClient::ScriptedFrame() {
 
 int GameClient::Run() {
     if (_options.frames > 0) {
-        for (int frame = 0; frame < _options.frames && !_quit; ++frame) {
-            if (frame == _options.frames - 1 && !_options.screenshot.empty())
+        for (int frame = 0; !_quit; ++frame) {
+            const int counted =
+                _options.framesFromPlay ? _levelPlayer->framesSinceFirstPlay() : frame;
+            if (counted >= _options.frames) break;
+            if (_options.framesFromPlay && counted == 0 && frame >= kBootFrameLimit) {
+                engine::Log::Error("play did not begin within " + std::to_string(kBootFrameLimit) +
+                                   " frames");
+                return 1;
+            }
+            // Counted from play, a run of one frame asks for the picture on every frame of the
+            // boot too: the last one written is that of the first frame of play.
+            if (counted == _options.frames - 1 && !_options.screenshot.empty())
                 RequestScreenshot(_options.screenshot);
             ScriptedFrame();
         }

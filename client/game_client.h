@@ -40,6 +40,9 @@ class GameClient {
   public:
     /// Logic frames run back to back at most when the loop falls behind; older time is dropped.
     static constexpr int kMaxCatchUpFrames = 4;
+    /// A scripted run counted from play gives up when play has not begun after this many
+    /// frames (a minute of boot and begin screen).
+    static constexpr int kBootFrameLimit = 60 * 60;
     /// The watch modes' speeds: a quarter to eight times real time.
     static constexpr double kMinSpeed = 0.25, kMaxSpeed = 8.0;
 

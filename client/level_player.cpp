@@ -108,6 +108,7 @@ void LevelPlayer::BeforeTick(engine::Engine& eng) {
 }
 
 void LevelPlayer::AfterTick(engine::Engine& eng) {
+    if (_levels > 0) ++_framesSinceFirstPlay;
     if (!_inPlay) return;
     ++_frame;
     if (_capture) _capture->AfterTick(eng);

@@ -49,6 +49,9 @@ class LevelPlayer {
     bool playPressed() const { return _playPressed; }
     /// Frames of play run in the current level.
     int playFrame() const { return _frame; }
+    /// Logic frames run since the first level's play began (result screens and later levels
+    /// included); 0 before it.
+    int framesSinceFirstPlay() const { return _framesSinceFirstPlay; }
     /// Player::Replay: the replay's level ended (no more frames are to run).
     bool replayEnded() const { return _comparer && _comparer->ended(); }
     /// Player::Replay, once ended: the verdict (every hash and the result matched or not).
@@ -72,6 +75,7 @@ class LevelPlayer {
     bool _inPlay = false;  // play of this level has begun
     bool _playPressed = false;
     int _frame = 0;
+    int _framesSinceFirstPlay = 0;
     int _resultFrames = 0;  // frames the result screen has shown (the bot then goes on)
 };
 

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 
@@ -26,6 +29,13 @@ std::vector<SDL_Rect> UsableDisplayBounds() {
 
 Window::Window(const WindowOptions& options) : _placementFile(options.placementFile) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
+    if (options.needsDisplay && std::getenv("SDL_VIDEODRIVER") == nullptr &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw engine::GameError(
+            "no display to open the window on: set DISPLAY (or WAYLAND_DISPLAY), run it under "
+            "xvfb-run, or set SDL_VIDEODRIVER=offscreen to play where nobody sees it");
+    }
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     _windowed = {0, 0, options.width, options.height, options.fullscreen};
     if (options.restorePlacement && !_placementFile.empty()) {

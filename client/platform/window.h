@@ -27,6 +27,10 @@ struct WindowOptions {
     /// Open as placementFile remembers (fitted to today's displays) instead of width, height
     /// and fullscreen, when it holds a placement.
     bool restorePlacement = false;
+    /// A person is to see it: refused on SDL's offscreen driver unless SDL_VIDEODRIVER asked
+    /// for that one (SDL falls back to it when there is no display, and the game would run on
+    /// where nobody sees it).
+    bool needsDisplay = false;
 };
 
 /// An open window with its current GL context. Throws engine::GameError when SDL or the GL

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "client_fixture.h"
+#include "engine/core/errors.h"
 #include "support/temp_assets.h"
 
 namespace inkfront::client {
@@ -52,6 +57,45 @@ TEST(WindowTest, TheNextWindowOpensAsTheLastWasLeft) {
     Window told(options);
     EXPECT_FALSE(told.placement().fullscreen);
     EXPECT_EQ(told.placement().width, 400);
+}
+
+// With no display SDL falls back to its offscreen driver: a window for a person is refused there
+// in one line, unless SDL_VIDEODRIVER asked for that driver; a scripted run takes it.
+TEST(WindowTest, NoDisplayRefusesAWindowForAPersonUnlessOffscreenWasAskedFor) {
+    clienttest::UseHeadlessDevices();
+    const std::string driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != "offscreen") GTEST_SKIP() << "runs on the offscreen driver, not " << driver;
+    WindowOptions options;
+    options.width = 200;
+    options.height = 300;
+    options.vsync = false;
+    options.needsDisplay = true;
+    {
+        Window asked(options);
+        EXPECT_NE(asked.handle(), nullptr);
+    }
+    // No SDL_VIDEODRIVER and no display: SDL picks the offscreen driver on its own.
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    try {
+        Window refused(options);
+        ADD_FAILURE() << "a window for a person opened with no display";
+    } catch (const engine::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("no display to open the window on"),
+                  std::string::npos)
+            << e.what();
+    }
+    options.needsDisplay = false;
+    {
+        Window scripted(options);
+        EXPECT_NE(scripted.handle(), nullptr);
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace

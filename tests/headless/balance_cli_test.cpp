@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadInputTest,
     ::testing::Values(
         BadInput{"UnknownSkill", {"--skill", "novice,master"}, "unknown skill \"master\""},
+        BadInput{"SkillWithoutTheBot",
+                 {"--policy", "idle", "--skill", "novice"},
+                 "--skill is for --policy bot"},
         BadInput{"NotATuningKey", {"--sweep", "SoliderHealth=1:2:1"}, "is not a tuning key"},
         BadInput{"ZeroStep", {"--sweep", "CanonHp=1:9:0"}, "step must be above 0"},
         BadInput{"NegativeStep", {"--sweep", "CanonHp=1:9:-1"}, "step must be above 0"},

@@ -1,5 +1,6 @@
-// The `inkfront` program's exit status for input it must refuse: a bad --pref (2), a replay that
-// checks less than it claims (2), an output file that cannot be written (1, before any play).
+// The `inkfront` program's exit status for input it must refuse: a bad --pref (2), a command line
+// the parser refuses or an option that would change nothing (2), a replay that checks less than it
+// claims (2), an output file that cannot be written (1, before any play).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,8 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
     replay["hashes"] = nlohmann::json::array();
     const std::string noHashes = (dir.path() / "no_hashes.json").string();
     std::ofstream(noHashes) << replay.dump();
+    const std::string recording =
+        std::string(INKFRONT_TEST_DATA) + "/../../e2e/data/stage1_win.json";
     const std::string missing = (dir.path() / "no" / "such" / "folder").string();
 
     struct Row {
@@ -37,6 +40,18 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
         {{"sim", "--max-frames", "5", "--pref", "NoSuchKey=1"}, 2},
         {{"sim", "--max-frames", "5", "--pref", "MaxBattleFieldCount=100000"}, 2},
         {{"sim", "--max-frames", "5", "--record", missing + "/replay.json"}, 1},
+        {{"sim", "--max-frames", "5", "--skill", "novice"}, 2},
+        {{"sim", "--max-frames", "5", "--policy", "idle", "--trace"}, 2},
+        {{"sim", "--max-frames", "5", "--policy", "bot", "--skill", "novice"}, 0},
+        {{"sim", "--max-frames", "5", "--input", recording, "--policy", "bot"}, 2},
+        {{"sim", "--max-frames", "5", "--input", recording}, 0},
+        {{"sim", "--stage", "12"}, 2},
+        {{"sim", "--no-such-option"}, 2},
+        {{"no-such-command"}, 2},
+        {{"balance", "--jobs", "0"}, 2},
+        {{"replay"}, 2},
+        {{"sim", "--help"}, 0},
+        {{"--version"}, 0},
         {{"replay", noHashes}, 2},
         {{"balance", "--stages", "1", "--seeds", "1", "--csv", missing + "/table.csv"}, 1},
     };
@@ -45,6 +60,32 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
         for (const auto& a : r.args) line += a + " ";
         SCOPED_TRACE(line);
         EXPECT_EQ(RunChild(Program(), r.args).exitCode, r.status);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } rows[] = {
+        {{"balance", "--jobs", "0"}, "--jobs: wants a whole number of 1 or more, got \"0\""},
+        {{"sim", "--max-frames", "1.5"},
+         "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
+        {{"sim", "--creative", "-2"}, "--creative: wants a whole number of 1 or more, got \"-2\""},
+        {{"play", "--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
+        // The game's options without the word play are play's.
+        {{"--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
+    };
+    ChildOptions withErrors;
+    withErrors.collectErrors = true;
+    for (const auto& r : rows) {
+        ChildResult result = RunChild(Program(), r.args, withErrors);
+        EXPECT_EQ(result.exitCode, 2) << r.said;
+        EXPECT_NE(result.out.find(r.said), std::string::npos) << result.out;
     }
 }
 
