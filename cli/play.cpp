@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/consent/gdpr_ui.h"
 #include "cli/commands.h"
 #include "cli/count_check.h"
 #include "cli/output_file.h"
+#include "headless/bot_skill.h"
 
 #if INKFRONT_HAS_CLIENT
 #include "client/client_options.h"
@@ -33,6 +35,7 @@ struct PlayArguments {
     std::string frameLog;
     std::string record;
     std::string policy = "person";
+    std::string skill = "expert";
     uint64_t seed = 1;
     bool gdpr = false;
 };
@@ -60,6 +63,12 @@ int RunPlay(const PlayArguments& args) {
         return 2;
     }
     if (RefuseUnwritable("play", {args.record, args.screenshot})) return 1;
+    try {
+        headless::FindBotSkill(args.skill);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "play: %s\n", e.what());
+        return 2;
+    }
 #if INKFRONT_HAS_CLIENT
     if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
     client::ClientOptions options;
@@ -77,6 +86,7 @@ int RunPlay(const PlayArguments& args) {
     if (args.policy == "bot") {
         options.player = client::Player::Bot;
         options.seed = args.seed;
+        options.botSkill = args.skill;
     }
     if (args.gdpr) HyperCasualTemplate::GDPR_UI::ForceGdprCountries(true);
     return client::RunClient(options);
@@ -123,7 +133,10 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
                     "preferences store)")
         ->check(CLI::IsMember({"person", "bot"}))
         ->capture_default_str();
-    cmd->add_option("--seed", args->seed, "With --policy bot: the seed every level plays from")
+    cmd->add_option("--skill", args->skill,
+                    "With --policy bot: how well it plays, novice, regular or expert (default)");
+    cmd->add_option("--seed", args->seed,
+                    "With --policy bot: the seed every level plays from (the game's and the bot's)")
         ->capture_default_str();
     cmd->add_flag("--gdpr", args->gdpr, "Show the privacy-consent dialog as in a consent region");
     cmd->add_option("--data-dir", args->dataDir,

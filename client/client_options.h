@@ -45,8 +45,10 @@ struct ClientOptions {
     /// Stores this stage as the one to play (1..11) before booting; 0 keeps the stored one.
     int stage = 0;
     Player player = Player::Person;
-    /// Player::Bot: the engine's seed (every level starts its play from it).
+    /// Player::Bot: the engine's seed (every level starts its play from it) and the bot's own.
     uint64_t seed = 1;
+    /// Player::Bot: the bot's skill (a name FindBotSkill knows; the caller checked it).
+    std::string botSkill = "expert";
     /// Player::Replay: the replay watched (already checked by the caller: Replay::Load).
     std::filesystem::path replay;
     /// Player::Replay: close the window when the replay ends (exit 0 when every hash matched,

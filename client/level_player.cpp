@@ -53,7 +53,8 @@ void LevelPlayer::PrepareEngine(engine::Engine& eng) const {
 std::unique_ptr<headless::PlayPolicy> LevelPlayer::NewPolicy() const {
     switch (_options.player) {
         case Player::Bot:
-            return std::make_unique<headless::BotPolicy>();
+            return std::make_unique<headless::BotPolicy>(
+                nullptr, headless::FindBotSkill(_options.botSkill), _options.seed);
         case Player::Replay:
             if (_levels == 1) return std::make_unique<headless::ReplayPolicy>(*_replay);
             return nullptr;

@@ -102,6 +102,8 @@ void PlayController::OnStateEnter() {
     _enemyCanonList = &model->canonManager()->enemyCanonList();
     _burningList = &model->burningManager()->burningList();
     _tentList = &model->tentManager()->tentList();
+    for (Tent* tent : *_tentList) tent->RestartSpawnCountdown();
+    for (Castle* castle : model->castleManager()->castleList()) castle->RestartSpawnCountdown();
     _enemySoliderList = soliders->enemySoliderList();
     _enemySoliderList.insert(_enemySoliderList.end(), soliders->poolEnemySoliderList().begin(),
                              soliders->poolEnemySoliderList().end());

@@ -44,6 +44,10 @@ class Castle final : public IActorBase {
     CastleState castleState() const { return _castleState; }
     bool canSpawnUnit() const { return _canSpawnUnit; }
     int restUnitSpawnFrame() const { return _restUnitSpawnFrame; }
+    /// Draws the countdown to the next spawn again, from the generator as play left it: play
+    /// restarts the generator after the stage was built, and the first spawn must not depend
+    /// on what drew from it before (an earlier level, the boot).
+    void RestartSpawnCountdown() { _restUnitSpawnFrame = GetRestSpawnUnitFrame(); }
 
   private:
     engine::Transform* _viewTransform = nullptr;

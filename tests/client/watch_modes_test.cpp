@@ -1,6 +1,7 @@
 // The watch modes: one level, whoever plays it. The bot's levels played in the window replay
 // headless hash for hash, levels recorded headless play in the window (`replay --watch`) hash
-// for hash on the replay's screen size whatever the window's, and a file that is no replay is
+// for hash on the replay's screen size whatever the window's, the window's bot plays with the
+// skill and seed it is given, and a file that is no replay is
 // refused in one line before any window opens.
 #include <gtest/gtest.h>
 
@@ -68,6 +69,31 @@ TEST_F(WatchModes, TheBotsLevelsInTheWindowReplayHeadlessHashForHash) {
         EXPECT_TRUE(check.equal) << "stage " << stage << ": first difference at frame "
                                  << check.firstDifference.value_or(-1);
         EXPECT_EQ(check.matched, static_cast<int>(replay.hashes.size()));
+    }
+}
+
+TEST_F(WatchModes, TheBotInTheWindowPlaysWithTheSkillAndSeedItIsGiven) {
+    for (const char* skill : {"novice", "regular"}) {
+        ClientOptions options = WindowOptions();
+        options.player = Player::Bot;
+        options.stage = 2;
+        options.seed = 7;
+        options.botSkill = skill;
+        options.record = _data.path() / (std::string(skill) + ".json");
+        {
+            GameClient client(options);
+            for (int i = 0; i < kFrameLimit && !std::filesystem::exists(options.record); ++i)
+                client.ScriptedFrame();
+        }
+        ASSERT_TRUE(std::filesystem::exists(options.record)) << skill;
+        const Replay window = Replay::Load(options.record);
+        EXPECT_EQ(window.seed, 7u) << skill;
+        // The same bot headless, on the window's screen: every touch of the window's level.
+        inkfront::headless::BotPolicy bot(nullptr, inkfront::headless::FindBotSkill(skill), 7);
+        Replay headless;
+        RecordLevel(inkfront::headless::ReplayOptions(window), bot, headless);
+        EXPECT_EQ(headless.pointer.entries, window.pointer.entries) << skill;
+        EXPECT_EQ(headless.result, window.result) << skill;
     }
 }
 

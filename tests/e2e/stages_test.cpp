@@ -78,11 +78,11 @@ std::string NameOf(const StageCase& c) {
 // two rivers (9), all of them (10, 11).
 const StageCase kStages[] = {
     {1, 0, {1, 0, 0, 0, 0, 0, 0, 0}},  {2, 0, {1, 0, 0, 1, 0, 0, 0, 0}},
-    {3, 0, {1, 1, 0, 0, 0, 0, 0, 0}},  {4, 0, {1, 0, 2, 0, 0, 0, 0, 0}},
-    {5, 0, {2, 0, 0, 0, 2, 0, 0, 0}},  {6, 0, {1, 0, 0, 0, 0, 2, 1, 5}},
-    {7, 0, {3, 0, 0, 0, 0, 0, 0, 0}},  {8, 0, {2, 0, 0, 2, 0, 0, 0, 0}},
-    {9, 0, {2, 4, 0, 0, 0, 0, 0, 0}},  {10, 0, {2, 2, 0, 1, 2, 0, 1, 4}},
-    {11, 0, {3, 2, 2, 0, 1, 0, 3, 8}}, {0, 1, {4, 0, 0, 0, 2, 7, 5, 0}},
+    {3, 0, {1, 1, 0, 0, 0, 0, 2, 0}},  {4, 0, {1, 0, 2, 0, 0, 0, 2, 0}},
+    {5, 0, {2, 0, 0, 1, 2, 0, 0, 0}},  {6, 0, {2, 0, 0, 0, 0, 2, 3, 5}},
+    {7, 0, {3, 0, 0, 0, 0, 0, 1, 0}},  {8, 0, {2, 0, 0, 2, 0, 0, 1, 0}},
+    {9, 0, {2, 4, 0, 0, 0, 0, 1, 0}},  {10, 0, {2, 2, 0, 1, 2, 0, 1, 4}},
+    {11, 0, {3, 2, 2, 0, 1, 0, 5, 8}}, {0, 1, {4, 0, 0, 0, 2, 7, 5, 0}},
     {0, 2, {2, 3, 0, 0, 0, 5, 5, 0}},  {0, 3, {3, 0, 0, 0, 1, 3, 0, 14}},
     {0, 4, {1, 0, 0, 9, 0, 0, 0, 0}},
 };
@@ -215,7 +215,7 @@ TEST(StagesTest, SoldiersAlongTheWholeBankCrossByTheBridge) {
 }
 
 // Stage 4: a raft river from y 2.8 to 5.4 with rafts at x = -1.2 and 1.2 in lanes 1.2 wide; the
-// enemy's tent stands on the near bank at x = 0, so the soldiers are drawn well left of it.
+// enemy holds the near bank at x = 0 with infantry, so the soldiers are drawn well left of it.
 TEST(StagesTest, RaftsCarryTheSoldiersOverAndNobodyWades) {
     HeadlessGame game;
     game.SelectStage(4);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -67,6 +68,24 @@ class TentTest : public StructureTest {
 
     TentManager manager;
 };
+
+TEST_F(TentTest, TheCountdownDrawnAgainAsPlayBeginsDependsOnlyOnTheRestartedGenerator) {
+    // What the generator gave before play (an earlier level, the boot) varies; the first
+    // countdown of play must not.
+    std::vector<int> firsts;
+    for (int drawsBefore : {0, 1, 7}) {
+        for (int i = 0; i < drawsBefore; ++i) eng.random().NextU64();
+        Tent* tent = MakeTent({0, 3, 0});
+        eng.RestartSimulationPhase();
+        tent->RestartSpawnCountdown();
+        firsts.push_back(tent->restUnitSpawnFrame());
+    }
+    EXPECT_EQ(firsts[1], firsts[0]);
+    EXPECT_EQ(firsts[2], firsts[0]);
+    engine::Random fresh(eng.seed());
+    const float seconds = fresh.Range(3.5f, 4.5f);
+    EXPECT_EQ(firsts[0], static_cast<int>(std::lround(seconds * 60)));
+}
 
 TEST_F(TentTest, TemplateTentStandsOnTheTentLayer) {
     Tent* tent = MakeTent({1, 2, 0});
