@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/prefs.h"
 #include "engine/core/resources.h"
 #include "engine/input/input_system.h"
@@ -104,8 +105,10 @@ bool InPlay(const HC::Main& main) {
            main.stateMachine()->currentStateType() == HC::GameDefine::GlobalState::Play;
 }
 
+/// Fails in the one format of every data file, "file: /json/path: expected ...".
 [[noreturn]] void Bad(const std::string& source, const std::string& path, const std::string& what) {
-    throw engine::AssetError(source + ": " + path + ": " + what);
+    static const nlohmann::json kNone;
+    engine::JsonReader(kNone, source, path == "/" ? "" : path).Fail(what);
 }
 
 }  // namespace
