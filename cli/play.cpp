@@ -12,7 +12,7 @@
 #include "cli/output_file.h"
 
 #if INKFRONT_HAS_CLIENT
-#include "client/client_options.h"
+#include "cli/client_library.h"
 #endif
 
 namespace inkfront::cli {
@@ -76,7 +76,7 @@ int RunPlay(const PlayArguments& args) {
         options.seed = args.seed;
     }
     if (args.gdpr) HyperCasualTemplate::GDPR_UI::ForceGdprCountries(true);
-    return client::RunClient(options);
+    return RunClientLibrary(options);
 #else
     (void)args;
     std::fprintf(stderr,
