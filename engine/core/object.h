@@ -271,8 +271,13 @@ public:
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        GetComponentsInChildren(out, includeInactive);
         return out;
+    }
+    /// Same into `out` (cleared first), for callers that reuse one list.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
     }
     template <class T> T* GetComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->_transform._parent ? o->_transform._parent->_object : nullptr)
