@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/grow_assign.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
 #include "engine/physics/fixture_builder.h"
@@ -30,7 +31,7 @@ void PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
     if (index < 0 || index >= pathCount())
         throw std::out_of_range("PolygonCollider2D::SetPath: path index " + std::to_string(index) +
                                 " outside 0.." + std::to_string(pathCount() - 1));
-    _paths[index].assign(points.begin(), points.end());
+    GrowAssign(_paths[index], points);
     ShapeChanged();
 }
 
