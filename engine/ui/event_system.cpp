@@ -91,10 +91,11 @@ void Walk(const SceneObject* o, const UiFrame& frame, GroupState groups, Vector2
           SceneObject*& best) {
     if (!o->activeSelf() || o->destroyed()) return;
     groups = groups.Below(o);
-    if (groups.blocksRaycasts) {
+    // The rectangle first: most objects are not under the point, and the casts are dearer.
+    if (groups.blocksRaycasts && frame.Screen().Contains(point)) {
         for (const auto& c : o->components()) {
             auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g && g->enabled() && g->raycastTarget() && frame.Screen().Contains(point)) {
+            if (g && g->enabled() && g->raycastTarget()) {
                 // Later in the walk is drawn later, so on top.
                 best = g->gameObject();
                 break;
