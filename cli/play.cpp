@@ -15,7 +15,7 @@
 #include "headless/bot_skill.h"
 
 #if INKFRONT_HAS_CLIENT
-#include "client/client_options.h"
+#include "cli/client_library.h"
 #endif
 
 namespace inkfront::cli {
@@ -89,7 +89,7 @@ int RunPlay(const PlayArguments& args) {
         options.botSkill = args.skill;
     }
     if (args.gdpr) HyperCasualTemplate::GDPR_UI::ForceGdprCountries(true);
-    return client::RunClient(options);
+    return RunClientLibrary(options);
 #else
     (void)args;
     std::fprintf(stderr,

@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 
 #if INKFRONT_HAS_CLIENT
-#include "client/client_options.h"
+#include "cli/client_library.h"
 #endif
 
 namespace inkfront::cli {
@@ -62,7 +62,7 @@ int WatchReplay(const ReplayArguments& args) {
     options.player = client::Player::Replay;
     options.replay = args.file;
     options.closeAtEnd = args.closeAtEnd;
-    return client::RunClient(options);
+    return RunClientLibrary(options);
 #else
     std::cerr << "this inkfront was built without the desktop client (INKFRONT_CLIENT=OFF)\n";
     return 1;

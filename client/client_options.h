@@ -58,8 +58,12 @@ struct ClientOptions {
     std::string bootScene = "Loading";
 };
 
+/// The library the client is built into; `inkfront` loads it when a window is asked for.
+inline constexpr const char* kClientLibrary = "libinkfront_client.so";
+
 /// Opens the window and plays; returns the process exit code (0 on a clean end). Errors that
 /// stop the client (no video, no GL 3.3, an unreadable recording) are logged and give 1.
-int RunClient(const ClientOptions& options);
+/// Unmangled, so that the program finds it in the loaded library by its name.
+extern "C" int RunClient(const ClientOptions& options);
 
 }  // namespace inkfront::client

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -214,6 +215,17 @@ public:                                                                         
                                    decltype(&Name::FixedUpdate)>();                \
     }
 
+/// dynamic_cast<T*>(c). For a final component type the name it was declared with answers first:
+/// a cast that fails across the layers' libraries compares type names at every base, and a
+/// lookup fails on most of an object's components.
+template <class T> T* CastComponent(Component* c) {
+    if constexpr (std::is_final_v<T> && requires { T::kTypeName; })
+        return c->TypeName() == T::kTypeName && typeid(*c) == typeid(T) ? static_cast<T*>(c)
+                                                                        : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 class SceneObject {
 public:
     ~SceneObject();
@@ -251,14 +263,14 @@ public:
     template <class T> T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = CastComponent<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
         return out;
     }
     /// Depth first in hierarchy order, this object first.
@@ -271,8 +283,13 @@ public:
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        GetComponentsInChildren(out, includeInactive);
         return out;
+    }
+    /// Same into `out` (cleared first), for callers that reuse one list.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
     }
     template <class T> T* GetComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->_transform._parent ? o->_transform._parent->_object : nullptr)
@@ -298,7 +315,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
         for (auto* child : _transform._children)
             child->gameObject()->CollectInChildren(out, includeInactive);
     }

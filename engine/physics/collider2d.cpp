@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// Room for the one fixture of most shapes from the start: a pooled object that joins the world
+// for the first time in the middle of a battle then builds without allocating.
+Collider2D::Collider2D() {
+    _fixtures.reserve(1);
+}
+
 Collider2D::~Collider2D() {
     // Normally gone through OnDisable/OnDestroy; this covers a component freed without them.
     if (_world) {

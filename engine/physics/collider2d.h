@@ -62,7 +62,7 @@ class Collider2D : public Component {
     static constexpr float kMinShapeSize = 0.001f;
 
   protected:
-    Collider2D() = default;
+    Collider2D();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -18,6 +18,10 @@ void gravity(Vector2 value) {
 std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
     return World().GetRayIntersectionAll(ray, distance, layerMask);
 }
+void GetRayIntersectionAll(const Ray& ray, float distance, int layerMask,
+                           std::vector<RaycastHit2D>& results) {
+    World().GetRayIntersectionAll(ray, distance, layerMask, results);
+}
 
 Collider2D* OverlapPoint(Vector2 point, int layerMask) {
     return World().OverlapPoint(point, layerMask);

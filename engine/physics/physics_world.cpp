@@ -115,7 +115,8 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     rb->ApplyMass();
     _bodies.push_back(rb);
     // Colliders already in the world below this body move over to it.
-    for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>(true))
+    rb->gameObject()->GetComponentsInChildren(_bodyColliders, true);
+    for (Collider2D* c : _bodyColliders)
         if (c->inWorld()) MarkDirty(c);
 }
 

@@ -171,6 +171,7 @@ class PhysicsWorld : public FrameSystem {
     std::vector<TriggerEvent> _triggerEvents;
     std::vector<StayRecord> _stays;
     std::vector<Collider2D*> _candidates;
+    std::vector<Collider2D*> _bodyColliders;  // AddBody's scratch
 };
 
 /// Static façade over the current engine's PhysicsWorld.
@@ -181,6 +182,8 @@ void gravity(Vector2 value);
 std::vector<RaycastHit2D> GetRayIntersectionAll(
     const Ray& ray, float distance = std::numeric_limits<float>::infinity(),
     int layerMask = AllLayers);
+void GetRayIntersectionAll(const Ray& ray, float distance, int layerMask,
+                           std::vector<RaycastHit2D>& results);
 Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 bool GetIgnoreLayerCollision(int layerA, int layerB);

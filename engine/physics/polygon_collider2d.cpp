@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/grow_assign.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
 #include "engine/physics/fixture_builder.h"
@@ -24,7 +25,10 @@ bool BoxContains(Vector2 min, Vector2 max, Vector2 p) {
 }  // namespace
 
 void PolygonCollider2D::pathCount(int count) {
-    _paths.resize(static_cast<size_t>(std::max(count, 0)));
+    const size_t n = static_cast<size_t>(std::max(count, 0));
+    if (_paths.size() < n) _paths.resize(n);
+    for (size_t i = _pathCount; i < n; ++i) _paths[i].clear();
+    _pathCount = n;
     ShapeChanged();
 }
 
@@ -32,7 +36,7 @@ void PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
     if (index < 0 || index >= pathCount())
         throw std::out_of_range("PolygonCollider2D::SetPath: path index " + std::to_string(index) +
                                 " outside 0.." + std::to_string(pathCount() - 1));
-    _paths[index].assign(points.begin(), points.end());
+    GrowAssign(_paths[index], points);
     ShapeChanged();
 }
 
@@ -58,17 +62,20 @@ void PolygonCollider2D::Configure(Settings& s) {
         for (size_t k = 0; k < pointCount; ++k) path.push_back(points[k].Vec2(kCoordinate));
     }
     _paths = std::move(parsed);
+    _pathCount = _paths.size();
     ShapeChanged();
 }
 
 void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
     // The buffers of the last build are filled again: a region rebuilt after every cut
     // allocates only when it grew.
-    _bodyPaths.resize(_paths.size());
+    const size_t n = _pathCount;
+    if (_bodyPaths.size() < n) _bodyPaths.resize(n);
+    _bodyPathCount = n;
     _bodyMin = {0, 0};
     _bodyMax = {0, 0};
     bool any = false;
-    for (size_t i = 0; i < _paths.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         BodyPath& bp = _bodyPaths[i];
         bp.points.clear();
         for (Vector2 p : _paths[i]) bp.points.push_back(builder.ToBody(p));
@@ -88,15 +95,15 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
     // Each loop is wound so Box2D's solid side (right of each edge) faces out of the area:
     // counter-clockwise at an even nesting depth, clockwise around a hole.
     std::vector<std::vector<Vector2>>& loops = _loops;
-    loops.resize(_bodyPaths.size());
-    for (size_t i = 0; i < _bodyPaths.size(); ++i)
+    if (loops.size() < n) loops.resize(n);
+    for (size_t i = 0; i < n; ++i)
         geometry2d::CleanLoop(_bodyPaths[i].points, kMinEdgeLength, loops[i]);
-    for (size_t i = 0; i < loops.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         std::vector<Vector2>& loop = loops[i];
         if (loop.size() < 3) continue;
         const Vector2 probe = loop.front();
         int depth = 0;
-        for (size_t j = 0; j < loops.size(); ++j)
+        for (size_t j = 0; j < n; ++j)
             if (j != i && loops[j].size() >= 3 &&
                 BoxContains(_bodyPaths[j].min, _bodyPaths[j].max, probe) &&
                 geometry2d::PathContains(loops[j], probe))
@@ -113,13 +120,15 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
 }
 
 bool PolygonCollider2D::ContainsPoint(Vector2 worldPoint) const {
-    if (!box2dBody() || _bodyPaths.empty()) return false;
+    if (!box2dBody() || _bodyPathCount == 0) return false;
     const Vector2 p = FromB2(b2MulT(box2dBody()->GetTransform(), ToB2(worldPoint)));
     if (!BoxContains(_bodyMin, _bodyMax, p)) return false;
     bool inside = false;
-    for (const BodyPath& bp : _bodyPaths)
+    for (size_t i = 0; i < _bodyPathCount; ++i) {
+        const BodyPath& bp = _bodyPaths[i];
         if (BoxContains(bp.min, bp.max, p) && geometry2d::PathContains(bp.points, p))
             inside = !inside;
+    }
     return inside;
 }
 

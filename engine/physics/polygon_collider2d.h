@@ -21,7 +21,7 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
     INKFRONT_COMPONENT(PolygonCollider2D)
   public:
-    int pathCount() const { return static_cast<int>(_paths.size()); }
+    int pathCount() const { return static_cast<int>(_pathCount); }
     /// Adds empty paths or drops the last ones.
     void pathCount(int count);
     /// Replaces path `index` (0 <= index < pathCount, else std::out_of_range). The path closes
@@ -40,8 +40,13 @@ class PolygonCollider2D : public Collider2D {
         std::vector<Vector2> points;  // in body space
         Vector2 min, max;
     };
+    // The lists below only grow: the first _pathCount (_bodyPathCount) entries are in use, the
+    // rest keep their room for a shape that splits into more pieces again (a region cut apart
+    // and rebuilt whole, over and over).
     std::vector<std::vector<Vector2>> _paths;
+    size_t _pathCount = 0;
     std::vector<BodyPath> _bodyPaths;  // the paths as last built
+    size_t _bodyPathCount = 0;
     std::vector<std::vector<Vector2>> _loops;  // the build's cleaned loops, kept for the next
     std::vector<b2Vec2> _chainVertices;       // one loop handed to Box2D
     Vector2 _bodyMin{}, _bodyMax{};

@@ -14,6 +14,11 @@ namespace engine {
 
 INKFRONT_REGISTER_COMPONENT(Rigidbody2D);
 
+// Room for one collider from the start (as Collider2D keeps room for one fixture).
+Rigidbody2D::Rigidbody2D() {
+    _attached.reserve(1);
+}
+
 Rigidbody2D::~Rigidbody2D() {
     if (_world) _world->RemoveBody(this);
 }

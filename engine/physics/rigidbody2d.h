@@ -27,6 +27,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 class Rigidbody2D : public Component {
     INKFRONT_COMPONENT(Rigidbody2D)
   public:
+    Rigidbody2D();
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return _type; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/errors.h"
+#include "engine/core/grow_assign.h"
 
 namespace engine {
 
@@ -68,9 +69,9 @@ void Mesh::Assign(std::span<const Vector3> vertices, std::span<const int> triang
         throw GameError("mesh triangle index out of range");
     if (!normals.empty() && normals.size() != vertices.size())
         throw GameError("mesh needs one normal per vertex");
-    _vertices.assign(vertices.begin(), vertices.end());
-    _triangles.assign(triangles.begin(), triangles.end());
-    _normals.assign(normals.begin(), normals.end());
+    GrowAssign(_vertices, vertices);
+    GrowAssign(_triangles, triangles);
+    GrowAssign(_normals, normals);
     _uv.clear();
     ++_revision;
 }

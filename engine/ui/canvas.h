@@ -15,7 +15,7 @@ class Graphic;
 /// Screen-space canvas. Its rectangle is the whole screen, in canvas units of
 /// screen size / scaleFactor. Canvases with a higher sortingOrder lie on top; for equal orders
 /// the one enabled later does. A canvas under another canvas is laid out as an element of it.
-class Canvas : public Component {
+class Canvas final : public Component {
     INKFRONT_COMPONENT(Canvas)
   public:
     /// The portrait layout of the game.

@@ -7,7 +7,7 @@ namespace engine {
 
 /// Settings apply to the group's object and all its children. A group that is disabled (or on
 /// an inactive object) has no effect. With ignoreParentGroups the groups above it are ignored.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
     INKFRONT_COMPONENT(CanvasGroup)
   public:
     /// Settings: "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups".

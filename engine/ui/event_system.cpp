@@ -91,10 +91,11 @@ void Walk(const SceneObject* o, const UiFrame& frame, GroupState groups, Vector2
           SceneObject*& best) {
     if (!o->activeSelf() || o->destroyed()) return;
     groups = groups.Below(o);
-    if (groups.blocksRaycasts) {
+    // The rectangle first: most objects are not under the point, and the casts are dearer.
+    if (groups.blocksRaycasts && frame.Screen().Contains(point)) {
         for (const auto& c : o->components()) {
             auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g && g->enabled() && g->raycastTarget() && frame.Screen().Contains(point)) {
+            if (g && g->enabled() && g->raycastTarget()) {
                 // Later in the walk is drawn later, so on top.
                 best = g->gameObject();
                 break;
@@ -111,9 +112,10 @@ void Walk(const SceneObject* o, const UiFrame& frame, GroupState groups, Vector2
 
 SceneObject* EventSystem::Raycast(Vector2 screen) const {
     _sorted.assign(_canvases.begin(), _canvases.end());
-    std::stable_sort(_sorted.begin(), _sorted.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    // An insertion sort: stable like std::stable_sort, without its buffer; canvases are few.
+    for (size_t i = 1; i < _sorted.size(); ++i)
+        for (size_t j = i; j > 0 && _sorted[j]->sortingOrder() < _sorted[j - 1]->sortingOrder(); --j)
+            std::swap(_sorted[j], _sorted[j - 1]);
     SceneObject* best = nullptr;
     for (const Canvas* canvas : _sorted) {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;

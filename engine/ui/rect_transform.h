@@ -14,7 +14,7 @@ class Canvas;
 /// position (so a tween of the local x moves the element), in canvas units from the anchor
 /// reference point to the pivot; the local scale scales the element about its pivot; rotation
 /// is not used by the UI. An object under a canvas without a RectTransform fills its parent.
-class RectTransform : public Component {
+class RectTransform final : public Component {
     INKFRONT_COMPONENT(RectTransform)
   public:
     /// Settings: "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta" (each

@@ -19,7 +19,15 @@ int CellOf(float value, float min, float size, int count) {
     return std::clamp(cell, 0, count - 1);
 }
 
+// Cells of the largest grid, and the end entry: a side can round up to two cells more.
+constexpr size_t kMostCells = static_cast<size_t>((kMaxCellsASide + 2) * (kMaxCellsASide + 2)) + 1;
+
 }  // namespace
+
+ContactGrid::ContactGrid() {
+    _cellStart.reserve(kMostCells);
+    _cellNext.reserve(kMostCells);
+}
 
 void ContactGrid::Build(const std::vector<Solider*>& list) {
     _entries.clear();

@@ -19,6 +19,10 @@ class ContactGrid {
     /// touches); the size only balances cells looked at against candidates tested.
     static constexpr float kCellSize = 0.5f;
 
+    /// Takes the room of the largest grid at once: a battle that spreads out builds its grids
+    /// without allocating.
+    ContactGrid();
+
     /// Takes the soldiers of `list` that are on the field and their positions in the plane.
     void Build(const std::vector<Solider*>& list);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/physics_world.h"
 #include "game/definitions/game_define.h"
 #include "game/definitions/game_enums.h"
 #include "game/flow/battle_events.h"
@@ -102,6 +103,7 @@ private:
     std::vector<Solider*> _enemySoliderList;
     ContactGrid _ownGrid;  // the contact passes' scratch, kept between frames
     ContactGrid _enemyGrid;
+    std::vector<engine::RaycastHit2D> _touchHits;  // the touch ray's hits, kept between frames
     const std::vector<Solider*>* _ownSoliderList = nullptr;
     const std::vector<Tent*>* _tentList = nullptr;
     const std::vector<Canon*>* _ownCanonList = nullptr;

@@ -3,6 +3,7 @@
 #include "game/flow/play_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/data/data.h"
 #include "engine/core/engine.h"
@@ -51,6 +52,11 @@
 
 namespace HC {
 
+namespace {
+// The touch ray goes through the whole field.
+constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
+}  // namespace
+
 // --- 3. touches --------------------------------------------------------------------------------
 
 engine::Vector3 PlayController::TouchToField(engine::Vector3 p) const {
@@ -97,8 +103,9 @@ void PlayController::TouchMoved(engine::Vector3 position, engine::Vector2 deltaP
     bool drawingFire = lastPlacedFire();
     engine::Camera* camera = root->cameraRoot()->touchCamera();
     engine::Ray ray = camera->ScreenPointToRay(position);
-    auto hits = engine::Physics2D::GetRayIntersectionAll(ray);
-    for (const auto& hit : hits) {
+    engine::Physics2D::GetRayIntersectionAll(ray, kAnyDistance, engine::Physics2D::AllLayers,
+                                             _touchHits);
+    for (const auto& hit : _touchHits) {
         if (!hit.transform()) continue;
         engine::SceneObject* o = hit.transform()->gameObject();
         if (o->layer() != GameDefine::Layer::Ground()) continue;
@@ -118,10 +125,11 @@ void PlayController::CutRegion(ArmyType armyType, engine::Vector3 position, engi
     if (armyType != ArmyType::Own) return;
     bool fire = lastPlacedFire();
     engine::Camera* camera = root->cameraRoot()->touchCamera();
-    auto hits = engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(touchPosition));
+    engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(touchPosition), kAnyDistance,
+                                             engine::Physics2D::AllLayers, _touchHits);
     const int regionLayer = GameDefine::Layer::DrawLineArea();
     const int groundLayer = GameDefine::Layer::Ground();
-    for (const auto& hit : hits) {
+    for (const auto& hit : _touchHits) {
         if (!hit.transform()) continue;
         int layer = hit.transform()->gameObject()->layer();
         if (layer == regionLayer && !fire) {

@@ -15,6 +15,15 @@
 
 namespace HC {
 
+namespace {
+// Boarding colliders that one point of the field can lie in at once, and more.
+constexpr size_t kGroundHitsRoom = 4;
+
+int LayerBit(int layer) {
+    return layer < 0 ? 0 : 1 << layer;
+}
+}  // namespace
+
 March::March(float marchSpeed, engine::Transform* castleTransform, UnitAttackType unitAttackType,
              Solider* solider)
     : _castleTransform(castleTransform),
@@ -33,6 +42,11 @@ void March::Init(engine::Transform* viewTransform, SoliderStatus* soliderStatus,
     const ArmyType army = soliderStatus->armyType();
     _gravityScale = SoliderMotion::GravityScale(army);
     _armyTag = army == ArmyType::Own ? GameDefine::Tag::Own : GameDefine::Tag::Enemy;
+    // Only these two layers act on the march: the ground, the regions and the crowd around
+    // stay out of the ray's list, which then keeps to the room it has from here.
+    _boardingLayers = LayerBit(GameDefine::Layer::GetInEntrance()) |
+                      LayerBit(GameDefine::Layer::GetInPlace());
+    _groundHits.reserve(kGroundHitsRoom);
 }
 
 void March::BeginMarch() {
@@ -112,8 +126,8 @@ void March::CheckBoardingDeck() {
     const engine::Vector3 direction = -_viewTransform->up();
     engine::PhysicsWorld& physics = engine::Engine::Current().GetSystem<engine::PhysicsWorld>();
     physics.GetRayIntersectionAll(engine::Ray(origin, direction),
-                                  std::numeric_limits<float>::infinity(),
-                                  engine::PhysicsWorld::kAllLayers, _groundHits);
+                                  std::numeric_limits<float>::infinity(), _boardingLayers,
+                                  _groundHits);
     for (const engine::RaycastHit2D& hit : _groundHits) {
         engine::Transform* hitTransform = hit.transform();
         if (!hitTransform) continue;

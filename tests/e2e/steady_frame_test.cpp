@@ -1,17 +1,25 @@
-// A frame of a full battle allocates nothing: pools, lists and scratch buffers are all filled
-// at stage set-up or by the frames before. Counted with this program's own operator new.
+// A frame of a full battle allocates nothing, also while a finger cuts the drawable region and
+// the fallen come back onto the field: pools, lists and scratch buffers are all filled at stage
+// set-up or by the frames before. Counted with this program's own operator new.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
-#include "headless/headless_game.h"
+#include "app/data/data.h"
+#include "battle_support.h"
 #include "game/definitions/game_define.h"
+#include "game/drawing/draw_gauge.h"
 #include "game/frame/main.h"
+#include "game/soldiers/actor_status.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
+#include "game/structures/castle.h"
+#include "game/structures/castle_manager.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -42,34 +50,114 @@ namespace {
 
 using inkfront::headless::HeadlessGame;
 
-TEST(SteadyFrameTest, FramesOfAFullBattleAllocateNothing) {
-#if !defined(INKFRONT_COUNTS_ALLOCATIONS)
-    GTEST_SKIP() << "allocations are not counted under the address sanitizer";
-#endif
-    constexpr int kPerSide = 150;
-    HeadlessGame game(1);
-    game.SelectStage(2);
-    game.prefs().SetInt(std::string(HC::GameDefine::PrefsKey::MaxBattleFieldCount), kPerSide);
-    game.Boot();
-    game.PressPlay();
-    HC::SoliderManager* soliders = game.main()->soliderManager();
-    // Two blocks of 150 facing each other in the middle of the field, one kind after another.
-    for (int i = 0; i < kPerSide; ++i) {
-        const float x = -2.5f + 5.0f * static_cast<float>(i % 25) / 24;
-        const float row = 0.25f * static_cast<float>(i / 25 % 4);
-        HC::Solider* own = soliders->GetOwnSolider(i % 3);
-        HC::Solider* enemy = soliders->GetPoolEnemySolider(i % 3);
-        ASSERT_TRUE(own && enemy);
-        own->BeginBattleField({x, -0.6f - row, 0}, false);
-        enemy->BeginBattleField({x, 0.6f + row, 0}, false);
+constexpr int kPerSide = 150;
+constexpr int kPerRow = 25;
+
+/// Stage 2 (a drawable region across the field at y 1.55) with two blocks of 150 facing each
+/// other in the middle of the field, one kind after another.
+class SteadyFrameTest : public ::testing::Test {
+  protected:
+    SteadyFrameTest() : game(1) {
+        game.SelectStage(2);
+        game.prefs().SetInt(std::string(HC::GameDefine::PrefsKey::MaxBattleFieldCount), kPerSide);
+        game.Boot();
+        // The vibration's stand-in is a log line, and the headless log keeps every line.
+        HyperCasualTemplate::Data::IsVibrationOn(false);
+        game.PressPlay();
+        soliders = game.main()->soliderManager();
     }
+    void SetUp() override {
+#if !defined(INKFRONT_COUNTS_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
+    }
+
+    /// Places soldiers until each army has kPerSide on the field again, slot after slot of its
+    /// block; returns how many came.
+    int Refill() {
+        const int own = OnField(soliders->ownSoliderList());
+        const int enemy = OnField(soliders->poolEnemySoliderList());
+        int placed = 0;
+        for (int i = std::min(own, enemy); i < kPerSide; ++i) {
+            HC::Solider* s = i >= own ? soliders->GetOwnSolider(i % 3) : nullptr;
+            HC::Solider* e = i >= enemy ? soliders->GetPoolEnemySolider(i % 3) : nullptr;
+            if (s) s->BeginBattleField(Slot(i, -1), false);
+            if (e) e->BeginBattleField(Slot(i, 1), false);
+            placed += (s != nullptr) + (e != nullptr);
+        }
+        return placed;
+    }
+    /// Heals both castles, so that no soldier that breaks through ends the level.
+    void HoldCastles() {
+        for (HC::ArmyType army : {HC::ArmyType::Own, HC::ArmyType::Enemy})
+            game.main()->castleManager()->GetCastle(army)->actorStatus()->hp(
+                HC::GameDefine::Castle::DefaultHp);
+    }
+    /// A frame of the held battle: castles healed, a tick, the fallen replaced; returns how
+    /// many soldiers came back.
+    int HeldFrame() {
+        HoldCastles();
+        game.Tick();
+        return Refill();
+    }
+    /// A finger stroke along the region at height `y`, `frames` frames long (queued only).
+    void QueueCut(float y, int frames) {
+        game.pointer().Drag(e2e::ScreenOf(game, {-2.0f, y}), e2e::ScreenOf(game, {2.0f, y}),
+                            frames);
+        game.pointer().Release();
+    }
+    float Gauge() { return game.main()->ownDrawGauge()->curDrawGaugeValue(); }
+    int Fighting() const { return OnField(soliders->ownSoliderList()); }
+
+    static int OnField(const std::vector<HC::Solider*>& list) {
+        int n = 0;
+        for (const HC::Solider* s : list) n += s->isBattleField();
+        return n;
+    }
+    /// Slot i of an army's block: rows of 25 across the field, three more rows behind.
+    static engine::Vector3 Slot(int i, float side) {
+        const float x = -2.5f + 5.0f * static_cast<float>(i % kPerRow) / (kPerRow - 1);
+        const float row = 0.25f * static_cast<float>(i / kPerRow % 4);
+        return {x, side * (0.6f + row), 0};
+    }
+
+    HeadlessGame game;
+    HC::SoliderManager* soliders = nullptr;
+};
+
+TEST_F(SteadyFrameTest, FramesOfAFullBattleAllocateNothing) {
+    ASSERT_EQ(Refill(), 2 * kPerSide);
     game.Tick(300);  // the armies meet; every buffer reaches its size
     const long before = g_allocations.load();
     game.Tick(30);
     EXPECT_EQ(g_allocations.load() - before, 0);
-    int fighting = 0;
-    for (const HC::Solider* s : soliders->ownSoliderList()) fighting += s->isBattleField();
-    EXPECT_GT(fighting, 60) << "the battle was still in full swing while counting";
+    EXPECT_GT(Fighting(), 60) << "the battle was still in full swing while counting";
+}
+
+TEST_F(SteadyFrameTest, FramesWithACutAndSoldiersComingBackAllocateNothing) {
+    constexpr int kStroke = 20;
+    ASSERT_EQ(Refill(), 2 * kPerSide);
+    // The armies meet, the fallen come back, and strokes cut the region: every buffer reaches
+    // its size, also those of the pooled soldiers not sent out at the start.
+    int cameBack = 0;
+    for (float y : {1.75f, 1.35f, 1.65f}) {
+        QueueCut(y, kStroke);
+        for (int i = 0; i < 150; ++i) cameBack += HeldFrame();
+    }
+    ASSERT_GT(cameBack, 0) << "nobody fell while warming up";
+
+    // The press and every move of a stroke along another line of the region, counted before
+    // the release (the gauge refills again from the release on).
+    QueueCut(1.55f, kStroke);
+    const float gauge = Gauge();
+    const long before = g_allocations.load();
+    cameBack = 0;
+    for (int i = 0; i <= kStroke; ++i) cameBack += HeldFrame();
+    const long allocations = g_allocations.load() - before;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_LT(Gauge(), gauge) << "the stroke cut nothing: cuts are paid from the gauge";
+    EXPECT_GT(cameBack, 0) << "nobody came back onto the field while counting";
+    EXPECT_EQ(game.state(), HC::GameDefine::GlobalState::Play);
 }
 
 }  // namespace

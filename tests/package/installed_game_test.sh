@@ -18,6 +18,10 @@ for f in bin/inkfront share/inkfront/assets/Settings/App.json share/inkfront/doc
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 ls "$prefix"/lib/inkfront/libinkfront_engine.so >/dev/null
+# The client is a library of its own that the program loads for a window: it must come along.
+if [ -e "$build"/client/libinkfront_client.so ]; then
+  ls "$prefix"/lib/inkfront/libinkfront_client.so >/dev/null
+fi
 icon=$(ls "$prefix"/share/icons/hicolor/256x256/apps/*.png)
 file "$icon" | grep -q "PNG image data, 256 x 256" || { echo "not a 256 px PNG: $icon" >&2; exit 1; }
 

@@ -107,6 +107,17 @@ TEST_F(RayQueryTest, PathEditsAreSeenByTheNextQuery) {
     EXPECT_THROW(polygon->SetPath(0, Square(1)), std::out_of_range);
 }
 
+TEST_F(RayQueryTest, PathsDroppedAndAddedAgainComeBackEmpty) {
+    polygon->pathCount(1);
+    EXPECT_EQ(Names(Down(0, 0)), (std::vector<std::string>{"Region", "Ground"}));
+    polygon->pathCount(2);  // the hole's old points are not its points again
+    EXPECT_TRUE(polygon->GetPath(1).empty());
+    EXPECT_EQ(Names(Down(0, 0)), (std::vector<std::string>{"Region", "Ground"}));
+    polygon->SetPath(1, Square(0.5f));
+    EXPECT_EQ(Names(Down(0, 0)), (std::vector<std::string>{"Ground"}));
+    EXPECT_EQ(Names(Down(0.7f, 0)), (std::vector<std::string>{"Region", "Ground"}));
+}
+
 TEST_F(RayQueryTest, TriggersAndMovedCollidersAreFound) {
     disc->isTrigger(true);
     disc->transform()->position({-1.5f, 0, -1});
