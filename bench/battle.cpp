@@ -15,7 +15,6 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "game/definitions/game_define.h"
-#include "headless/headless_game.h"
 #include "game/drawing/region_generator.h"
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
@@ -25,6 +24,7 @@
 #include "game/soldiers/solider_manager.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -40,11 +40,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace inkfront::headless;
 
@@ -90,7 +100,8 @@ class SteadyBattle {
     /// Heals both castles, so that no soldier that breaks through ends the level.
     void HoldCastles() {
         for (HC::ArmyType army : {HC::ArmyType::Own, HC::ArmyType::Enemy})
-            _main->castleManager()->GetCastle(army)->actorStatus()->hp(HC::GameDefine::Castle::DefaultHp);
+            _main->castleManager()->GetCastle(army)->actorStatus()->hp(
+                HC::GameDefine::Castle::DefaultHp);
     }
 
     /// One cut per region at the next place of a raster over the region; a region cut all over
@@ -111,8 +122,9 @@ class SteadyBattle {
                 if (state) state->ResumeTiming();
             }
             const int k = _cuts[i]++;
-            const engine::Vector3 at{centre.x - half.x + kCutRadius * static_cast<float>(k % columns),
-                                     centre.y - half.y + kCutRadius * static_cast<float>(k / columns), 0};
+            const engine::Vector3 at{
+                centre.x - half.x + kCutRadius * static_cast<float>(k % columns),
+                centre.y - half.y + kCutRadius * static_cast<float>(k / columns), 0};
             r->Cut(at, kCutRadius, HC::ArmyType::Own);
         }
     }
@@ -203,8 +215,8 @@ void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
 }
 
 // Each size's game frame and its Box2D alone side by side.
-#define STEADY(N)                                                                   \
-    BENCHMARK(BM_SteadyBattle)->Arg(N)->Unit(benchmark::kMicrosecond);               \
+#define STEADY(N)                                                      \
+    BENCHMARK(BM_SteadyBattle)->Arg(N)->Unit(benchmark::kMicrosecond); \
     BENCHMARK(BM_SteadyBattleBox2DOnly)->Arg(N)->Unit(benchmark::kMicrosecond)
 STEADY(25);
 STEADY(50);

@@ -7,10 +7,10 @@ namespace {
 
 class Spinner : public engine::Component {
     INKFRONT_COMPONENT(Spinner)
-public:
+  public:
     float angle = 0;
 
-protected:
+  protected:
     void Update() override { angle += engine().deltaTime(); }
 };
 

@@ -14,12 +14,12 @@
 
 #include "cli/commands.h"
 #include "cli/count_check.h"
+#include "cli/output_file.h"
 #include "headless/balance_plot.h"
 #include "headless/balance_shard.h"
 #include "headless/balance_sweep.h"
 #include "headless/bot_skill.h"
 #include "headless/level_runner.h"
-#include "cli/output_file.h"
 
 namespace inkfront::cli {
 

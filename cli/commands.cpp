@@ -1,6 +1,5 @@
 #include "cli/commands.h"
 
-
 namespace inkfront::cli {
 
 void AddValidateCommand(CLI::App& app, Commands& commands);

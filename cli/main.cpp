@@ -1,6 +1,5 @@
 // The `inkfront` program: the game and its headless tools.
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -14,8 +13,9 @@ int main(int argc, char** argv) {
                  "inkfront"};
     app.set_version_flag("--version", std::string("inkfront ") + INKFRONT_VERSION);
     app.require_subcommand(0, 1);
-    app.footer("Without a command the game starts, and play's options may stand alone: "
-               "inkfront --stage 3 (see inkfront play --help).");
+    app.footer(
+        "Without a command the game starts, and play's options may stand alone: "
+        "inkfront --stage 3 (see inkfront play --help).");
     inkfront::cli::Commands commands;
     inkfront::cli::RegisterCommands(app, commands);
     // The game is the default command, options and all: `inkfront --stage 3` is

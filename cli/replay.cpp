@@ -82,9 +82,8 @@ void AddReplayCommand(CLI::App& app, Commands& commands) {
                   "the frame and the hashes show on screen");
     cmd->add_flag("--close-at-end", args->closeAtEnd,
                   "With --watch: close the window at the end; exit 0 when every hash matched");
-    commands.entries.push_back({cmd, [args] {
-        return args->watch ? WatchReplay(*args) : RunReplay(args->file);
-    }});
+    commands.entries.push_back(
+        {cmd, [args] { return args->watch ? WatchReplay(*args) : RunReplay(args->file); }});
 }
 
 }  // namespace inkfront::cli

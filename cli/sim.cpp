@@ -1,20 +1,19 @@
 // `inkfront sim`: one level headless, with an isolated preferences store.
-#include <stdlib.h>
-
 #include <fmt/format.h>
+#include <stdlib.h>
 
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/commands.h"
+#include "cli/count_check.h"
+#include "cli/output_file.h"
 #include "headless/balance.h"
 #include "headless/bot_policy.h"
 #include "headless/level_runner.h"
 #include "headless/replay.h"
 #include "headless/soak.h"
-#include "cli/commands.h"
-#include "cli/count_check.h"
-#include "cli/output_file.h"
 
 namespace inkfront::cli {
 
@@ -93,7 +92,8 @@ int RunSim(const SimArgs& args) {
         else if (args.policy.empty() || args.policy == "idle")
             policy = std::make_unique<IdlePolicy>();
         else if (args.policy == "bot")
-            policy = std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr, skill, args.seed);
+            policy =
+                std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr, skill, args.seed);
         else
             throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle, bot)");
         LevelResult r;
@@ -130,22 +130,27 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
                     "Who plays: idle (nobody touches, the default) or bot (plays to win)");
     cmd->add_option("--skill", args->skill,
                     "With --policy bot: how well it plays, novice, regular or expert (default)");
-    cmd->add_option("--input", args->input, "Replay a pointer recording (JSON) from the first frame of play")
+    cmd->add_option("--input", args->input,
+                    "Replay a pointer recording (JSON) from the first frame of play")
         ->check(CLI::ExistingFile);
     cmd->add_option("--seed", args->seed,
                     "Random seed (default 1); with --policy bot also the bot's own");
     cmd->add_option("--max-frames", args->maxFrames,
                     "Frames of play before a timeout (default 20 minutes)")
         ->check(CountCheck());
-    cmd->add_option("--pref", args->prefs, "KEY=VALUE for the isolated preferences store (repeatable)");
+    cmd->add_option("--pref", args->prefs,
+                    "KEY=VALUE for the isolated preferences store (repeatable)");
     cmd->add_flag("--json", args->json, "Print one JSON object");
-    cmd->add_option("--record", args->record, "Write a replay of the level (JSON) for `inkfront replay`");
-    cmd->add_option("--data-dir", args->dataDir,
-                    "Folder for what the services record (default: a temporary one, removed at exit)");
+    cmd->add_option("--record", args->record,
+                    "Write a replay of the level (JSON) for `inkfront replay`");
+    cmd->add_option(
+        "--data-dir", args->dataDir,
+        "Folder for what the services record (default: a temporary one, removed at exit)");
     cmd->add_option("--levels", args->levels,
                     "Play this many levels in one process with the bot, through the real reloads")
         ->check(CountCheck());
-    cmd->add_flag("--trace", args->trace, "With --policy bot: print each move of the bot on stderr");
+    cmd->add_flag("--trace", args->trace,
+                  "With --policy bot: print each move of the bot on stderr");
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }
 

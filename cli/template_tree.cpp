@@ -24,7 +24,8 @@ void ApplyTransform(TemplateNode& node, const nlohmann::json& source, const std:
     const engine::JsonReader t(source["transform"], file, path + "/transform");
     t.ExpectObject();
     if (t.Has("position")) node.localPosition = t["position"].Vec3(engine::kCoordinate);
-    if (t.Has("euler")) node.localRotation = engine::Quaternion::Euler(t["euler"].Vec3(engine::kAngle));
+    if (t.Has("euler"))
+        node.localRotation = engine::Quaternion::Euler(t["euler"].Vec3(engine::kAngle));
     if (t.Has("scale")) node.localScale = t["scale"].Vec3(engine::kScale);
 }
 

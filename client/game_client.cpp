@@ -21,29 +21,28 @@
 // Nothing of the battle depends on how many window frames are drawn: drawing only reads.
 #include "client/game_client.h"
 
-#include "client/level_player.h"
-
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <optional>
 
 #include "app/options/option_menu.h"
+#include "client/audio/mixer_audio_backend.h"
+#include "client/audio/sound_cues.h"
+#include "client/level_player.h"
+#include "client/platform/application_focus.h"
+#include "client/platform/screenshot.h"
+#include "client/platform/window.h"
+#include "client/render/scene_renderer.h"
 #include "client/ui/ad_card.h"
 #include "client/ui/battle_hud.h"
 #include "client/ui/debug_panel.h"
 #include "client/ui/imgui_layer.h"
-#include "client/audio/mixer_audio_backend.h"
-#include "client/render/scene_renderer.h"
-#include "client/platform/application_focus.h"
-#include "client/platform/screenshot.h"
-#include "client/audio/sound_cues.h"
 #include "client/ui/ui_commands.h"
 #include "client/ui/ui_renderer.h"
-#include "client/platform/window.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
@@ -159,9 +158,10 @@ void GameClient::SyncScreenSize() {
     if (_options.player == Player::Replay) {
         // A replay plays on its own screen size whatever the window shows.
         if ((dw != screen.width() || dh != screen.height()) && !_screenWarned) {
-            engine::Log::Warning("the window shows " + std::to_string(dw) + "x" + std::to_string(dh) +
-                                 " pixels, the replay plays on " + std::to_string(screen.width()) +
-                                 "x" + std::to_string(screen.height()) + "; the picture is cut");
+            engine::Log::Warning("the window shows " + std::to_string(dw) + "x" +
+                                 std::to_string(dh) + " pixels, the replay plays on " +
+                                 std::to_string(screen.width()) + "x" +
+                                 std::to_string(screen.height()) + "; the picture is cut");
             _screenWarned = true;
         }
         return;

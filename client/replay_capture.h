@@ -13,7 +13,7 @@ class Engine;
 namespace inkfront::client {
 
 class ReplayCapture {
-public:
+  public:
     explicit ReplayCapture(std::filesystem::path file) : _file(std::move(file)) {}
     /// Play has just begun (its frame 0 not run yet): starts recording, for the first level
     /// only.
@@ -23,7 +23,7 @@ public:
     /// The window closes: a level still being played is written as it stands.
     void Close(engine::Engine& eng);
 
-private:
+  private:
     void Save();
     std::filesystem::path _file;
     inkfront::headless::ReplayRecorder _recorder;

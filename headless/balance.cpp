@@ -8,8 +8,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -246,16 +246,15 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows) {
     size_t series = 6;
     for (const BalanceRow& r : rows) series = std::max(series, SeriesLabel(r).size());
     std::string out = fmt::format(
-        "{:<12} {:<{}} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>9} {:>10} {:>7}\n",
-        "stage", "series", series, "runs", "win rate", "median frames", "worst frames",
-        "own placed", "own lost", "gauge spent", "distinct", "unspawned", "errors");
+        "{:<12} {:<{}} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>9} {:>10} {:>7}\n", "stage",
+        "series", series, "runs", "win rate", "median frames", "worst frames", "own placed",
+        "own lost", "gauge spent", "distinct", "unspawned", "errors");
     for (const BalanceRow& r : rows) {
         out += fmt::format(
             "{:<12} {:<{}} {:>5} {:>9.2f} {:>14.1f} {:>13} {:>11.1f} {:>9.1f} {:>12.2f} {:>9} "
             "{:>10.1f} {:>7}",
             r.label(), SeriesLabel(r), series, r.runs, r.winRate, r.medianFrames, r.worstFrames,
-            r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns, r.medianTentsUnspawned,
-            r.errors);
+            r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns, r.medianTentsUnspawned, r.errors);
         if (r.failures > 0) out += fmt::format("  ({} failed to run)", r.failures);
         out += "\n";
     }
@@ -268,11 +267,11 @@ std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
         "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,errors\n";
     for (const BalanceRow& r : rows) {
         const std::string sweep = SweepText(r.sweep);
-        out += fmt::format(
-            "{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{:.1f},{}\n", r.stage,
-            r.creative, r.skill, sweep, r.runs, r.wins, r.failures, r.winRate, r.medianFrames,
-            r.worstFrames, r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns,
-            r.medianTentsUnspawned, r.errors);
+        out +=
+            fmt::format("{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{:.1f},{}\n",
+                        r.stage, r.creative, r.skill, sweep, r.runs, r.wins, r.failures, r.winRate,
+                        r.medianFrames, r.worstFrames, r.ownPlaced, r.ownLost, r.gaugeSpent,
+                        r.distinctRuns, r.medianTentsUnspawned, r.errors);
     }
     return out;
 }

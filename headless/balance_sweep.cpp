@@ -53,7 +53,7 @@ SweepAxis ParseSweep(const std::string& text) {
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         const double v = from + static_cast<double>(i) * step;
         axis.values.push_back(key->isFloat() ? fmt::format("{:.6g}", v)
-                                           : fmt::format("{}", std::llround(v)));
+                                             : fmt::format("{}", std::llround(v)));
     }
     return axis;
 }

@@ -18,8 +18,7 @@ constexpr float kEdgeMargin = 0.01f;
 
 }  // namespace
 
-BotHand::BotHand(engine::Engine& eng, engine::ScriptedPointer& pointer,
-                 const TouchMapping& mapping)
+BotHand::BotHand(engine::Engine& eng, engine::ScriptedPointer& pointer, const TouchMapping& mapping)
     : _engine(eng), _pointer(pointer), _mapping(mapping) {
     auto* root = eng.FindObjectOfType<HC::CameraRoot>();
     _camera = root ? root->touchCamera() : nullptr;

@@ -24,8 +24,8 @@
 
 #include "headless/bot_hand.h"
 #include "headless/bot_random.h"
-#include "headless/bot_skill.h"
 #include "headless/bot_sight.h"
+#include "headless/bot_skill.h"
 #include "headless/level_runner.h"
 
 namespace inkfront::headless {

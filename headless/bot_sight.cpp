@@ -11,15 +11,15 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_system.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/look.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/render/line_renderer.h"
 #include "game/drawing/draw_gauge_view.h"
 #include "game/drawing/draw_line_view.h"
+#include "game/drawing/generate_view.h"
 #include "game/scene/camera_root.h"
 #include "game/scene/draw_root.h"
-#include "game/drawing/generate_view.h"
 #include "game/soldiers/solider_view.h"
 #include "game/structures/burning_view.h"
 #include "game/structures/canon_view.h"
@@ -144,7 +144,8 @@ void BotSight::Open(engine::Engine& eng) {
     _regionMask = 1 << regionLayer;
     _grounds.clear();
     for (auto* ground : eng.FindObjectsOfType<HC::GroundView>(true))
-        if (auto* look = ground->GetComponent<engine::Look>()) _grounds.push_back({BoxOf(*look), look});
+        if (auto* look = ground->GetComponent<engine::Look>())
+            _grounds.push_back({BoxOf(*look), look});
 
     auto views = eng.FindObjectsOfType<HC::GenerateView>(true);
     for (int k = 0; k < kBotKindCount; ++k) {
@@ -227,7 +228,8 @@ const Sight& BotSight::Look(int frame) {
         auto look = SoliderShown(v);
         if (!look) continue;
         auto [kind, army] = *look;
-        engine::Vector2 velocity = wasShown ? (at - was) / static_cast<float>(frames) : engine::Vector2{};
+        engine::Vector2 velocity =
+            wasShown ? (at - was) / static_cast<float>(frames) : engine::Vector2{};
         s.soliders.push_back({at, army, kind, velocity, wasShown});
         if (army == HC::ArmyType::Own) {
             if (!_frontSeen || at.y > s.front) s.front = at.y;
@@ -254,7 +256,8 @@ const Sight& BotSight::Look(int frame) {
             s.enemyCastleSeen = true;
         }
     }
-    if (!s.enemyCastleSeen) s.enemyCastle = {FieldAtViewport(*_camera, {0.5f, 1}), HC::ArmyType::Enemy};
+    if (!s.enemyCastleSeen)
+        s.enemyCastle = {FieldAtViewport(*_camera, {0.5f, 1}), HC::ArmyType::Enemy};
     if (!_frontSeen) s.front = s.ownCastle.position.y;
 
     // The box around the part of the field the view shows (a trapezoid under the tilted

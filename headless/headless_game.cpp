@@ -55,7 +55,8 @@ constexpr auto kAdWaitLimit = std::chrono::seconds(15);
 }  // namespace
 
 HeadlessGame::HeadlessGame(uint64_t seed)
-    : _engine((UsePrivateDataDir(), std::make_unique<engine::Engine>(engine::EngineOptions{.seed = seed}))) {
+    : _engine((UsePrivateDataDir(),
+               std::make_unique<engine::Engine>(engine::EngineOptions{.seed = seed}))) {
     // The desktop has no network check to wait for in a headless run.
     _engine->application().SetReachability(engine::NetworkReachability::NotReachable);
     UseScriptedPointer();
@@ -78,7 +79,9 @@ void SelectCreative(engine::Prefs& prefs, int creative) {
     prefs.SetInt(HC::GameDefine::PrefsKey::CreativeStageKey, creative);
 }
 
-HC::Main* HeadlessGame::main() const { return _engine->FindObjectOfType<HC::Main>(true); }
+HC::Main* HeadlessGame::main() const {
+    return _engine->FindObjectOfType<HC::Main>(true);
+}
 
 HC::GameDefine::GlobalState HeadlessGame::state() const {
     HC::Main* m = main();
@@ -114,7 +117,8 @@ void HeadlessGame::WaitForNextLevel(int maxFrames) {
         if (_engine->timeScale() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         _engine->Tick();
     }
-    if (_engine->sceneLoadCount() == loads) throw std::runtime_error("the battle scene was not loaded again");
+    if (_engine->sceneLoadCount() == loads)
+        throw std::runtime_error("the battle scene was not loaded again");
     WaitForStart(kBootFrameLimit);
 }
 
@@ -143,7 +147,8 @@ bool TapResultButton(engine::Engine& eng) {
 
 void HeadlessGame::PressPlay() {
     _pointer = &TapPlayButton(*_engine);
-    for (int i = 0; i < kPressFrameLimit && state() == HC::GameDefine::GlobalState::Begin; ++i) _engine->Tick();
+    for (int i = 0; i < kPressFrameLimit && state() == HC::GameDefine::GlobalState::Begin; ++i)
+        _engine->Tick();
     if (state() != HC::GameDefine::GlobalState::Play)
         throw std::runtime_error("pressing play did not start the battle");
 }

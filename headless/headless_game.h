@@ -40,7 +40,7 @@ engine::ScriptedPointer& TapPlayButton(engine::Engine& eng);
 bool TapResultButton(engine::Engine& eng);
 
 class HeadlessGame {
-public:
+  public:
     explicit HeadlessGame(uint64_t seed = 1);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
@@ -72,7 +72,7 @@ public:
 
     void Tick(int frames = 1) { _engine->Run(frames); }
 
-private:
+  private:
     void WaitForStart(int maxFrames);
     engine::LogCapture _log;
     std::unique_ptr<engine::Engine> _engine;

@@ -1,5 +1,7 @@
 #include "headless/level_runner.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
@@ -7,11 +9,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "headless/headless_game.h"
-#include "headless/replay.h"
-
-#include <fmt/format.h>
-
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/render/screen.h"
@@ -27,6 +24,8 @@
 #include "game/structures/castle_manager.h"
 #include "game/structures/tent.h"
 #include "game/structures/tent_manager.h"
+#include "headless/headless_game.h"
+#include "headless/replay.h"
 
 namespace inkfront::headless {
 
@@ -34,8 +33,9 @@ namespace {
 
 /// Follows the soldiers' field flags frame by frame to count placements and losses.
 class FieldCounter {
-public:
-    void Observe(const std::vector<HC::Solider*>& list, std::vector<char>& was, int& placed, int& lost) {
+  public:
+    void Observe(const std::vector<HC::Solider*>& list, std::vector<char>& was, int& placed,
+                 int& lost) {
         if (was.size() != list.size()) was.assign(list.size(), 0);
         for (size_t i = 0; i < list.size(); ++i) {
             bool now = list[i]->isBattleField();
@@ -50,7 +50,7 @@ public:
 /// Follows each tent's spawn countdown: it starts anew at a spawn. A tent that leaves the field
 /// before its countdown ever started anew fell before its first spawn.
 class TentWatch {
-public:
+  public:
     void Observe(const std::vector<HC::Tent*>& list, LevelResult& result) {
         if (_seen.size() != list.size()) {
             _seen.assign(list.size(), {});
@@ -70,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Seen {
         bool standing = false, spawned = false, fallen = false;
         int rest = 0;
@@ -99,10 +99,14 @@ std::variant<int, float> TuningValue(const std::string& key, const std::string& 
 }
 
 void ApplyPref(engine::Prefs& prefs, const std::string& key, const std::string& value) {
-    std::visit([&](auto v) {
-        if constexpr (std::is_same_v<decltype(v), int>) prefs.SetInt(key, v);
-        else prefs.SetFloat(key, v);
-    }, TuningValue(key, value));
+    std::visit(
+        [&](auto v) {
+            if constexpr (std::is_same_v<decltype(v), int>)
+                prefs.SetInt(key, v);
+            else
+                prefs.SetFloat(key, v);
+        },
+        TuningValue(key, value));
 }
 
 }  // namespace
@@ -135,10 +139,12 @@ void RecordingPolicy::Begin(engine::Engine& eng) {
 void PrepareLevel(engine::Engine& eng, const LevelOptions& options) {
     using namespace HC;
     if (options.creative <= 0 && (options.stage < 1 || options.stage > GameDefine::MaxStageLevel))
-        throw std::runtime_error("unknown stage " + std::to_string(options.stage) + " (stages are 1 to " +
-                                 std::to_string(GameDefine::MaxStageLevel) + ")");
+        throw std::runtime_error("unknown stage " + std::to_string(options.stage) +
+                                 " (stages are 1 to " + std::to_string(GameDefine::MaxStageLevel) +
+                                 ")");
     if (options.creative > 0) {
-        if (!eng.resources().Load(fmt::format(fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), options.creative)))
+        if (!eng.resources().Load(fmt::format(
+                fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), options.creative)))
             throw std::runtime_error("unknown creative stage " + std::to_string(options.creative));
         SelectCreative(eng.prefs(), options.creative);
     } else {
@@ -146,7 +152,8 @@ void PrepareLevel(engine::Engine& eng, const LevelOptions& options) {
     }
     for (auto& [k, v] : options.prefs) ApplyPref(eng.prefs(), k, v);
     if (options.screenWidth > 0 && options.screenHeight > 0)
-        eng.GetSystem<engine::ScreenSystem>().SetResolution(options.screenWidth, options.screenHeight);
+        eng.GetSystem<engine::ScreenSystem>().SetResolution(options.screenWidth,
+                                                            options.screenHeight);
 }
 
 LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,

@@ -21,8 +21,8 @@ class PointerBackend;
 namespace inkfront::headless {
 
 struct LevelOptions {
-    int stage = 1;          // regular stage 1..11 (ignored when creative > 0)
-    int creative = 0;       // creative stage number, 0 = regular
+    int stage = 1;     // regular stage 1..11 (ignored when creative > 0)
+    int creative = 0;  // creative stage number, 0 = regular
     uint64_t seed = 1;
     int maxFrames = 20 * 60 * 60;  // 20 minutes of play
     /// Screen size in pixels for the whole level; 0 keeps the engine's (1080 x 1920).
@@ -33,7 +33,7 @@ struct LevelOptions {
 
 /// Gives the pointer of each frame of play (after the play button was pressed).
 class PlayPolicy {
-public:
+  public:
     virtual ~PlayPolicy() = default;
     /// Called once when play begins: installs the policy's pointer backend in the engine's
     /// input system.
@@ -47,18 +47,18 @@ public:
 
 /// Nobody touches the screen.
 class IdlePolicy final : public PlayPolicy {
-public:
+  public:
     void Begin(engine::Engine& eng) override;
 };
 
 /// Replays a pointer recording from the first frame of play.
 class RecordingPolicy final : public PlayPolicy {
-public:
+  public:
     /// Throws std::runtime_error with the file's name when it cannot be read.
     explicit RecordingPolicy(const std::string& file);
     void Begin(engine::Engine& eng) override;
 
-private:
+  private:
     engine::PointerRecording _recording;
 };
 

@@ -423,9 +423,9 @@ ReplayCheck ReplayComparer::Finish(LevelResult result) const {
 ReplayCheck VerifyReplay(const Replay& replay) {
     ReplayPolicy policy(replay);
     ReplayComparer comparer(replay);
-    LevelResult result = RunLevel(ReplayOptions(replay), policy, [&](engine::Engine& eng, int playFrame) {
-        comparer.AfterFrame(eng, playFrame + 1);
-    });
+    LevelResult result = RunLevel(
+        ReplayOptions(replay), policy,
+        [&](engine::Engine& eng, int playFrame) { comparer.AfterFrame(eng, playFrame + 1); });
     return comparer.Finish(std::move(result));
 }
 

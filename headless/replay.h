@@ -41,8 +41,8 @@
 #include <utility>
 #include <vector>
 
-#include "headless/level_runner.h"
 #include "engine/input/pointer_recording.h"
+#include "headless/level_runner.h"
 
 namespace engine {
 class Engine;

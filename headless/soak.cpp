@@ -8,8 +8,6 @@
 #include <thread>
 
 #include "app/consent/app_review.h"
-#include "headless/bot_policy.h"
-#include "headless/headless_game.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -17,6 +15,8 @@
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
 #include "game/frame/main.h"
+#include "headless/bot_policy.h"
+#include "headless/headless_game.h"
 
 namespace inkfront::headless {
 

@@ -291,7 +291,7 @@ void DebugOptions::BuildOptions() {
                               "設定した項目を読み込みステージ開始", [this] { ReloadScene(); }));
 
 #define INKFRONT_PREF_OPTION(Kind, Definition, Property) \
-    _options.push_back(Kind##Option(               \
+    _options.push_back(Kind##Option(                     \
         Describe(Definition), [this] { return Property(); }, [this](auto v) { Property(v); }))
     INKFRONT_PREF_OPTION(Int, kSelectStage, SelectStage);
     INKFRONT_PREF_OPTION(Bool, kOwnSolidersMoveToCastle, OwnSolidersMoveToCastle);

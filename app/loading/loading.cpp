@@ -13,14 +13,18 @@ void Loading::Configure(engine::Settings& settings) {
     _nextSceneName = settings.String("nextSceneName", _nextSceneName);
 }
 
-void Loading::Start() { StartCoroutine(WaitAndLoad()); }
+void Loading::Start() {
+    StartCoroutine(WaitAndLoad());
+}
 
 engine::Coroutine Loading::WaitAndLoad() {
     while (!ThirdParty::ThirdPartyManager::Instance()) co_await engine::NextFrame{};
     // The network is looked at once, when the services are first there.
-    bool online = engine().application().internetReachability() != engine::NetworkReachability::NotReachable;
+    bool online =
+        engine().application().internetReachability() != engine::NetworkReachability::NotReachable;
     if (online) {
-        while (!ThirdParty::ThirdPartyManager::Instance()->IsFetchDone()) co_await engine::NextFrame{};
+        while (!ThirdParty::ThirdPartyManager::Instance()->IsFetchDone())
+            co_await engine::NextFrame{};
     }
     engine().LoadScene(_nextSceneName);
 }

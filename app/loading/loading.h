@@ -11,14 +11,14 @@ namespace HyperCasualTemplate {
 
 class Loading final : public engine::Component {
     INKFRONT_COMPONENT(Loading)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
     const std::string& nextSceneName() const { return _nextSceneName; }
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     engine::Coroutine WaitAndLoad();
     std::string _nextSceneName = "Main";
 };

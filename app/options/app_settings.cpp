@@ -39,7 +39,8 @@ AppSettings LoadAppSettings(engine::Engine& engine) {
             const engine::JsonReader tables = loc["tables"];
             const std::size_t n = tables.ArraySize(kMaxTables);
             settings.localizationTables.clear();
-            for (std::size_t i = 0; i < n; ++i) settings.localizationTables.push_back(tables[i].String());
+            for (std::size_t i = 0; i < n; ++i)
+                settings.localizationTables.push_back(tables[i].String());
         }
     }
     return settings;

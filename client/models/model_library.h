@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "client/render/gpu_mesh.h"
 #include "client/models/soldier_model.h"
 #include "client/models/structure_models.h"
+#include "client/render/gpu_mesh.h"
 
 namespace inkfront::client {
 

@@ -91,7 +91,8 @@ void Shield(ShapeBuilder& b) {
     // A large round shield carried before the chest, wider than the body, so that its steel rim
     // shows around an infantryman seen from behind and its face from the front: the foot
     // soldier's mark at the battle's size.
-    b.Cylinder(Place({0, 0.2f, 0.15f}, {90, 0, 0}, {0.64f, 0.03f, 0.64f}), Paint::Fixed(kSteel), 12);
+    b.Cylinder(Place({0, 0.2f, 0.15f}, {90, 0, 0}, {0.64f, 0.03f, 0.64f}), Paint::Fixed(kSteel),
+               12);
     b.Cylinder(Place({0, 0.2f, 0.17f}, {90, 0, 0}, {0.56f, 0.04f, 0.56f}), kTeam, 12);
     b.Cylinder(Place({0, 0.2f, 0.2f}, {90, 0, 0}, {0.14f, 0.03f, 0.14f}), Paint::Fixed(kGold), 8);
 }

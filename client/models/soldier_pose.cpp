@@ -78,8 +78,7 @@ void PoseAttack(Joints& j, SoldierKind kind, float t) {
         case SoldierKind::Infantry:
             At(j, SoldierPart::ArmRight).pitch =
                 Keys({{0, -20}, {0.3f, -160}, {0.45f, -30}, {1, -20}}, t);
-            At(j, SoldierPart::Body).pitch =
-                Keys({{0, 0}, {0.3f, -6}, {0.45f, 12}, {1, 0}}, t);
+            At(j, SoldierPart::Body).pitch = Keys({{0, 0}, {0.3f, -6}, {0.45f, 12}, {1, 0}}, t);
             At(j, SoldierPart::ArmLeft).pitch = -50;
             At(j, SoldierPart::LegLeft).pitch = -20;
             At(j, SoldierPart::LegRight).pitch = 15;
@@ -97,8 +96,7 @@ void PoseAttack(Joints& j, SoldierKind kind, float t) {
                 Keys({{0, -5}, {0.3f, 10}, {0.45f, -25}, {1, -5}}, t);
             At(j, SoldierPart::ArmRight).offset.z =
                 Keys({{0, 0}, {0.3f, -0.1f}, {0.45f, 0.18f}, {1, 0}}, t);
-            At(j, SoldierPart::Mount).pitch =
-                Keys({{0, 0}, {0.3f, -8}, {0.45f, 4}, {1, 0}}, t);
+            At(j, SoldierPart::Mount).pitch = Keys({{0, 0}, {0.3f, -8}, {0.45f, 4}, {1, 0}}, t);
             At(j, SoldierPart::MountLegFrontLeft).pitch =
                 Keys({{0, 0}, {0.3f, -45}, {0.45f, 0}}, t);
             At(j, SoldierPart::MountLegFrontRight).pitch =
@@ -109,9 +107,8 @@ void PoseAttack(Joints& j, SoldierKind kind, float t) {
 
 void PoseVictory(Joints& j, float wave, bool mounted) {
     float hop = 0.1f * std::fabs(wave);
-    for (SoldierPart p :
-         {SoldierPart::Body, SoldierPart::Head, SoldierPart::ArmLeft, SoldierPart::ArmRight,
-          SoldierPart::LegLeft, SoldierPart::LegRight})
+    for (SoldierPart p : {SoldierPart::Body, SoldierPart::Head, SoldierPart::ArmLeft,
+                          SoldierPart::ArmRight, SoldierPart::LegLeft, SoldierPart::LegRight})
         At(j, p).offset.y = mounted ? 0 : hop;
     At(j, SoldierPart::ArmLeft).pitch = -165 + 12 * wave;
     At(j, SoldierPart::ArmRight).pitch = -165 - 12 * wave;
@@ -150,8 +147,7 @@ glm::mat4 RiderBase(const Joints& j, bool mounted) {
     if (!mounted) return glm::mat4(1);
     const glm::vec3 saddle{0, 0.82f, -0.04f};
     return glm::translate(glm::mat4(1), saddle) *
-           glm::rotate(glm::mat4(1), glm::radians(j[Index(SoldierPart::Mount)].pitch),
-                       {1, 0, 0}) *
+           glm::rotate(glm::mat4(1), glm::radians(j[Index(SoldierPart::Mount)].pitch), {1, 0, 0}) *
            glm::translate(glm::mat4(1), -saddle);
 }
 

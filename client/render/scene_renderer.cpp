@@ -6,8 +6,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "client/render/line_mesh.h"
 #include "client/models/soldier_pose.h"
+#include "client/render/line_mesh.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -20,8 +20,8 @@
 #include "engine/render/particle_effect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
-#include "game/soldiers/solider_status.h"
 #include "game/scene/hp_gauge_view.h"
+#include "game/soldiers/solider_status.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_view.h"
 #include "game/structures/multipul_floor_status.h"
@@ -104,8 +104,10 @@ float ShownHp(const HC::HpGaugeView* gauge) {
 glm::vec4 SoldierColor(bool own, int kind) {
     // Infantry in the army's own colour, archers lighter and warmer toward the sky or the sun,
     // cavalry deeper: three shades that stay within the army's hue.
-    static constexpr glm::vec4 kOwn[] = {kOwnArmyColor, {0.1f, 0.66f, 0.95f, 1}, {0.3f, 0.24f, 0.8f, 1}};
-    static constexpr glm::vec4 kEnemy[] = {kEnemyArmyColor, {0.97f, 0.5f, 0.1f, 1}, {0.66f, 0.08f, 0.3f, 1}};
+    static constexpr glm::vec4 kOwn[] = {
+        kOwnArmyColor, {0.1f, 0.66f, 0.95f, 1}, {0.3f, 0.24f, 0.8f, 1}};
+    static constexpr glm::vec4 kEnemy[] = {
+        kEnemyArmyColor, {0.97f, 0.5f, 0.1f, 1}, {0.66f, 0.08f, 0.3f, 1}};
     const int k = std::clamp(kind, 0, 2);
     return own ? kOwn[k] : kEnemy[k];
 }

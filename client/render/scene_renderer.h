@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/models/model_library.h"
 #include "client/render/camera_view.h"
 #include "client/render/draw_list.h"
 #include "client/render/effect_mesh.h"
-#include "client/models/model_library.h"
 #include "engine/math/math.h"
 
 namespace engine {

@@ -180,9 +180,10 @@ void BattleHud::DrawMarker(const PlacedMarker& placed, const HudLayout& layout) 
         x += glyphWidth;
     }
     if (_font)
-        _list->AddText(_font, size, {x, (min.y + max.y - extent.y) * 0.5f},
-                       m.kind == FieldMarker::Kind::Floor ? kFloorText : IM_COL32(255, 255, 255, 255),
-                       text.c_str());
+        _list->AddText(
+            _font, size, {x, (min.y + max.y - extent.y) * 0.5f},
+            m.kind == FieldMarker::Kind::Floor ? kFloorText : IM_COL32(255, 255, 255, 255),
+            text.c_str());
 }
 
 }  // namespace inkfront::client

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "client/ui/imgui_layer.h"
 #include "client/render/scene_renderer.h"
+#include "client/ui/imgui_layer.h"
 #include "client/ui/ui_icons.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
@@ -142,7 +142,8 @@ void UiRenderer::Draw(engine::Engine& engine, ImDrawList* list, int framebufferH
                 const bool greyed = Unavailable(g->gameObject()->GetComponent<HC::GenerateView>());
                 const float alpha = g->EffectiveAlpha();
                 DrawImage(*image, ToImColor(greyed ? Greyed(g->color()) : g->color(), alpha, t));
-                DrawGenerateIcon(*g, ToImColor(engine::Color::white(), alpha * (greyed ? 0.45f : 1), 1));
+                DrawGenerateIcon(
+                    *g, ToImColor(engine::Color::white(), alpha * (greyed ? 0.45f : 1), 1));
             } else if (auto* text = dynamic_cast<engine::Text*>(g)) {
                 DrawText(*text, canvas, ToImColor(g->color(), g->EffectiveAlpha(), t));
             } else {
@@ -296,15 +297,20 @@ void UiRenderer::DrawCost(const engine::Image& cover, const HC::GenerateView& vi
     const float h = b.max.y - b.min.y;
     if (h < 1) return;
     const std::string text =
-        std::to_string(std::max(1, static_cast<int>(std::lround(status->generateCost() * 100)))) + "%";
+        std::to_string(std::max(1, static_cast<int>(std::lround(status->generateCost() * 100)))) +
+        "%";
     const float size = h * 0.26f;
     const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
     const ImVec2 min{(b.min.x + b.max.x - extent.x) * 0.5f - size * 0.3f, b.max.y - size * 1.35f};
     const ImVec2 max{(b.min.x + b.max.x + extent.x) * 0.5f + size * 0.3f, b.max.y - size * 0.2f};
-    const ImU32 alpha = static_cast<ImU32>(std::clamp(cover.EffectiveAlpha() / 0.6f, 0.0f, 1.0f) * 255);
-    _list->AddRectFilled(min, max, IM_COL32(40, 40, 46, 0) | (alpha << IM_COL32_A_SHIFT), size * 0.3f);
-    _list->AddText(_font, size, {(b.min.x + b.max.x - extent.x) * 0.5f, min.y + (max.y - min.y - extent.y) * 0.5f},
-                   IM_COL32(255, 255, 255, 0) | (alpha << IM_COL32_A_SHIFT), text.c_str());
+    const ImU32 alpha =
+        static_cast<ImU32>(std::clamp(cover.EffectiveAlpha() / 0.6f, 0.0f, 1.0f) * 255);
+    _list->AddRectFilled(min, max, IM_COL32(40, 40, 46, 0) | (alpha << IM_COL32_A_SHIFT),
+                         size * 0.3f);
+    _list->AddText(
+        _font, size,
+        {(b.min.x + b.max.x - extent.x) * 0.5f, min.y + (max.y - min.y - extent.y) * 0.5f},
+        IM_COL32(255, 255, 255, 0) | (alpha << IM_COL32_A_SHIFT), text.c_str());
 }
 
 void UiRenderer::DrawGenerateIcon(const engine::Graphic& graphic, ImU32 color) {

@@ -124,8 +124,10 @@ bool Application::OpenURL(std::string_view url) {
     } else if (auto page = OwnPage(url, _docsFolder)) {
         target = FileUrl(*page);
     } else {
-        Log::Warning("refused to open a URL that is neither an http or https address nor a page "
-                     "in the game's docs folder: " + std::string(url));
+        Log::Warning(
+            "refused to open a URL that is neither an http or https address nor a page "
+            "in the game's docs folder: " +
+            std::string(url));
         return false;
     }
     _opened.emplace_back(url);
@@ -159,7 +161,8 @@ NetworkReachability Application::internetReachability() const {
         if (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) up = true;
     }
     freeifaddrs(list);
-    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return up ? NetworkReachability::ReachableViaLocalAreaNetwork
+              : NetworkReachability::NotReachable;
 }
 
 std::string Application::LanguageFromEnvironment() {

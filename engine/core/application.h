@@ -10,11 +10,15 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 class Application {
-public:
+  public:
     Application();
 
     /// Opens a web page (http, https) or one of the game's own pages (a file:// URL whose
@@ -34,7 +38,10 @@ public:
     const std::vector<std::string>& openedUrls() const { return _opened; }
 
     NetworkReachability internetReachability() const;
-    void SetReachability(NetworkReachability r) { _reachabilityOverride = r; _hasOverride = true; }
+    void SetReachability(NetworkReachability r) {
+        _reachabilityOverride = r;
+        _hasOverride = true;
+    }
 
     /// "English", "Japanese", … from LC_ALL, LC_MESSAGES, LANG, LANGUAGE (first set wins).
     const std::string& systemLanguage() const { return _language; }
@@ -53,7 +60,7 @@ public:
     void Vibrate();
     int vibrationCount() const { return _vibrations; }
 
-private:
+  private:
     std::function<bool(const std::vector<std::string>&)> _launcher;
     std::vector<std::string> _opened;
     std::filesystem::path _docsFolder;

@@ -32,7 +32,8 @@ class CallbackList {
     size_t size() const { return _items.size(); }
 
     /// Calls `f` on every member in key order, members added or removed by `f` included.
-    template <class F> void ForEach(F&& f) {
+    template <class F>
+    void ForEach(F&& f) {
         for (size_t i = 0; i < _items.size();) {
             const Item item = _items[i];
             const uint64_t changes = _changes;
@@ -41,9 +42,8 @@ class CallbackList {
                 ++i;
             else
                 i = static_cast<size_t>(
-                    std::upper_bound(_items.begin(), _items.end(), item.key, [](uint64_t k, const Item& it) {
-                        return k < it.key;
-                    }) -
+                    std::upper_bound(_items.begin(), _items.end(), item.key,
+                                     [](uint64_t k, const Item& it) { return k < it.key; }) -
                     _items.begin());
         }
     }

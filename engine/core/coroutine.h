@@ -26,7 +26,7 @@ struct WaitUntil {
 double CoroutineClock(bool scaled);
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Frame, Seconds, Realtime, Until };
         Wait wait = Wait::None;
@@ -85,7 +85,7 @@ public:
         return h;
     }
 
-private:
+  private:
     void Reset() {
         if (_handle) _handle.destroy();
         _handle = nullptr;

@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
-#include "engine/core/log.h"
 #include "engine/core/json_reader.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -27,7 +27,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
 Engine::Engine(EngineOptions options)
     : _previousCurrent(g_current), _seed(options.seed), _random(options.seed) {
@@ -77,7 +79,9 @@ std::string Engine::LayerToName(int layer) const {
     return _projectSettings.layers[layer];
 }
 
-void Engine::LogCaughtException() { Log::Error(DescribeCurrentException()); }
+void Engine::LogCaughtException() {
+    Log::Error(DescribeCurrentException());
+}
 
 // --- 2. Tick ---------------------------------------------------------------------------------
 
@@ -271,11 +275,13 @@ void Engine::CallDisable(Component* c) {
     StopCoroutines(c);
 }
 
-template <class F> void Engine::WalkChildren(SceneObject* o, F&& f) {
+template <class F>
+void Engine::WalkChildren(SceneObject* o, F&& f) {
     // The children as they are now, whatever the callbacks do to the list; kept on one stack
     // that nested walks share, so that a walk allocates nothing once the stack has grown.
     const size_t base = _childWalk.size();
-    _childWalk.insert(_childWalk.end(), o->_transform._children.begin(), o->_transform._children.end());
+    _childWalk.insert(_childWalk.end(), o->_transform._children.begin(),
+                      o->_transform._children.end());
     const size_t end = _childWalk.size();
     for (size_t i = base; i < end; ++i) f(_childWalk[i]->_object);
     _childWalk.resize(base);
@@ -471,10 +477,13 @@ void Engine::ResumeCoroutines() {
         bool ready = false;
         switch (p.wait) {
             case Coroutine::promise_type::Wait::None:
-            case Coroutine::promise_type::Wait::Frame: ready = true; break;
+            case Coroutine::promise_type::Wait::Frame:
+                ready = true;
+                break;
             case Coroutine::promise_type::Wait::Seconds:
             case Coroutine::promise_type::Wait::Realtime: {
-                double now = p.wait == Coroutine::promise_type::Wait::Seconds ? _time : _unscaledTime;
+                double now =
+                    p.wait == Coroutine::promise_type::Wait::Seconds ? _time : _unscaledTime;
                 ready = now + 1e-9 >= p.until;
                 break;
             }

@@ -42,7 +42,7 @@ namespace engine {
 
 /// A module's hook into the frame. Owned by the engine; created on first use by GetSystem.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     virtual void SampleInput() {}
     virtual void FixedStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
@@ -68,7 +68,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -125,13 +125,15 @@ public:
     /// Root objects in creation order (persistent ones included).
     const std::vector<SceneObject*>& rootObjects() const { return _roots; }
     /// Depth first in hierarchy order over every root.
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
         for (auto* r : _roots)
             if (!r->destroyed())
                 if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto* r : _roots)
             if (!r->destroyed())
@@ -176,7 +178,8 @@ public:
 
     /// The module system of type T, created on first use (T must derive FrameSystem and be
     /// constructible from Engine&).
-    template <class T> T& GetSystem() {
+    template <class T>
+    T& GetSystem() {
         auto key = std::type_index(typeid(T));
         auto it = _systemIndex.find(key);
         if (it != _systemIndex.end()) return static_cast<T&>(*_systems[it->second]);
@@ -184,13 +187,15 @@ public:
         _systemIndex.emplace(key, _systems.size() - 1);
         return static_cast<T&>(*_systems.back());
     }
-    template <class T> T* FindSystem() const {
+    template <class T>
+    T* FindSystem() const {
         auto it = _systemIndex.find(std::type_index(typeid(T)));
         return it == _systemIndex.end() ? nullptr : static_cast<T*>(_systems[it->second].get());
     }
 
     /// Runs `fn` guarded: an exception is logged at error level (type and message).
-    template <class F> void Guard(F&& fn) {
+    template <class F>
+    void Guard(F&& fn) {
         try {
             fn();
         } catch (...) {
@@ -199,7 +204,7 @@ public:
     }
     static void LogCaughtException();
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
@@ -223,7 +228,8 @@ private:
     void RunAwakeAndEnable(SceneObject* root);
     void ActivateTree(SceneObject* o);
     void DeactivateTree(SceneObject* o);
-    template <class F> void WalkChildren(SceneObject* o, F&& f);
+    template <class F>
+    void WalkChildren(SceneObject* o, F&& f);
     void CallEnable(Component* c);
     void CallDisable(Component* c);
     void FixedStep();
@@ -260,7 +266,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     std::vector<Component*> _components;  // creation order
-    CallbackList _waitingStart;  // awoken and enabled, not started yet; by Awake order
+    CallbackList _waitingStart;           // awoken and enabled, not started yet; by Awake order
     CallbackList _updateList, _lateUpdateList, _fixedUpdateList;  // started and enabled
     uint64_t _componentCount = 0, _awakeCount = 0;
     std::vector<Transform*> _childWalk;  // the stack of WalkChildren
@@ -287,48 +293,92 @@ private:
 // --- static façades over the current engine --------------------------------------------
 
 namespace Time {
-inline float deltaTime() { return Engine::Current().deltaTime(); }
-inline float unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
-inline float time() { return static_cast<float>(Engine::Current().time()); }
-inline float timeScale() { return Engine::Current().timeScale(); }
-inline void timeScale(float s) { Engine::Current().timeScale(s); }
-inline int frameCount() { return Engine::Current().frameCount(); }
-inline float fixedDeltaTime() { return Engine::kFixedDeltaTime; }
+inline float deltaTime() {
+    return Engine::Current().deltaTime();
+}
+inline float unscaledDeltaTime() {
+    return Engine::Current().unscaledDeltaTime();
+}
+inline float time() {
+    return static_cast<float>(Engine::Current().time());
+}
+inline float timeScale() {
+    return Engine::Current().timeScale();
+}
+inline void timeScale(float s) {
+    Engine::Current().timeScale(s);
+}
+inline int frameCount() {
+    return Engine::Current().frameCount();
+}
+inline float fixedDeltaTime() {
+    return Engine::kFixedDeltaTime;
+}
 }  // namespace Time
 
 namespace Object {
-inline SceneObject* Instantiate(const Template& t, Transform* parent = nullptr, bool reset = false) {
+inline SceneObject* Instantiate(const Template& t, Transform* parent = nullptr,
+                                bool reset = false) {
     return Engine::Current().Instantiate(t, parent, reset);
 }
-inline void Destroy(SceneObject* o) { Engine::Current().Destroy(o); }
-inline void DontDestroyOnLoad(SceneObject* o) { Engine::Current().DontDestroyOnLoad(o); }
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+inline void Destroy(SceneObject* o) {
+    Engine::Current().Destroy(o);
+}
+inline void DontDestroyOnLoad(SceneObject* o) {
+    Engine::Current().DontDestroyOnLoad(o);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
     return Engine::Current().FindObjectOfType<T>(includeInactive);
 }
 }  // namespace Object
 
 namespace SceneManager {
-inline void LoadScene(std::string_view name) { Engine::Current().LoadScene(name); }
-inline const std::string& activeSceneName() { return Engine::Current().activeSceneName(); }
+inline void LoadScene(std::string_view name) {
+    Engine::Current().LoadScene(name);
+}
+inline const std::string& activeSceneName() {
+    return Engine::Current().activeSceneName();
+}
 }  // namespace SceneManager
 
 namespace PlayerPrefs {
-inline int GetInt(std::string_view k, int d = 0) { return Engine::Current().prefs().GetInt(k, d); }
-inline float GetFloat(std::string_view k, float d = 0) { return Engine::Current().prefs().GetFloat(k, d); }
+inline int GetInt(std::string_view k, int d = 0) {
+    return Engine::Current().prefs().GetInt(k, d);
+}
+inline float GetFloat(std::string_view k, float d = 0) {
+    return Engine::Current().prefs().GetFloat(k, d);
+}
 inline std::string GetString(std::string_view k, std::string_view d = "") {
     return Engine::Current().prefs().GetString(k, d);
 }
-inline void SetInt(std::string_view k, int v) { Engine::Current().prefs().SetInt(k, v); }
-inline void SetFloat(std::string_view k, float v) { Engine::Current().prefs().SetFloat(k, v); }
-inline void SetString(std::string_view k, std::string_view v) { Engine::Current().prefs().SetString(k, v); }
-inline bool HasKey(std::string_view k) { return Engine::Current().prefs().HasKey(k); }
-inline void DeleteKey(std::string_view k) { Engine::Current().prefs().DeleteKey(k); }
-inline void DeleteAll() { Engine::Current().prefs().DeleteAll(); }
-inline bool Save() { return Engine::Current().prefs().Save(); }
+inline void SetInt(std::string_view k, int v) {
+    Engine::Current().prefs().SetInt(k, v);
+}
+inline void SetFloat(std::string_view k, float v) {
+    Engine::Current().prefs().SetFloat(k, v);
+}
+inline void SetString(std::string_view k, std::string_view v) {
+    Engine::Current().prefs().SetString(k, v);
+}
+inline bool HasKey(std::string_view k) {
+    return Engine::Current().prefs().HasKey(k);
+}
+inline void DeleteKey(std::string_view k) {
+    Engine::Current().prefs().DeleteKey(k);
+}
+inline void DeleteAll() {
+    Engine::Current().prefs().DeleteAll();
+}
+inline bool Save() {
+    return Engine::Current().prefs().Save();
+}
 }  // namespace PlayerPrefs
 
 namespace LayerMask {
-inline int NameToLayer(std::string_view name) { return Engine::Current().NameToLayer(name); }
+inline int NameToLayer(std::string_view name) {
+    return Engine::Current().NameToLayer(name);
+}
 }  // namespace LayerMask
 
 }  // namespace engine

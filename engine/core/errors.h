@@ -9,19 +9,19 @@ namespace engine {
 
 /// A general exception (the game's fixed-message failures).
 class GameError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// A not-implemented exception (configuration faults, operations an actor does not support).
 class NotImplementedError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// A bad asset: the message names the file and the JSON path of the bad value.
 class AssetError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -8,14 +8,14 @@
 namespace engine {
 
 class MainThreadQueue {
-public:
+  public:
     /// Thread safe. The work runs on the main thread during a later Tick.
     void Post(std::function<void()> work);
     /// Runs everything posted so far (main thread). Exceptions are caught and logged.
     void Drain();
     bool empty() const;
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _queue;
     std::vector<std::function<void()>> _running;

@@ -19,8 +19,9 @@ void Transform::Invalidate() {
 void Transform::Recompute() const {
     if (_parent) {
         _parent->Refresh();
-        _worldPosition = _parent->_worldPosition +
-                         _parent->_worldRotation * Vector3::Scale(_parent->_worldScale, _localPosition);
+        _worldPosition =
+            _parent->_worldPosition +
+            _parent->_worldRotation * Vector3::Scale(_parent->_worldScale, _localPosition);
         _worldRotation = _parent->_worldRotation * _localRotation;
         _worldScale = Vector3::Scale(_parent->_worldScale, _localScale);
     } else {
@@ -138,8 +139,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 // --- Component ------------------------------------------------------------------------------
 
-Transform* Component::transform() const { return _object->transform(); }
-Engine& Component::engine() const { return _object->engine(); }
+Transform* Component::transform() const {
+    return _object->transform();
+}
+Engine& Component::engine() const {
+    return _object->engine();
+}
 
 void Component::enabled(bool value) {
     if (_enabled == value) return;
@@ -151,13 +156,17 @@ void Component::enabled(bool value) {
         _object->engine().CallDisable(this);
 }
 
-void Component::Configure(Settings& settings) { (void)settings; }
+void Component::Configure(Settings& settings) {
+    (void)settings;
+}
 
 void Component::StartCoroutine(Coroutine coroutine) {
     _object->engine().AddCoroutine(this, std::move(coroutine));
 }
 
-void Component::StopAllCoroutines() { _object->engine().StopCoroutines(this); }
+void Component::StopAllCoroutines() {
+    _object->engine().StopCoroutines(this);
+}
 
 // --- SceneObject ----------------------------------------------------------------------------
 

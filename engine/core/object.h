@@ -27,7 +27,7 @@ class Coroutine;
 
 /// Position, rotation and scale relative to a parent. Part of its SceneObject (not a component).
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject* owner) : _object(owner) {}
     SceneObject* gameObject() const { return _object; }
 
@@ -93,7 +93,7 @@ public:
     /// Moves by a world-space offset.
     void Translate(Vector3 worldOffset) { position(position() + worldOffset); }
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend struct TemplateBuilder;
@@ -126,7 +126,7 @@ private:
 /// thread in the frame order of engine.h. An exception escaping a callback is caught by the
 /// engine and logged; the frame goes on.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -143,10 +143,14 @@ public:
     void enabled(bool value);
     bool isActiveAndEnabled() const;  // inline below SceneObject
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
     /// Runs a coroutine owned by this component; it stops when the component is destroyed or its
     /// object becomes inactive.
@@ -174,12 +178,14 @@ public:
     /// those. INKFRONT_COMPONENT answers it; a class without it gets all three.
     virtual unsigned frameCallbacks() const { return kUpdate | kLateUpdate | kFixedUpdate; }
 
-protected:
+  protected:
     Component() = default;
     /// The bits of the callbacks whose pointer types `U`, `L` and `F` are not Component's own.
-    template <class U, class L, class F> static constexpr unsigned OverriddenCallbacks() {
+    template <class U, class L, class F>
+    static constexpr unsigned OverriddenCallbacks() {
         using Own = void (Component::*)();
-        return (std::is_same_v<U, Own> ? 0u : kUpdate) | (std::is_same_v<L, Own> ? 0u : kLateUpdate) |
+        return (std::is_same_v<U, Own> ? 0u : kUpdate) |
+               (std::is_same_v<L, Own> ? 0u : kLateUpdate) |
                (std::is_same_v<F, Own> ? 0u : kFixedUpdate);
     }
     virtual void Awake() {}
@@ -191,7 +197,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend struct TemplateBuilder;
@@ -206,19 +212,22 @@ private:
 };
 
 /// Declares a component's registry name; put it first in the class body.
-#define INKFRONT_COMPONENT(Name)                                                   \
-public:                                                                            \
-    static constexpr std::string_view kTypeName = #Name;                           \
-    std::string_view TypeName() const override { return kTypeName; }                \
-    unsigned frameCallbacks() const override {                                     \
+#define INKFRONT_COMPONENT(Name)                                                         \
+  public:                                                                                \
+    static constexpr std::string_view kTypeName = #Name;                                 \
+    std::string_view TypeName() const override {                                         \
+        return kTypeName;                                                                \
+    }                                                                                    \
+    unsigned frameCallbacks() const override {                                           \
         return OverriddenCallbacks<decltype(&Name::Update), decltype(&Name::LateUpdate), \
-                                   decltype(&Name::FixedUpdate)>();                \
+                                   decltype(&Name::FixedUpdate)>();                      \
     }
 
 /// dynamic_cast<T*>(c). For a final component type the name it was declared with answers first:
 /// a cast that fails across the layers' libraries compares type names at every base, and a
 /// lookup fails on most of an object's components.
-template <class T> T* CastComponent(Component* c) {
+template <class T>
+T* CastComponent(Component* c) {
     if constexpr (std::is_final_v<T> && requires { T::kTypeName; })
         return c->TypeName() == T::kTypeName && typeid(*c) == typeid(T) ? static_cast<T*>(c)
                                                                         : nullptr;
@@ -227,7 +236,7 @@ template <class T> T* CastComponent(Component* c) {
 }
 
 class SceneObject {
-public:
+  public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -251,7 +260,8 @@ public:
     void SetActive(bool value);
 
     /// Adds a component; Awake and OnEnable run at once when the object is active.
-    template <class T> T* AddComponent() {
+    template <class T>
+    T* AddComponent() {
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
         AttachComponent(std::move(owned), true);
@@ -260,13 +270,15 @@ public:
     /// Adds a component by registry name; null for an unknown name.
     Component* AddComponent(std::string_view typeName);
 
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_destroyed)
                 if (auto* t = CastComponent<T>(c.get())) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
@@ -274,25 +286,30 @@ public:
         return out;
     }
     /// Depth first in hierarchy order, this object first.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto* child : _transform._children)
             if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         GetComponentsInChildren(out, includeInactive);
         return out;
     }
     /// Same into `out` (cleared first), for callers that reuse one list.
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         out.clear();
         CollectInChildren(out, includeInactive);
     }
-    template <class T> T* GetComponentInParent() const {
-        for (const SceneObject* o = this; o; o = o->_transform._parent ? o->_transform._parent->_object : nullptr)
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o;
+             o = o->_transform._parent ? o->_transform._parent->_object : nullptr)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -302,7 +319,7 @@ public:
     bool destroyed() const { return _destroyRequested; }
     bool persistent() const { return _persistent; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;
@@ -311,7 +328,8 @@ private:
     void AttachComponent(std::unique_ptr<Component> component, bool runCallbacks);
     /// Recomputes activeInHierarchy for this object and its subtree.
     void RefreshActiveInHierarchy();
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : _components)
             if (!c->_destroyed)
@@ -337,14 +355,20 @@ inline bool Component::isActiveAndEnabled() const {
     return _enabled && !_destroyed && _object->_activeInHierarchy;
 }
 
-template <class T> T* Component::GetComponent() const { return _object->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return _object->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return _object->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const {
+template <class T>
+T* Component::GetComponentInParent() const {
     return _object->GetComponentInParent<T>();
 }
 

@@ -40,7 +40,9 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 // A stored float read back: a larger magnitude has no float (the conversion would be undefined).
-bool FitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
+bool FitsFloat(double v) {
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
 }  // namespace
 
 std::filesystem::path UserDataDir() {
@@ -49,8 +51,9 @@ std::filesystem::path UserDataDir() {
         return std::filesystem::path(x) / "inkfront";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".local" / "share" / "inkfront";
-    throw GameError("no folder for the player's data: HOME and XDG_DATA_HOME are unset; pass "
-                    "--data-dir DIR");
+    throw GameError(
+        "no folder for the player's data: HOME and XDG_DATA_HOME are unset; pass "
+        "--data-dir DIR");
 }
 
 Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
@@ -151,22 +154,28 @@ void Prefs::Load() {
     if (ok) {
         for (auto& [key, v] : j.items()) {
             // Each value is stored as {"i": n}, {"f": x} or {"s": "text"}.
-            if (!v.is_object() || v.size() != 1) { ok = false; break; }
+            if (!v.is_object() || v.size() != 1) {
+                ok = false;
+                break;
+            }
             if (v.contains("i") && v["i"].is_number_integer()) {
                 // An integer beyond int would be cut short: the key falls back instead.
-                if (v["i"].is_number_unsigned() ? v["i"].get<uint64_t>() > INT_MAX
-                                                : v["i"].get<int64_t>() < INT_MIN ||
-                                                      v["i"].get<int64_t>() > INT_MAX) {
+                if (v["i"].is_number_unsigned()
+                        ? v["i"].get<uint64_t>() > INT_MAX
+                        : v["i"].get<int64_t>() < INT_MIN || v["i"].get<int64_t>() > INT_MAX) {
                     Log::Warning("preferences file " + _file->string() + ": " + key + " = " +
                                  v["i"].dump() + " is not an int; left out");
                     continue;
                 }
                 values[key] = v["i"].get<int>();
-            }
-            else if (v.contains("f") && v["f"].is_number() && FitsFloat(v["f"].get<double>()))
+            } else if (v.contains("f") && v["f"].is_number() && FitsFloat(v["f"].get<double>()))
                 values[key] = static_cast<float>(v["f"].get<double>());
-            else if (v.contains("s") && v["s"].is_string()) values[key] = v["s"].get<std::string>();
-            else { ok = false; break; }
+            else if (v.contains("s") && v["s"].is_string())
+                values[key] = v["s"].get<std::string>();
+            else {
+                ok = false;
+                break;
+            }
         }
     }
     if (ok) {
@@ -219,25 +228,36 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
     return std::string(fallback);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { _values.insert_or_assign(std::string(key), value); }
-void Prefs::SetFloat(std::string_view key, float value) { _values.insert_or_assign(std::string(key), value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    _values.insert_or_assign(std::string(key), value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    _values.insert_or_assign(std::string(key), value);
+}
 void Prefs::SetString(std::string_view key, std::string_view value) {
     _values.insert_or_assign(std::string(key), std::string(value));
 }
-bool Prefs::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool Prefs::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 void Prefs::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
     if (it != _values.end()) _values.erase(it);
 }
-void Prefs::DeleteAll() { _values.clear(); }
+void Prefs::DeleteAll() {
+    _values.clear();
+}
 
 bool Prefs::Save() {
     if (!writes()) return true;  // memory only, or said at start why not
     nlohmann::json j = nlohmann::json::object();
     for (auto& [key, v] : _values) {
-        if (auto* i = std::get_if<int>(&v)) j[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[key] = {{"f", *f}};
-        else j[key] = {{"s", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            j[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            j[key] = {{"f", *f}};
+        else
+            j[key] = {{"s", std::get<std::string>(v)}};
     }
     std::string text = j.dump(1);
     std::error_code ec;

@@ -24,7 +24,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     /// Memory-only store.
@@ -57,7 +57,7 @@ public:
     /// Throwing from it simulates a crash at that point.
     void SetBeforeRenameHook(std::function<void()> hook) { _beforeRename = std::move(hook); }
 
-private:
+  private:
     void Lock();
     void RemoveStaleTemporaries() const;
     void Load();

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { InitState(seed); }
     void InitState(uint64_t seed);
     /// A float in [min, max], both ends included.
@@ -17,7 +17,7 @@ public:
     float value();
     uint64_t NextU64();
 
-private:
+  private:
     uint64_t _s[4];
 };
 

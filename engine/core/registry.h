@@ -13,7 +13,7 @@ namespace engine {
 class Component;
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     static ComponentRegistry& Instance();
     void Register(std::string_view name, Factory factory);
@@ -22,7 +22,7 @@ public:
     bool Has(std::string_view name) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         Factory factory;
@@ -41,8 +41,9 @@ struct ComponentRegistrar {
 #define INKFRONT_REGISTER_CAT2(a, b) a##b
 #define INKFRONT_REGISTER_CAT(a, b) INKFRONT_REGISTER_CAT2(a, b)
 /// Registers a component type under its kTypeName (at static initialisation).
-#define INKFRONT_REGISTER_COMPONENT(Type)                                                      \
-    static ::engine::detail::ComponentRegistrar INKFRONT_REGISTER_CAT(s_registrar_, __LINE__){ \
-        Type::kTypeName, [] { return std::unique_ptr<::engine::Component>(new Type()); }}
+#define INKFRONT_REGISTER_COMPONENT(Type)                                                       \
+    static ::engine::detail::ComponentRegistrar INKFRONT_REGISTER_CAT(s_registrar_, __LINE__) { \
+        Type::kTypeName, [] { return std::unique_ptr<::engine::Component>(new Type()); }        \
+    }
 
 }  // namespace engine

@@ -36,7 +36,9 @@ std::filesystem::path DocsRoot() {
     return INKFRONT_DOCS_DIR;
 }
 
-void SetAssetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
+void SetAssetRoot(std::filesystem::path root) {
+    RootOverride() = std::move(root);
+}
 
 std::string AssetPathProblem(std::string_view path) {
     if (path.empty()) return "empty path";
@@ -67,7 +69,8 @@ const Template* Resources::Load(std::string_view resourcePath) {
         throw AssetError("template " + problem + ": templates are named relative to Resources/");
     auto file = AssetRoot() / "Resources" / (std::string(resourcePath) + ".json");
     if (!std::filesystem::exists(file)) return nullptr;
-    auto t = std::make_unique<Template>(std::string(resourcePath), file.string(), ReadJsonFile(file));
+    auto t =
+        std::make_unique<Template>(std::string(resourcePath), file.string(), ReadJsonFile(file));
     const Template* raw = t.get();
     _templates.emplace(std::string(resourcePath), std::move(t));
     return raw;
@@ -85,6 +88,8 @@ const nlohmann::json& Resources::LoadJson(std::string_view assetPath) {
     return raw;
 }
 
-void Resources::UnloadUnusedAssets() { _json.clear(); }
+void Resources::UnloadUnusedAssets() {
+    _json.clear();
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 
 /// An object template: the parsed JSON of assets/Resources/<path>.json.
 class Template {
-public:
+  public:
     Template(std::string resourcePath, std::string file, nlohmann::json json)
         : _path(std::move(resourcePath)), _file(std::move(file)), _json(std::move(json)) {}
     const std::string& resourcePath() const { return _path; }
@@ -23,7 +23,7 @@ public:
     /// The root object's name in the file (or the last part of the path).
     std::string name() const;
 
-private:
+  private:
     std::string _path;
     std::string _file;
     nlohmann::json _json;
@@ -38,19 +38,19 @@ std::filesystem::path DocsRoot();
 void SetAssetRoot(std::filesystem::path root);
 
 class Resources {
-public:
+  public:
     /// The template at assets/Resources/<path>.json; null when no such file exists.
     /// Throws AssetError when the path breaks the asset path rules or the file is not JSON.
     const Template* Load(std::string_view resourcePath);
     /// A JSON asset by path relative to assets/ ("Animation/Soldier.json"); cached.
-    /// Throws AssetError when missing, outside assets/ or not JSON. The reference is valid until the next scene
-    /// load (objects that outlive a scene copy what they need).
+    /// Throws AssetError when missing, outside assets/ or not JSON. The reference is valid until
+    /// the next scene load (objects that outlive a scene copy what they need).
     const nlohmann::json& LoadJson(std::string_view assetPath);
     /// Drops the cache of JSON assets. Templates stay: pointers to them are valid for the
     /// engine's whole life.
     void UnloadUnusedAssets();
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> _json;
 };

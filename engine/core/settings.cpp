@@ -9,12 +9,19 @@ namespace engine {
 
 Settings::Settings(const nlohmann::json& json, std::string file, std::string jsonPath,
                    SceneObject* resolveRoot, const std::vector<SceneObject*>* sceneRoots)
-    : _json(json), _file(std::move(file)), _jsonPath(std::move(jsonPath)), _root(resolveRoot),
+    : _json(json),
+      _file(std::move(file)),
+      _jsonPath(std::move(jsonPath)),
+      _root(resolveRoot),
       _sceneRoots(sceneRoots) {}
 
-std::string Settings::Path(std::string_view key) const { return _jsonPath + "/" + std::string(key); }
+std::string Settings::Path(std::string_view key) const {
+    return _jsonPath + "/" + std::string(key);
+}
 
-void Settings::Fail(std::string_view key, std::string_view message) const { Reader().Fail(key, message); }
+void Settings::Fail(std::string_view key, std::string_view message) const {
+    Reader().Fail(key, message);
+}
 
 const nlohmann::json* Settings::Get(std::string_view key) const {
     if (!_json.is_object()) return nullptr;
@@ -23,7 +30,9 @@ const nlohmann::json* Settings::Get(std::string_view key) const {
     return &*it;
 }
 
-bool Settings::Has(std::string_view key) const { return Get(key) != nullptr; }
+bool Settings::Has(std::string_view key) const {
+    return Get(key) != nullptr;
+}
 
 float Settings::Float(std::string_view key, float fallback, FloatRange range) const {
     return Reader().Float(key, fallback, range);
@@ -33,7 +42,9 @@ int Settings::Int(std::string_view key, int fallback, IntRange range) const {
     return Reader().Int(key, fallback, range);
 }
 
-bool Settings::Bool(std::string_view key, bool fallback) const { return Reader().Bool(key, fallback); }
+bool Settings::Bool(std::string_view key, bool fallback) const {
+    return Reader().Bool(key, fallback);
+}
 
 std::string Settings::String(std::string_view key, std::string_view fallback) const {
     return Reader().String(key, fallback);
@@ -94,7 +105,9 @@ std::vector<std::pair<int, const nlohmann::json*>> Settings::ItemsOf(std::string
 }
 
 SceneObject* Settings::ResolveObject(const nlohmann::json& ref, const std::string& path) const {
-    auto fail = [&](const std::string& m) -> SceneObject* { throw AssetError(_file + ": " + path + ": " + m); };
+    auto fail = [&](const std::string& m) -> SceneObject* {
+        throw AssetError(_file + ": " + path + ": " + m);
+    };
     if (!ref.is_object() || !ref.contains("ref") || !ref["ref"].is_string())
         return fail("expected a reference {\"ref\": \"path\"}");
     std::string p = ref["ref"].get<std::string>();
@@ -123,7 +136,8 @@ Component* Settings::ResolveComponent(const nlohmann::json& ref, const std::stri
     std::string type = ref["component"].get<std::string>();
     for (auto& c : o->components())
         if (c->TypeName() == type) return c.get();
-    throw AssetError(_file + ": " + path + ": no component \"" + type + "\" on \"" + o->name() + "\"");
+    throw AssetError(_file + ": " + path + ": no component \"" + type + "\" on \"" + o->name() +
+                     "\"");
 }
 
 SceneObject* Settings::Object(std::string_view key) const {
@@ -185,7 +199,8 @@ bool RootCarries(const Template& t, std::string_view type) {
         if (!nested) return false;
         j = &nested->json();
     }
-    if (!j->is_object() || !j->contains("components") || !(*j)["components"].is_array()) return false;
+    if (!j->is_object() || !j->contains("components") || !(*j)["components"].is_array())
+        return false;
     for (const auto& c : (*j)["components"])
         if (c.is_object() && c.contains("type") && c["type"] == type) return true;
     return false;
@@ -193,7 +208,8 @@ bool RootCarries(const Template& t, std::string_view type) {
 
 }  // namespace
 
-const Template* Settings::RequiredTemplateWith(std::string_view key, std::string_view rootType) const {
+const Template* Settings::RequiredTemplateWith(std::string_view key,
+                                               std::string_view rootType) const {
     const Template* t = TemplateRef(key);
     if (!t) Fail(key, "missing: a template whose root carries a " + std::string(rootType));
     if (!RootCarries(*t, rootType))

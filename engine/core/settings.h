@@ -24,13 +24,13 @@ namespace engine {
 class Template;
 
 class Settings {
-public:
+  public:
     /// `resolveRoot`: the object paths start from (template root), or null for scene paths.
     Settings(const nlohmann::json& json, std::string file, std::string jsonPath,
              SceneObject* resolveRoot, const std::vector<SceneObject*>* sceneRoots);
     /// The settings keep a reference to the JSON: a temporary would dangle.
-    Settings(nlohmann::json&& json, std::string file, std::string jsonPath, SceneObject* resolveRoot,
-             const std::vector<SceneObject*>* sceneRoots) = delete;
+    Settings(nlohmann::json&& json, std::string file, std::string jsonPath,
+             SceneObject* resolveRoot, const std::vector<SceneObject*>* sceneRoots) = delete;
 
     bool Has(std::string_view key) const;
     float Float(std::string_view key, float fallback, FloatRange range = kAnyFloat) const;
@@ -50,14 +50,16 @@ public:
     SceneObject* Object(std::string_view key) const;
     std::vector<SceneObject*> Objects(std::string_view key) const;
     Component* ComponentRef(std::string_view key) const;
-    template <class T> T* Ref(std::string_view key) const {
+    template <class T>
+    T* Ref(std::string_view key) const {
         Component* c = ComponentRef(key);
         if (!c) return nullptr;
         T* t = dynamic_cast<T*>(c);
         if (!t) Fail(key, "component is not of the expected type");
         return t;
     }
-    template <class T> std::vector<T*> Refs(std::string_view key) const {
+    template <class T>
+    std::vector<T*> Refs(std::string_view key) const {
         std::vector<T*> out;
         for (const auto& [i, item] : ItemsOf(key)) {
             Component* c = ResolveComponent(*item, Path(key) + "/" + std::to_string(i));
@@ -72,7 +74,8 @@ public:
     std::vector<const Template*> TemplateRefs(std::string_view key) const;
     /// A template that must be given and whose root object carries a `T`: for templates that
     /// the code instantiates and then uses as a T. Throws when absent or of another kind.
-    template <class T> const Template* RequiredTemplateRef(std::string_view key) const {
+    template <class T>
+    const Template* RequiredTemplateRef(std::string_view key) const {
         return RequiredTemplateWith(key, T::kTypeName);
     }
 
@@ -83,7 +86,7 @@ public:
     std::string Path(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view key, std::string_view message) const;
 
-private:
+  private:
     const Template* RequiredTemplateWith(std::string_view key, std::string_view rootType) const;
     std::vector<std::pair<int, const nlohmann::json*>> ItemsOf(std::string_view key) const;
     SceneObject* ResolveObject(const nlohmann::json& ref, const std::string& path) const;

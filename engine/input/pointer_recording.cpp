@@ -40,7 +40,8 @@ PointerRecording PointerRecording::Read(const JsonReader& j) {
         const JsonReader f = frames[i];
         if (!f.json().is_array() || f.json().size() != 4) f.Fail("expected [frame, down, x, y]");
         const int frame = f[0].Int({0, std::max(0, r.frameCount - 1)});
-        if (!r.entries.empty() && frame <= r.entries.back().frame) f[0].Fail("frames must increase");
+        if (!r.entries.empty() && frame <= r.entries.back().frame)
+            f[0].Fail("frames must increase");
         const bool down = f[1].Int({0, 1}) == 1;
         // Screen coordinates in pixels: far outside any screen is still a finite float.
         r.entries.push_back({frame, {down, {f[2].Float(kAnyFloat), f[3].Float(kAnyFloat)}}});

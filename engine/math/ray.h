@@ -13,7 +13,8 @@ struct Ray {
     /// Points along +z from the origin.
     constexpr Ray() = default;
     /// The direction is normalised; a zero direction stays zero.
-    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+    Ray(Vector3 origin_, Vector3 direction_)
+        : origin(origin_), direction(direction_.normalized()) {}
     /// The point `distance` units along the ray.
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

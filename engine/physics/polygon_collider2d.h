@@ -48,7 +48,7 @@ class PolygonCollider2D : public Collider2D {
     std::vector<BodyPath> _bodyPaths;  // the paths as last built
     size_t _bodyPathCount = 0;
     std::vector<std::vector<Vector2>> _loops;  // the build's cleaned loops, kept for the next
-    std::vector<b2Vec2> _chainVertices;       // one loop handed to Box2D
+    std::vector<b2Vec2> _chainVertices;        // one loop handed to Box2D
     Vector2 _bodyMin{}, _bodyMax{};
 };
 

@@ -39,10 +39,12 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::Configure(Settings& settings) {
     orthographic(settings.Bool("orthographic", _orthographic));
-    Apply(settings, "orthographicSize",
-          [&] { orthographicSize(settings.Float("orthographicSize", _orthographicSize, {0.01f, 1e4f})); });
-    Apply(settings, "fieldOfView",
-          [&] { fieldOfView(settings.Float("fieldOfView", _fieldOfView, {1.0f, 179.0f})); });
+    Apply(settings, "orthographicSize", [&] {
+        orthographicSize(settings.Float("orthographicSize", _orthographicSize, {0.01f, 1e4f}));
+    });
+    Apply(settings, "fieldOfView", [&] {
+        fieldOfView(settings.Float("fieldOfView", _fieldOfView, {1.0f, 179.0f}));
+    });
     float nearPlane = settings.Float("nearClipPlane", _near);
     float farPlane = settings.Float("farClipPlane", _far);
     if (!(nearPlane > 0 && nearPlane < farPlane))

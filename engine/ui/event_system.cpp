@@ -114,7 +114,8 @@ SceneObject* EventSystem::Raycast(Vector2 screen) const {
     _sorted.assign(_canvases.begin(), _canvases.end());
     // An insertion sort: stable like std::stable_sort, without its buffer; canvases are few.
     for (size_t i = 1; i < _sorted.size(); ++i)
-        for (size_t j = i; j > 0 && _sorted[j]->sortingOrder() < _sorted[j - 1]->sortingOrder(); --j)
+        for (size_t j = i; j > 0 && _sorted[j]->sortingOrder() < _sorted[j - 1]->sortingOrder();
+             --j)
             std::swap(_sorted[j], _sorted[j - 1]);
     SceneObject* best = nullptr;
     for (const Canvas* canvas : _sorted) {

@@ -19,8 +19,9 @@ constexpr float kCostPerGauge = 100.0f;
 constexpr int kFirstStage = 1;
 // No template stands behind another stage number: the level would have no field.
 void WarnNoStage(std::string_view key, int stored, int last) {
-    engine::Log::Warning(fmt::format("stored {} = {} is not a stage from {} to {}; playing stage {}",
-                                     key, stored, kFirstStage, last, kFirstStage));
+    engine::Log::Warning(
+        fmt::format("stored {} = {} is not a stage from {} to {}; playing stage {}", key, stored,
+                    kFirstStage, last, kFirstStage));
 }
 
 }  // namespace
@@ -43,11 +44,11 @@ void TuningOptionManager::Init() {
     _soliderMaxBattleFieldCount = integer(Key::MaxBattleFieldCount);
     if (_multipleColumnsSoliderGenerate)
         _soliderMaxBattleFieldCount *= GameDefine::Solider::MaxColum;
-    _soliderGenerateCost =
-        static_cast<float>(integer(Key::SoliderGenearteCost)) / kCostPerGauge;
+    _soliderGenerateCost = static_cast<float>(integer(Key::SoliderGenearteCost)) / kCostPerGauge;
     _selectCreativeStage = prefs.GetInt(Key::SelectCreativeStage, 0) != 0;
     _creativeStageLevel = prefs.GetInt(Key::CreativeStageKey, kFirstStage);
-    if (_creativeStageLevel < kFirstStage || _creativeStageLevel > GameDefine::MaxCreativeStageLevel) {
+    if (_creativeStageLevel < kFirstStage ||
+        _creativeStageLevel > GameDefine::MaxCreativeStageLevel) {
         WarnNoStage(Key::CreativeStageKey, _creativeStageLevel, GameDefine::MaxCreativeStageLevel);
         _creativeStageLevel = kFirstStage;
     }

@@ -392,7 +392,8 @@ void MeshGenerator::GrassNormals(std::vector<engine::Vector3>& normals) const {
 }
 
 void MeshGenerator::SetMesh(engine::MeshFilter* filter, std::span<const engine::Vector3> vertices,
-                            std::span<const int> triangles, std::span<const engine::Vector3> normals) {
+                            std::span<const int> triangles,
+                            std::span<const engine::Vector3> normals) {
     if (!filter->mesh()) filter->mesh(std::make_shared<engine::Mesh>());
     filter->mesh()->Assign(vertices, triangles, normals);
 }

@@ -174,7 +174,7 @@ class MeshGenerator : public engine::Component {
     std::vector<engine::Vector3> _grassVertices;
     std::vector<int> _grassTriangles;
     size_t _grassVertexCount = 0;
-    std::vector<engine::Vector3> _normals;  // of the mesh being handed over
+    std::vector<engine::Vector3> _normals;     // of the mesh being handed over
     std::vector<engine::Vector2> _pathPoints;  // path i starts at _outlineStarts[i] − i
 };
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/errors.h"
 #include "engine/core/engine.h"
+#include "engine/core/errors.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
 #include "game/definitions/game_define.h"
@@ -27,12 +27,17 @@ void RegionGenerator::Configure(engine::Settings& settings) {
     _height = settings.Int("height", _height, kGridSide);
 }
 
-void RegionGenerator::OnEnable() { engine().GetSystem<RegionIndex>().Add(this); }
+void RegionGenerator::OnEnable() {
+    engine().GetSystem<RegionIndex>().Add(this);
+}
 
-void RegionGenerator::OnDisable() { engine().GetSystem<RegionIndex>().Remove(this); }
+void RegionGenerator::OnDisable() {
+    engine().GetSystem<RegionIndex>().Remove(this);
+}
 
 bool RegionGenerator::MeetsRayToCamera(engine::Vector3 origin, int layer) const {
-    engine::PolygonCollider2D* collider = _meshGenerator ? _meshGenerator->grassCollider() : nullptr;
+    engine::PolygonCollider2D* collider =
+        _meshGenerator ? _meshGenerator->grassCollider() : nullptr;
     if (!collider || !collider->inWorld() || collider->gameObject()->layer() != layer) return false;
     // Regions stand still, so the collider's plane and body lie where its transform is.
     const engine::Vector3 at = collider->transform()->position();

@@ -39,10 +39,10 @@
 #include "game/soldiers/unit_view.h"
 #include "game/structures/bridge.h"
 #include "game/structures/bridge_view.h"
+#include "game/structures/bullet.h"
 #include "game/structures/burning.h"
 #include "game/structures/burning_manager.h"
 #include "game/structures/burning_view.h"
-#include "game/structures/bullet.h"
 #include "game/structures/canon.h"
 #include "game/structures/canon_manager.h"
 #include "game/structures/canon_view.h"
@@ -68,13 +68,14 @@ namespace {
 /// A pool object of the stage set-up: a template that builds no `T` is a broken scene, said
 /// plainly rather than dereferenced.
 template <class T>
-T* InstantiatePooled(const engine::Template* tmpl, engine::Transform* parent, bool resetLocalTransform,
-                     std::string_view what) {
+T* InstantiatePooled(const engine::Template* tmpl, engine::Transform* parent,
+                     bool resetLocalTransform, std::string_view what) {
     T* view = Utility::InstantiateObject<T>(tmpl, parent, resetLocalTransform);
     if (!view)
-        throw engine::GameError("stage set-up: " + std::string(what) + " template " +
-                                (tmpl ? "\"" + tmpl->resourcePath() + "\" has no " : std::string("is missing: no ")) +
-                                std::string(T::kTypeName));
+        throw engine::GameError(
+            "stage set-up: " + std::string(what) + " template " +
+            (tmpl ? "\"" + tmpl->resourcePath() + "\" has no " : std::string("is missing: no ")) +
+            std::string(T::kTypeName));
     return view;
 }
 
@@ -84,7 +85,8 @@ BeginController::StageChoice BeginController::ChooseStage() {
     TuningOptionManager* tuning = TuningOptionManager::instance();
     if (tuning->selectCreativeStage()) {
         int level = tuning->creativeStageLevel();
-        return {level, fmt::format(fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), level)};
+        return {level,
+                fmt::format(fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), level)};
     }
     int cleared = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
     int level, stage;
@@ -123,11 +125,12 @@ void BeginController::OnStateEnter() {
 
     StageChoice choice = ChooseStage();
     model->gameStatus()->stageLevel(choice.stageLevel);
-    StageView* stageView = Utility::InstantiateObject<StageView>(
-        choice.path, root->stageRoot()->transform(), true);
+    StageView* stageView =
+        Utility::InstantiateObject<StageView>(choice.path, root->stageRoot()->transform(), true);
     if (!stageView) throw engine::GameError("no stage view at " + choice.path);
 
-    root->beginUIRoot()->Init(model->gameStatus()->stageLevel(), std::make_unique<HandMove>(), this);
+    root->beginUIRoot()->Init(model->gameStatus()->stageLevel(), std::make_unique<HandMove>(),
+                              this);
     root->playUIRoot()->gameObject()->SetActive(false);
     root->resultUIRoot()->Init();
 
@@ -138,7 +141,8 @@ void BeginController::OnStateEnter() {
 
     root->playUIRoot()->Init(model->ownDrawGauge());
     for (GenerateView* view : root->playUIRoot()->generateViews()) {
-        ActorGenerate* generate = model->actorGenerateManager()->AddActorGenerate(std::make_unique<ActorGenerate>());
+        ActorGenerate* generate =
+            model->actorGenerateManager()->AddActorGenerate(std::make_unique<ActorGenerate>());
         view->Init(generate);
     }
     model->actorGenerateManager()->Init();
@@ -164,7 +168,8 @@ void BeginController::SetUpStructures(StageView* stageView) {
     TuningOptionManager* tuning = TuningOptionManager::instance();
     CastleManager* castles = model->castleManager();
     for (CastleView* view : stageView->castleViews) {
-        Castle* castle = castles->AddCastle(std::make_unique<Castle>(tuning->canCastleSpawnEnemyUnit()));
+        Castle* castle =
+            castles->AddCastle(std::make_unique<Castle>(tuning->canCastleSpawnEnemyUnit()));
         view->Init(castle, true);
     }
     for (TentView* view : stageView->tentViews) {
@@ -231,10 +236,12 @@ void BeginController::FillSoliderPools() {
     CastleManager* castles = model->castleManager();
     const int fieldCount = tuning->soliderMaxBattleFieldCount();
     engine::Transform* attackedByOwn = castles->GetAttackCastle(ArmyType::Own)->viewTransform();
-    for (const engine::Template* tmpl : {actors->ownInfantrySoliderObject(), actors->ownArcherSoliderObject(),
-                                         actors->ownCavalrySoliderObject()}) {
+    for (const engine::Template* tmpl :
+         {actors->ownInfantrySoliderObject(), actors->ownArcherSoliderObject(),
+          actors->ownCavalrySoliderObject()}) {
         for (int i = 0; i < fieldCount; ++i) {
-            auto* view = InstantiatePooled<SoliderView>(tmpl, actors->poolSolidersTransform(), true, "own soldier");
+            auto* view = InstantiatePooled<SoliderView>(tmpl, actors->poolSolidersTransform(), true,
+                                                        "own soldier");
             Solider* s = soliders->AddOwnSolider(std::make_unique<Solider>(
                 UnitSide::Offence, ArmyType::Own, attackedByOwn, UnitAttackType::StraightAttack));
             view->Init(s, actors->transform(), false);
@@ -242,20 +249,25 @@ void BeginController::FillSoliderPools() {
         }
     }
     engine::Transform* attackedByEnemy = castles->GetAttackCastle(ArmyType::Enemy)->viewTransform();
-    for (const engine::Template* tmpl : {actors->enemyInfantrySoliderObject(), actors->enemyArcherSoliderObject(),
-                                         actors->enemyCavalrySoliderObject()}) {
+    for (const engine::Template* tmpl :
+         {actors->enemyInfantrySoliderObject(), actors->enemyArcherSoliderObject(),
+          actors->enemyCavalrySoliderObject()}) {
         for (int i = 0; i < fieldCount / 2; ++i) {
-            auto* view = InstantiatePooled<SoliderView>(tmpl, actors->poolEnemySoliderTransform(), true, "enemy soldier");
-            Solider* s = soliders->AddPoolEnemySolider(std::make_unique<Solider>(
-                UnitSide::Offence, ArmyType::Enemy, attackedByEnemy, UnitAttackType::StraightAttack));
+            auto* view = InstantiatePooled<SoliderView>(tmpl, actors->poolEnemySoliderTransform(),
+                                                        true, "enemy soldier");
+            Solider* s = soliders->AddPoolEnemySolider(
+                std::make_unique<Solider>(UnitSide::Offence, ArmyType::Enemy, attackedByEnemy,
+                                          UnitAttackType::StraightAttack));
             view->Init(s, actors->poolEnemySoliderTransform(), false);
             actors->AddSoliderView(view);
         }
     }
-    for (const engine::Template* tmpl : {actors->enemyInfantryUntiObj(), actors->enemyArcherUnitObj(),
-                                         actors->enemyCavalryUnitObj()}) {
+    for (const engine::Template* tmpl :
+         {actors->enemyInfantryUntiObj(), actors->enemyArcherUnitObj(),
+          actors->enemyCavalryUnitObj()}) {
         for (int i = 0; i < GameDefine::Unit::PoolCount; ++i) {
-            auto* view = InstantiatePooled<UnitView>(tmpl, actors->poolSolidersTransform(), true, "enemy unit");
+            auto* view = InstantiatePooled<UnitView>(tmpl, actors->poolSolidersTransform(), true,
+                                                     "enemy unit");
             auto unit = std::make_unique<EnemyUnit>();
             view->Init(unit.get());
             UnitBase* added = model->unitManager()->AddUnit(std::move(unit));
@@ -270,8 +282,10 @@ void BeginController::FillCanonPools() {
     CanonManager* canons = model->canonManager();
     std::vector<CanonView*> enemyCanonViews;
     for (int i = 0; i < GameDefine::Canon::MaxPoolEnemyCount; ++i) {
-        auto* view = InstantiatePooled<CanonView>(actors->enemyCanonObj(), actors->poolCanonTransform(), false, "enemy cannon");
-        view->transform()->localScale({PlayConstants::EnemyCanonPoolScale, PlayConstants::EnemyCanonPoolScale,
+        auto* view = InstantiatePooled<CanonView>(
+            actors->enemyCanonObj(), actors->poolCanonTransform(), false, "enemy cannon");
+        view->transform()->localScale({PlayConstants::EnemyCanonPoolScale,
+                                       PlayConstants::EnemyCanonPoolScale,
                                        PlayConstants::EnemyCanonPoolScale});
         auto canon = std::make_unique<Canon>();
         Bullet bullet(engine::Vector3::zero());
@@ -281,8 +295,11 @@ void BeginController::FillCanonPools() {
         enemyCanonViews.push_back(view);
     }
     std::vector<CanonView*> ownCanonViews;
-    for (CanonView* view : actors->poolCanonTransform()->gameObject()->GetComponentsInChildren<CanonView>(true)) {
-        if (std::find(enemyCanonViews.begin(), enemyCanonViews.end(), view) != enemyCanonViews.end()) continue;
+    for (CanonView* view :
+         actors->poolCanonTransform()->gameObject()->GetComponentsInChildren<CanonView>(true)) {
+        if (std::find(enemyCanonViews.begin(), enemyCanonViews.end(), view) !=
+            enemyCanonViews.end())
+            continue;
         auto canon = std::make_unique<Canon>();
         Bullet bullet(engine::Vector3::zero());
         view->Init(canon.get(), &bullet);
@@ -296,7 +313,8 @@ void BeginController::FillBurningPool() {
     TuningOptionManager* tuning = TuningOptionManager::instance();
     ActorRoot* actors = root->actorRoot();
     for (int i = 0; i < tuning->burningMaxGenerateCount(); ++i) {
-        auto* view = InstantiatePooled<BurningView>(actors->burningObj(), actors->poolBuringTransform(), true, "fire");
+        auto* view = InstantiatePooled<BurningView>(actors->burningObj(),
+                                                    actors->poolBuringTransform(), true, "fire");
         auto burning = std::make_unique<Burning>();
         view->Init(burning.get());
         model->burningManager()->AddBurning(std::move(burning));
@@ -304,17 +322,23 @@ void BeginController::FillBurningPool() {
     }
 }
 
-void BeginController::GenerateUnit(UnitView* unitView, UnitBase* unit, ArmyType army, bool isBattleField) {
+void BeginController::GenerateUnit(UnitView* unitView, UnitBase* unit, ArmyType army,
+                                   bool isBattleField) {
     UnitStatus* status = unitView->GetComponent<UnitStatus>();
-    if (!status) throw engine::GameError("unit without a UnitStatus: " + unitView->gameObject()->name());
-    std::vector<SoliderView*> views = unitView->gameObject()->GetComponentsInChildren<SoliderView>(true);
+    if (!status)
+        throw engine::GameError("unit without a UnitStatus: " + unitView->gameObject()->name());
+    std::vector<SoliderView*> views =
+        unitView->gameObject()->GetComponentsInChildren<SoliderView>(true);
     if (views.empty())
-        throw engine::GameError("unit template without soldiers: " + unitView->gameObject()->name());
+        throw engine::GameError("unit template without soldiers: " +
+                                unitView->gameObject()->name());
     engine::Transform* castle = model->castleManager()->GetAttackCastle(army)->viewTransform();
     for (SoliderView* view : views) {
-        auto solider = std::make_unique<Solider>(status->unitSide(), army, castle, status->unitAttackType());
-        Solider* s = army == ArmyType::Enemy ? model->soliderManager()->AddEnemySolider(std::move(solider))
-                                             : model->soliderManager()->AddOwnSolider(std::move(solider));
+        auto solider =
+            std::make_unique<Solider>(status->unitSide(), army, castle, status->unitAttackType());
+        Solider* s = army == ArmyType::Enemy
+                         ? model->soliderManager()->AddEnemySolider(std::move(solider))
+                         : model->soliderManager()->AddOwnSolider(std::move(solider));
         unit->AddSolider(s);
         engine::Vector3 p = view->transform()->position();
         view->transform()->position({p.x, p.y, PlayConstants::UnitSoliderDepth});

@@ -19,7 +19,7 @@ class StageView;
 class BeginController final : public BaseController<BeginControllerState>,
                               public IBeginStateEvents {
     INKFRONT_COMPONENT(BeginController)
-public:
+  public:
     /// The set-up; runs once per scene load, inside Main's start-up.
     void OnStateEnter() override;
     void OnStateExit() override;
@@ -32,7 +32,7 @@ public:
     };
     static StageChoice ChooseStage();
 
-private:
+  private:
     /// Binds the stage's pieces and fills every pool: the steps below, in their order.
     void SetUpActors(StageView* stageView);
     /// Castles, tents, multiplying floors, bridges and rafts of the stage.

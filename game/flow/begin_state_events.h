@@ -4,7 +4,7 @@ namespace HC {
 
 /// The begin screen's report: the player pressed play.
 class IBeginStateEvents {
-public:
+  public:
     virtual ~IBeginStateEvents() = default;
     virtual void OnBeginToPlayTransition() = 0;
 };

@@ -17,11 +17,13 @@ void BeginUIRoot::Configure(engine::Settings& settings) {
     _playTransitionButton = settings.Ref<engine::Button>("playTransitionButton");
     _textMesh = settings.Ref<engine::Text>("textMesh");
     _holdAndMoveView = settings.Ref<HoldAndMoveView>("holdAndMoveView");
-    if (!_playTransitionButton) settings.Fail("playTransitionButton", "the begin screen needs its play button");
+    if (!_playTransitionButton)
+        settings.Fail("playTransitionButton", "the begin screen needs its play button");
     if (!_textMesh) settings.Fail("textMesh", "the begin screen needs its level label");
 }
 
-void BeginUIRoot::Init(int stageLevel, std::unique_ptr<HandMove> handMove, IBeginStateEvents* events) {
+void BeginUIRoot::Init(int stageLevel, std::unique_ptr<HandMove> handMove,
+                       IBeginStateEvents* events) {
     _textMesh->text(std::to_string(stageLevel));
     _beginStateEvents = events;
     _handMove = std::move(handMove);

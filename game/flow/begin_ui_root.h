@@ -18,7 +18,7 @@ class IBeginStateEvents;
 
 class BeginUIRoot final : public BaseRootView {
     INKFRONT_COMPONENT(BeginUIRoot)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
     /// Shows the level number, starts the hand and listens to the play button.
     void Init(int stageLevel, std::unique_ptr<HandMove> handMove, IBeginStateEvents* events);
@@ -26,7 +26,7 @@ public:
     void BeginPlayTransition();
     void UpdateFromController(int currentFrame) override { (void)currentFrame; }
 
-private:
+  private:
     engine::Button* _playTransitionButton = nullptr;
     engine::Text* _textMesh = nullptr;
     HoldAndMoveView* _holdAndMoveView = nullptr;

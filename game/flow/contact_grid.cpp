@@ -42,19 +42,18 @@ void ContactGrid::Build(const std::vector<Solider*>& list) {
         _entries.push_back({static_cast<int>(_entries.size()), p, s});
     }
     _min = min;
-    _cell = std::max({kCellSize, (max.x - min.x) / kMaxCellsASide, (max.y - min.y) / kMaxCellsASide});
+    _cell =
+        std::max({kCellSize, (max.x - min.x) / kMaxCellsASide, (max.y - min.y) / kMaxCellsASide});
     _columns = static_cast<int>((max.x - min.x) / _cell) + 1;
     _rows = static_cast<int>((max.y - min.y) / _cell) + 1;
     // A counting sort by cell keeps list order within each cell.
     _cellStart.assign(static_cast<size_t>(_columns * _rows) + 1, 0);
-    for (const Entry& e : _entries)
-        ++_cellStart[CellIndex(e.position) + 1];
+    for (const Entry& e : _entries) ++_cellStart[CellIndex(e.position) + 1];
     for (size_t c = 1; c < _cellStart.size(); ++c) _cellStart[c] += _cellStart[c - 1];
     _binned.resize(_entries.size());
     _inReach.resize((_entries.size() + 63) / 64);
     _cellNext.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (const Entry& e : _entries)
-        _binned[_cellNext[CellIndex(e.position)]++] = e;
+    for (const Entry& e : _entries) _binned[_cellNext[CellIndex(e.position)]++] = e;
 }
 
 int ContactGrid::CellIndex(engine::Vector2 p) const {
@@ -64,8 +63,10 @@ int ContactGrid::CellIndex(engine::Vector2 p) const {
 const std::vector<Solider*>& ContactGrid::Within(engine::Vector2 point, float reach) {
     _found.clear();
     if (_entries.empty()) return _found;
-    const int x0 = CellOf(point.x - reach, _min.x, _cell, _columns), x1 = CellOf(point.x + reach, _min.x, _cell, _columns);
-    const int y0 = CellOf(point.y - reach, _min.y, _cell, _rows), y1 = CellOf(point.y + reach, _min.y, _cell, _rows);
+    const int x0 = CellOf(point.x - reach, _min.x, _cell, _columns),
+              x1 = CellOf(point.x + reach, _min.x, _cell, _columns);
+    const int y0 = CellOf(point.y - reach, _min.y, _cell, _rows),
+              y1 = CellOf(point.y + reach, _min.y, _cell, _rows);
     // Squared distances well beyond the reach are out without the exact test; the rest get
     // the passes' own comparison.
     const float loose = reach * 1.001f, looseSquared = loose * loose;
@@ -83,7 +84,8 @@ const std::vector<Solider*>& ContactGrid::Within(engine::Vector2 point, float re
             }
     for (size_t w = 0; w < _inReach.size(); ++w)
         for (uint64_t bits = _inReach[w]; bits; bits &= bits - 1)
-            _found.push_back(_entries[w * 64 + static_cast<size_t>(std::countr_zero(bits))].solider);
+            _found.push_back(
+                _entries[w * 64 + static_cast<size_t>(std::countr_zero(bits))].solider);
     return _found;
 }
 

@@ -39,10 +39,10 @@ class ContactGrid {
 
     int CellIndex(engine::Vector2 p) const;
 
-    std::vector<Entry> _entries;    // on the field, in list order
-    std::vector<Entry> _binned;     // the same, by cell, list order within a cell
-    std::vector<int> _cellStart;    // per cell, its first entry in _binned; one more at the end
-    std::vector<int> _cellNext;     // the fill cursor of each cell while binning
+    std::vector<Entry> _entries;     // on the field, in list order
+    std::vector<Entry> _binned;      // the same, by cell, list order within a cell
+    std::vector<int> _cellStart;     // per cell, its first entry in _binned; one more at the end
+    std::vector<int> _cellNext;      // the fill cursor of each cell while binning
     std::vector<uint64_t> _inReach;  // one bit per entry, by order
     std::vector<Solider*> _found;
     engine::Vector2 _min{};

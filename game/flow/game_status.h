@@ -5,13 +5,13 @@
 namespace HC {
 
 class GameStatus {
-public:
+  public:
     bool isClear() const { return _isClear; }
     void isClear(bool value) { _isClear = value; }
     int stageLevel() const { return _stageLevel; }
     void stageLevel(int value) { _stageLevel = value; }
 
-private:
+  private:
     bool _isClear = false;
     int _stageLevel = 0;
 };

@@ -1,7 +1,5 @@
 // The play controller's multiplying floors and contact passes (section 6 of its index): who
 // engages whom each fixed step, and the extra soldiers a floor sends out.
-#include "game/flow/play_controller.h"
-
 #include <algorithm>
 
 #include "app/data/data.h"
@@ -19,7 +17,8 @@
 #include "game/drawing/region_generator.h"
 #include "game/flow/game_status.h"
 #include "game/flow/play_constants.h"
-#include "game/soldiers/solider_constants.h"
+#include "game/flow/play_controller.h"
+#include "game/flow/play_reach.h"
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
 #include "game/input/touch_manager.h"
@@ -30,6 +29,7 @@
 #include "game/scene/play_ui_root.h"
 #include "game/scene/target_damp_camera.h"
 #include "game/soldiers/solider.h"
+#include "game/soldiers/solider_constants.h"
 #include "game/soldiers/solider_manager.h"
 #include "game/soldiers/solider_status.h"
 #include "game/soldiers/unit_base.h"
@@ -48,7 +48,6 @@
 #include "game/structures/tent.h"
 #include "game/structures/tent_manager.h"
 #include "services/analytics/send_event.h"
-#include "game/flow/play_reach.h"
 
 namespace HC {
 
@@ -180,7 +179,8 @@ void PlayController::UpdateCanonCollision() {
                 c->BeginBattle(s);
         }
         if (_ownCastle && _ownCastle->isBattleField() &&
-            PlaneDistance(c->viewTransform(), _ownCastle->viewTransform()) <= r + _ownCastle->actorStatus()->scaleRange())
+            PlaneDistance(c->viewTransform(), _ownCastle->viewTransform()) <=
+                r + _ownCastle->actorStatus()->scaleRange())
             c->BeginBattle(_ownCastle);
     }
     for (Canon* c : *_ownCanonList) {
@@ -191,10 +191,12 @@ void PlayController::UpdateCanonCollision() {
                 c->BeginBattle(e);
         }
         if (_enemyCastle && _enemyCastle->isBattleField() &&
-            PlaneDistance(c->viewTransform(), _enemyCastle->viewTransform()) <= r + _enemyCastle->actorStatus()->scaleRange())
+            PlaneDistance(c->viewTransform(), _enemyCastle->viewTransform()) <=
+                r + _enemyCastle->actorStatus()->scaleRange())
             c->BeginBattle(_enemyCastle);
         for (Tent* t : *_tentList) {
-            if (t->isBattleField() && PlaneDistance(c->viewTransform(), t->viewTransform()) <= r + t->actorStatus()->scaleRange())
+            if (t->isBattleField() && PlaneDistance(c->viewTransform(), t->viewTransform()) <=
+                                          r + t->actorStatus()->scaleRange())
                 c->BeginBattle(t);
         }
     }
@@ -205,12 +207,14 @@ void PlayController::UpdateBurningCollision() {
         if (!f->isBattleField()) continue;
         const ActorStatus* status = f->actorStatus();
         for (Solider* e : _enemySoliderList) {
-            if (e->isBattleField() && PlaneDistance(f->viewTransform(), e->viewTransform()) <= status->attackTargetRange())
+            if (e->isBattleField() && PlaneDistance(f->viewTransform(), e->viewTransform()) <=
+                                          status->attackTargetRange())
                 e->DamageFromActor(status->attack());
         }
         for (Tent* t : *_tentList) {
             if (t->isBattleField() &&
-                PlaneDistance(f->viewTransform(), t->viewTransform()) <= status->attackableRange() + t->actorStatus()->scaleRange())
+                PlaneDistance(f->viewTransform(), t->viewTransform()) <=
+                    status->attackableRange() + t->actorStatus()->scaleRange())
                 t->DamageFromActor(status->attack());
         }
     }

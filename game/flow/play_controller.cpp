@@ -8,8 +8,6 @@
 // section 6 (contact passes) in play_contacts.cpp.
 #include "game/flow/play_controller.h"
 
-#include "game/flow/play_reach.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -28,7 +26,7 @@
 #include "game/drawing/region_generator.h"
 #include "game/flow/game_status.h"
 #include "game/flow/play_constants.h"
-#include "game/soldiers/solider_constants.h"
+#include "game/flow/play_reach.h"
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
 #include "game/input/touch_manager.h"
@@ -39,6 +37,7 @@
 #include "game/scene/play_ui_root.h"
 #include "game/scene/target_damp_camera.h"
 #include "game/soldiers/solider.h"
+#include "game/soldiers/solider_constants.h"
 #include "game/soldiers/solider_manager.h"
 #include "game/soldiers/solider_status.h"
 #include "game/soldiers/unit_base.h"
@@ -66,7 +65,8 @@ PlayController::PlayController() = default;
 PlayController::~PlayController() = default;
 
 bool PlayController::canUpdate() const {
-    return _currentLocalState == PlayingState::Play || _currentLocalState == PlayingState::DrawLine ||
+    return _currentLocalState == PlayingState::Play ||
+           _currentLocalState == PlayingState::DrawLine ||
            _currentLocalState == PlayingState::GenerateActor;
 }
 
@@ -132,8 +132,8 @@ void PlayController::OnStateExit() {
     // The level count saturates: a stored maximum stays the maximum instead of wrapping.
     constexpr int kLastLevel = std::numeric_limits<int>::max();
     int next = _stageLevel == GameDefine::MaxStageLevel ? 1
-               : _stageLevel < kLastLevel           ? _stageLevel + 1
-                                                    : kLastLevel;
+               : _stageLevel < kLastLevel               ? _stageLevel + 1
+                                                        : kLastLevel;
     int cleared = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
     if (cleared < kLastLevel) ++cleared;
     engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::ClearStageLevel, cleared);
@@ -178,7 +178,8 @@ void PlayController::UpdateModels() {
     generate->SetLimitBattleField(ActorType::Solider, soliders->CanGenerateSolider());
     if (!_enemyCanonInstallation)
         generate->SetLimitBattleField(ActorType::Cannon, model->canonManager()->CanGenerateCanon());
-    generate->SetLimitBattleField(ActorType::Burning, model->burningManager()->CanGenerateBurning());
+    generate->SetLimitBattleField(ActorType::Burning,
+                                  model->burningManager()->CanGenerateBurning());
 
     model->ownDrawGauge()->UpdateFromController();
     generate->UpdateGenerateIconState(model->ownDrawGauge()->curDrawGaugeValue());
@@ -200,7 +201,9 @@ void PlayController::UpdateModels() {
     model->targetDampCamera()->UpdateFromController();
 }
 
-void PlayController::BeginHaptic() { _haptic->BeginHaptic(); }
+void PlayController::BeginHaptic() {
+    _haptic->BeginHaptic();
+}
 
 // --- 5. battle events --------------------------------------------------------------------------
 
@@ -211,7 +214,8 @@ void PlayController::OnContactCastle(Solider* solider, engine::SceneObject* cast
 }
 
 void PlayController::OnLandingCanon(Canon* canon, engine::Vector2 position) {
-    if (_currentLocalState == PlayingState::Failed || _currentLocalState == PlayingState::Clear) return;
+    if (_currentLocalState == PlayingState::Failed || _currentLocalState == PlayingState::Clear)
+        return;
     canon->SetExplosionEffect(root->effectRoot()->GetExplosionEffect(), position);
     model->soliderManager()->CheckLandingCanonDamage(position);
     model->tentManager()->CheckLandingCanonDamage(position);
@@ -219,7 +223,8 @@ void PlayController::OnLandingCanon(Canon* canon, engine::Vector2 position) {
 }
 
 void PlayController::OnDestroyedCastle(ArmyType armyType) {
-    if (_currentLocalState == PlayingState::Failed || _currentLocalState == PlayingState::Clear) return;
+    if (_currentLocalState == PlayingState::Failed || _currentLocalState == PlayingState::Clear)
+        return;
     BeginHaptic();
     bool enemyFell = armyType == ArmyType::Enemy;
     model->soliderManager()->BeginSettlement(enemyFell);
@@ -236,12 +241,14 @@ void PlayController::OnDestroyedCastle(ArmyType armyType) {
 
 void PlayController::OnDamagedCastle(ArmyType armyType, IActorBase* attacker) {
     SoliderManager* soliders = model->soliderManager();
-    const auto& list = armyType == ArmyType::Enemy ? soliders->enemySoliderList() : soliders->ownSoliderList();
+    const auto& list =
+        armyType == ArmyType::Enemy ? soliders->enemySoliderList() : soliders->ownSoliderList();
     Castle* castle = model->castleManager()->GetCastle(armyType);
     for (Solider* s : list) {
         if (!s->isBattleField()) continue;
         if (s->unitSide() == UnitSide::Defence && castle &&
-            PlayReach::PlaneDistance(s->viewTransform(), castle->viewTransform()) <= PlayConstants::CastleDefenceCallDistance) {
+            PlayReach::PlaneDistance(s->viewTransform(), castle->viewTransform()) <=
+                PlayConstants::CastleDefenceCallDistance) {
             s->BeginBattle(attacker);
         } else if (s->unitSide() == UnitSide::CastleDefence) {
             s->BeginBattle(attacker);
@@ -251,12 +258,14 @@ void PlayController::OnDamagedCastle(ArmyType armyType, IActorBase* attacker) {
 
 void PlayController::OnKilledSolider(Solider* solider, engine::Vector3 position) {
     (void)position;
-    solider->SetEffect(root->effectRoot()->GetDeathEffect(solider->armyType()), EffectType::DeathEffect);
+    solider->SetEffect(root->effectRoot()->GetDeathEffect(solider->armyType()),
+                       EffectType::DeathEffect);
 }
 
 void PlayController::OnDamagedSolider(Solider* solider, engine::Vector3 position) {
     (void)position;
-    solider->SetEffect(root->effectRoot()->GetHitEffect(solider->armyType()), EffectType::HitEffect);
+    solider->SetEffect(root->effectRoot()->GetHitEffect(solider->armyType()),
+                       EffectType::HitEffect);
 }
 
 void PlayController::OnEnterGetInEntrance(engine::SceneObject* entrance, Solider* solider) {

@@ -40,7 +40,7 @@ class PlayController final : public BaseController<PlayingState>,
                              public IDrawEvents,
                              public IGenerateUIEvents {
     INKFRONT_COMPONENT(PlayController)
-public:
+  public:
     PlayController();
     ~PlayController() override;
 
@@ -55,12 +55,14 @@ public:
 
     // ITouchEvents
     void TouchBegan(engine::Vector3 position) override;
-    void TouchMoved(engine::Vector3 position, engine::Vector2 deltaPosition, ScrenSwipeState swipe) override;
+    void TouchMoved(engine::Vector3 position, engine::Vector2 deltaPosition,
+                    ScrenSwipeState swipe) override;
     void TouchEnded(engine::Vector3 position) override;
 
     // IDrawEvents
     void DrawLine(engine::Vector3 position) override;
-    void CutRegion(ArmyType armyType, engine::Vector3 position, engine::Vector3 touchPosition) override;
+    void CutRegion(ArmyType armyType, engine::Vector3 position,
+                   engine::Vector3 touchPosition) override;
 
     // IGenerateUIEvents
     void OnClickGenarete(ActorGenerate* actorGenerate) override;
@@ -90,7 +92,7 @@ public:
     void UpdateCanonCollision();
     void UpdateBurningCollision();
 
-private:
+  private:
     void UpdateModels();
     void OwnIncrease(engine::SceneObject* floor, Solider* solider);
     void EnemyIncrease(engine::SceneObject* floor, Solider* solider);

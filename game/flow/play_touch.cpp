@@ -1,7 +1,5 @@
 // The play controller's touches: mapping a touch to the field, cutting regions, drawing lines,
 // placement and the generate buttons (sections 3 and 4 of the controller's index).
-#include "game/flow/play_controller.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -20,7 +18,7 @@
 #include "game/drawing/region_generator.h"
 #include "game/flow/game_status.h"
 #include "game/flow/play_constants.h"
-#include "game/soldiers/solider_constants.h"
+#include "game/flow/play_controller.h"
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
 #include "game/input/touch_manager.h"
@@ -31,6 +29,7 @@
 #include "game/scene/play_ui_root.h"
 #include "game/scene/target_damp_camera.h"
 #include "game/soldiers/solider.h"
+#include "game/soldiers/solider_constants.h"
 #include "game/soldiers/solider_manager.h"
 #include "game/soldiers/solider_status.h"
 #include "game/soldiers/unit_base.h"
@@ -65,14 +64,18 @@ engine::Vector3 PlayController::TouchToField(engine::Vector3 p) const {
     float zCam = _touchCameraTransform->position().z;
     engine::Vector3 w = camera->ScreenToWorldPoint({p.x, p.y, p.z - zCam});
     float s = model->targetDampCamera()->orthographicSize();
-    return {w.x, w.y + (v - PlayConstants::TouchViewportPivot) * s * PlayConstants::TouchStretch, w.z};
+    return {w.x, w.y + (v - PlayConstants::TouchViewportPivot) * s * PlayConstants::TouchStretch,
+            w.z};
 }
 
 bool PlayController::lastPlacedFire() const {
-    return _curGenerateActor && _curGenerateActor->actorGenerateStatus()->actorType() == ActorType::Burning;
+    return _curGenerateActor &&
+           _curGenerateActor->actorGenerateStatus()->actorType() == ActorType::Burning;
 }
 
-void PlayController::TouchBegan(engine::Vector3 position) { (void)position; }
+void PlayController::TouchBegan(engine::Vector3 position) {
+    (void)position;
+}
 
 void PlayController::TouchMoved(engine::Vector3 position, engine::Vector2 deltaPosition,
                                 ScrenSwipeState swipe) {
@@ -110,7 +113,8 @@ void PlayController::TouchMoved(engine::Vector3 position, engine::Vector2 deltaP
         engine::SceneObject* o = hit.transform()->gameObject();
         if (o->layer() != GameDefine::Layer::Ground()) continue;
         if (_enemyCanonInstallation)
-            model->drawLine()->ChangeLineMaterial(current->actorGenerateStatus()->actorType() == ActorType::Cannon);
+            model->drawLine()->ChangeLineMaterial(current->actorGenerateStatus()->actorType() ==
+                                                  ActorType::Cannon);
         float length = current->actorGenerateStatus()->generateDrawLineLength();
         if (o->CompareTag(GameDefine::Tag::Own) && (drawingFire || !_isCutRegion)) {
             model->drawLine()->UpdateDrawLine(q.xy(), length);
@@ -121,7 +125,8 @@ void PlayController::TouchMoved(engine::Vector3 position, engine::Vector2 deltaP
     }
 }
 
-void PlayController::CutRegion(ArmyType armyType, engine::Vector3 position, engine::Vector3 touchPosition) {
+void PlayController::CutRegion(ArmyType armyType, engine::Vector3 position,
+                               engine::Vector3 touchPosition) {
     if (armyType != ArmyType::Own) return;
     bool fire = lastPlacedFire();
     engine::Camera* camera = root->cameraRoot()->touchCamera();
@@ -138,7 +143,8 @@ void PlayController::CutRegion(ArmyType armyType, engine::Vector3 position, engi
             _currentLocalState = PlayingState::DrawLine;
             return;
         }
-        if (layer == groundLayer && !fire && position.y > _upperOwnSoliderYPosition - PlayConstants::CutFrontMargin) {
+        if (layer == groundLayer && !fire &&
+            position.y > _upperOwnSoliderYPosition - PlayConstants::CutFrontMargin) {
             _isCutRegion = true;
             BeginHaptic();
             model->ownDrawGauge()->UpdateDrawLine();
@@ -218,7 +224,8 @@ void PlayController::DrawLine(engine::Vector3 position) {
             break;
         }
         case ActorType::Castle:
-        case ActorType::Tent: break;
+        case ActorType::Tent:
+            break;
     }
 }
 
@@ -228,8 +235,12 @@ void PlayController::OnClickGenarete(ActorGenerate* actorGenerate) {
     model->actorGenerateManager()->CheckGenerateFrame(actorGenerate);
 }
 
-void PlayController::OnEnterGenerate() { _canGenerateActor = false; }
-void PlayController::OnDownGenerate() { _canGenerateActor = false; }
+void PlayController::OnEnterGenerate() {
+    _canGenerateActor = false;
+}
+void PlayController::OnDownGenerate() {
+    _canGenerateActor = false;
+}
 void PlayController::OnExitGenerate() {}
 
 }  // namespace HC

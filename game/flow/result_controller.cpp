@@ -51,7 +51,8 @@ void ResultController::RequestInterstitial() {
 }
 
 void ResultController::InterstitialAdEvent() {
-    if (auto* services = ThirdParty::ThirdPartyManager::Instance(); services && _interstitialListener != engine::ListenerHandle{})
+    if (auto* services = ThirdParty::ThirdPartyManager::Instance();
+        services && _interstitialListener != engine::ListenerHandle{})
         services->OnInterstitialState().RemoveListener(_interstitialListener);
     _interstitialListener = {};
     StartCoroutine(Reload());

@@ -17,12 +17,12 @@ HC_ENUM(ResultControllerState, Init, End);
 class ResultController final : public BaseController<ResultControllerState>,
                                public IResultModelAllWatcher {
     INKFRONT_COMPONENT(ResultController)
-public:
+  public:
     void OnStateEnter() override;
     void OnRetryStage() override;
     void OnNextStage() override;
 
-private:
+  private:
     void RequestInterstitial();
     void InterstitialAdEvent();
     engine::Coroutine Reload();

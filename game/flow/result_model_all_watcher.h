@@ -4,7 +4,7 @@ namespace HC {
 
 /// The result screen's two buttons.
 class IResultModelAllWatcher {
-public:
+  public:
     virtual ~IResultModelAllWatcher() = default;
     virtual void OnRetryStage() = 0;
     virtual void OnNextStage() = 0;

@@ -11,7 +11,7 @@ class IResultModelAllWatcher;
 
 class ResultUIRoot final : public BaseRootView {
     INKFRONT_COMPONENT(ResultUIRoot)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
     /// Stage set-up: hides the result screen.
     void Init();
@@ -19,7 +19,7 @@ public:
     void SetResult(bool isClear);
     void UpdateFromController(int currentFrame) override;
 
-private:
+  private:
     SuccessView* _successView = nullptr;
     LoseView* _loseView = nullptr;
     IResultModelAllWatcher* _watchers = nullptr;

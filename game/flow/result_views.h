@@ -13,26 +13,26 @@ class IResultModelAllWatcher;
 
 class SuccessView final : public engine::Component {
     INKFRONT_COMPONENT(SuccessView)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
     void Init() {}
     /// The success button leads to the next stage.
     void Bind(IResultModelAllWatcher* watcher);
 
-private:
+  private:
     engine::Button* _successButton = nullptr;
 };
 
 class LoseView final : public engine::Component {
     INKFRONT_COMPONENT(LoseView)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
     void Init() {}
     /// The retry button plays the same stage again.
     void Bind(IResultModelAllWatcher* watcher);
     void UpdateFromController() {}
 
-private:
+  private:
     engine::Button* _retryButton = nullptr;
 };
 

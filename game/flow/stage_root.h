@@ -9,12 +9,12 @@ class StageView;
 
 class StageRoot final : public BaseRootView {
     INKFRONT_COMPONENT(StageRoot)
-public:
+  public:
     void Init(StageView* view) { _stageView = view; }
     StageView* stageView() const { return _stageView; }
     void UpdateFromController(int currentFrame) override { (void)currentFrame; }
 
-private:
+  private:
     StageView* _stageView = nullptr;
 };
 

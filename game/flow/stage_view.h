@@ -19,7 +19,7 @@ class MultipulFloorView;
 
 class StageView : public engine::Component {
     INKFRONT_COMPONENT(StageView)
-public:
+  public:
     void Configure(engine::Settings& settings) override;
     /// Collects every array from the stage's children (hierarchy order, inactive ones too).
     void Init();
@@ -36,7 +36,7 @@ public:
     std::vector<RegionGenerator*> regionGenerators;
     std::vector<MultipulFloorView*> multipulFloorViews;
 
-private:
+  private:
     engine::Transform* _ownUnitTransform = nullptr;
     engine::Transform* _enemyUnitTransform = nullptr;
     engine::Transform* _ownCastleDefenderTransform = nullptr;

@@ -39,12 +39,16 @@ void ActorRoot::Configure(engine::Settings& settings) {
     _poolEnemySoliderTransform = TransformOf(settings, "poolEnemySoliderTransform");
     _poolCanonTransform = TransformOf(settings, "poolCanonTransform");
     _poolBurningTransform = TransformOf(settings, "poolBurningTransform");
-    _ownInfantrySoliderObject = settings.RequiredTemplateRef<SoliderView>("ownInfantrySoliderObject");
+    _ownInfantrySoliderObject =
+        settings.RequiredTemplateRef<SoliderView>("ownInfantrySoliderObject");
     _ownArcherSoliderObject = settings.RequiredTemplateRef<SoliderView>("ownArcherSoliderObject");
     _ownCavalrySoliderObject = settings.RequiredTemplateRef<SoliderView>("ownCavalrySoliderObject");
-    _enemyInfantrySoliderObject = settings.RequiredTemplateRef<SoliderView>("enemyInfantrySoliderObject");
-    _enemyArcherSoliderObject = settings.RequiredTemplateRef<SoliderView>("enemyArcherSoliderObject");
-    _enemyCavalrySoliderObject = settings.RequiredTemplateRef<SoliderView>("enemyCavalrySoliderObject");
+    _enemyInfantrySoliderObject =
+        settings.RequiredTemplateRef<SoliderView>("enemyInfantrySoliderObject");
+    _enemyArcherSoliderObject =
+        settings.RequiredTemplateRef<SoliderView>("enemyArcherSoliderObject");
+    _enemyCavalrySoliderObject =
+        settings.RequiredTemplateRef<SoliderView>("enemyCavalrySoliderObject");
     _enemyInfantryUntiObj = settings.RequiredTemplateRef<UnitView>("enemyInfantryUntiObj");
     _enemyArcherUnitObj = settings.RequiredTemplateRef<UnitView>("enemyArcherUnitObj");
     _enemyCarvalryUnitObj = settings.RequiredTemplateRef<UnitView>("enemyCarvalryUnitObj");

@@ -44,8 +44,8 @@ void March::Init(engine::Transform* viewTransform, SoliderStatus* soliderStatus,
     _armyTag = army == ArmyType::Own ? GameDefine::Tag::Own : GameDefine::Tag::Enemy;
     // Only these two layers act on the march: the ground, the regions and the crowd around
     // stay out of the ray's list, which then keeps to the room it has from here.
-    _boardingLayers = LayerBit(GameDefine::Layer::GetInEntrance()) |
-                      LayerBit(GameDefine::Layer::GetInPlace());
+    _boardingLayers =
+        LayerBit(GameDefine::Layer::GetInEntrance()) | LayerBit(GameDefine::Layer::GetInPlace());
     _groundHits.reserve(kGroundHitsRoom);
 }
 

@@ -157,8 +157,8 @@ int32_t AdController::IntervalSeconds() {
     if (seconds >= 0 && seconds <= kMaxAdIntervalSeconds) return seconds;
     // A remote value this large would overflow in milliseconds; take the built-in one.
     const int32_t fallback = GetDefaultValue<int32_t>(Config::AdInterval);
-    engine::Log::Warning(fmt::format("AdInterval {} is not from 0 to {} seconds; using {}",
-                                     seconds, kMaxAdIntervalSeconds, fallback));
+    engine::Log::Warning(fmt::format("AdInterval {} is not from 0 to {} seconds; using {}", seconds,
+                                     kMaxAdIntervalSeconds, fallback));
     return fallback;
 }
 
@@ -217,10 +217,10 @@ void AdController::OnInterstitialLoadedEvent(const std::string&) {
 
 void AdController::OnInterstitialLoadFailedEvent(const std::string&, const AdErrorInfo& error) {
     // An empty house-ad inventory is an ordinary answer, not a fault.
-    engine::Log::Write(error.code == AdErrorCode::NoFill ? engine::LogLevel::Info
-                                                         : engine::LogLevel::Error,
-                       "Brio Interstitial failed to load with error code: " +
-                           std::string(AdErrorCodeName(error.code)));
+    engine::Log::Write(
+        error.code == AdErrorCode::NoFill ? engine::LogLevel::Info : engine::LogLevel::Error,
+        "Brio Interstitial failed to load with error code: " +
+            std::string(AdErrorCodeName(error.code)));
     model().interstitialState(InterstitialState::LoadFailed);
     model().interstisialRetryAttempt(model().interstisialRetryAttempt() + 1);
 }

@@ -1,14 +1,14 @@
 #include "services/platform/desktop_notifier.h"
 
-#include <fmt/format.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -222,8 +222,10 @@ void DesktopNotifier::Raise(const NotificationContent& content) {
     int error = 0;
     ssize_t got = child < 0 ? 0 : ::read(report[0], &error, sizeof error);
     ::close(report[0]);
-    if (child < 0) error = errno;
-    else ::waitpid(child, nullptr, 0);  // the middle process ends at once
+    if (child < 0)
+        error = errno;
+    else
+        ::waitpid(child, nullptr, 0);  // the middle process ends at once
     if (child < 0 || got == static_cast<ssize_t>(sizeof error))
         engine::Log::Warning("could not start " + _program + ": " + std::strerror(error));
 }

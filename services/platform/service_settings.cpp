@@ -28,7 +28,8 @@ ServiceSettings LoadServiceSettings(engine::Resources& resources) {
     // An absent section reads as an empty one: every value keeps its default.
     static const nlohmann::json kEmpty = nlohmann::json::object();
     auto section = [&](const char* name) {
-        if (!root.Has(name)) return engine::JsonReader(kEmpty, file.string(), std::string("/") + name);
+        if (!root.Has(name))
+            return engine::JsonReader(kEmpty, file.string(), std::string("/") + name);
         return root[name].ExpectObject();
     };
 
@@ -45,10 +46,10 @@ ServiceSettings LoadServiceSettings(engine::Resources& resources) {
     out.remoteConfig.caFile = rc.String("caFile", out.remoteConfig.caFile);
 
     const engine::JsonReader ads = section("ads");
-    out.ads.loadDelaySeconds = ads.Float("loadDelaySeconds", out.ads.loadDelaySeconds, kDelaySeconds);
+    out.ads.loadDelaySeconds =
+        ads.Float("loadDelaySeconds", out.ads.loadDelaySeconds, kDelaySeconds);
     out.ads.fillRate = ads.Float("fillRate", out.ads.fillRate, engine::kUnitInterval);
-    if (ads.Has("seed"))
-        out.ads.seed = static_cast<uint32_t>(ads["seed"].Integer({0, UINT32_MAX}));
+    if (ads.Has("seed")) out.ads.seed = static_cast<uint32_t>(ads["seed"].Integer({0, UINT32_MAX}));
     out.ads.headlessCloseSeconds =
         ads.Float("headlessCloseSeconds", out.ads.headlessCloseSeconds, kDelaySeconds);
     if (ads.Has("tips")) {
@@ -58,7 +59,8 @@ ServiceSettings LoadServiceSettings(engine::Resources& resources) {
     }
 
     const engine::JsonReader n = section("notifications");
-    out.notifications.desktopNotifier = n.String("desktopNotifier", out.notifications.desktopNotifier);
+    out.notifications.desktopNotifier =
+        n.String("desktopNotifier", out.notifications.desktopNotifier);
     return out;
 }
 

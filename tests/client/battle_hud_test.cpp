@@ -1,8 +1,9 @@
 // The battle screen read at a glance: both castles' bars at the top, markers for what the HUD
 // covers, and generate buttons whose three states differ.
+#include "client/ui/battle_hud.h"
+
 #include <gtest/gtest.h>
 
-#include "client/ui/battle_hud.h"
 #include "client/ui/ui_commands.h"
 #include "client_fixture.h"
 #include "engine/core/engine.h"
@@ -174,13 +175,14 @@ TEST_F(HudClient, GenerateButtonsShowSelectedAvailableAndUnavailableApart) {
     for (auto* button : {buttons[0], buttons[4]})
         EXPECT_GT(Share(shot, corner(button), lightGrey), 0.8) << button->name();
     engine::Rect fireRect = engine::ScreenRectOf(buttons[4]);
-    EXPECT_GT(Share(shot, {fireRect.x + fireRect.width * 0.3f, fireRect.y + 4, fireRect.width * 0.4f,
-                           fireRect.height * 0.25f},
+    EXPECT_GT(Share(shot,
+                    {fireRect.x + fireRect.width * 0.3f, fireRect.y + 4, fireRect.width * 0.4f,
+                     fireRect.height * 0.25f},
                     white),
               0.03)
         << "the cost under the fire icon";
-    engine::Rect maxTag = engine::ScreenRectOf(
-        buttons[0]->transform()->Find("Limit")->gameObject());
+    engine::Rect maxTag =
+        engine::ScreenRectOf(buttons[0]->transform()->Find("Limit")->gameObject());
     EXPECT_GT(Share(shot, maxTag, white), 0.05) << "the MAX tag";
 
     // Available: in its own colour; selected: framed in yellow as well.
@@ -190,8 +192,9 @@ TEST_F(HudClient, GenerateButtonsShowSelectedAvailableAndUnavailableApart) {
     engine::Rect frameBand{archerRect.x - 10, archerRect.y - 10, archerRect.width + 20, 10};
     EXPECT_GT(Share(shot, frameBand, yellow), 0.3);
     engine::Rect cavalryRect = engine::ScreenRectOf(buttons[2]);
-    EXPECT_LT(Share(shot, {cavalryRect.x - 10, cavalryRect.y - 10, cavalryRect.width + 20, 10}, yellow),
-              0.05);
+    EXPECT_LT(
+        Share(shot, {cavalryRect.x - 10, cavalryRect.y - 10, cavalryRect.width + 20, 10}, yellow),
+        0.05);
 }
 
 }  // namespace

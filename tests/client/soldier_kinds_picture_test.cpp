@@ -24,8 +24,10 @@ std::string BattleCameraScene() {
             // The enemy's soldiers face the player's, as under the battle's turned parents.
             soldiers += std::string(soldiers.empty() ? "" : ",") + R"({"name": ")" + side +
                         kKinds[k] + R"(", "active": false, "transform": {"position": [0, -3, 0],
-                        "euler": [0, 0, )" + (army ? "180" : "0") + R"(]}, "children": [{
-                        "transform": {"scale": [)" + s + "," + s + "," + s +
+                        "euler": [0, 0, )" +
+                        (army ? "180" : "0") + R"(]}, "children": [{
+                        "transform": {"scale": [)" +
+                        s + "," + s + "," + s +
                         R"(], "euler": [-90, 0, 0]}, "template": "Prefabs/Soliders/)" + side +
                         kKinds[k] + R"(Solider"}]})";
         }

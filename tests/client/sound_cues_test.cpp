@@ -6,8 +6,8 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
-#include "engine/ui/ui.h"
 #include "engine/render/particle_effect.h"
+#include "engine/ui/ui.h"
 #include "game/soldiers/solider_status.h"
 #include "game/structures/castle_status.h"
 

@@ -85,8 +85,7 @@ TEST(WindowTest, NoDisplayRefusesAWindowForAPersonUnlessOffscreenWasAskedFor) {
         Window refused(options);
         ADD_FAILURE() << "a window for a person opened with no display";
     } catch (const engine::GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("no display to open the window on"),
-                  std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("no display to open the window on"), std::string::npos)
             << e.what();
     }
     options.needsDisplay = false;

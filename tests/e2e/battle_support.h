@@ -2,12 +2,12 @@
 // scripted pointer, as a player's finger would make them.
 #pragma once
 
-#include "headless/headless_game.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "game/frame/main.h"
 #include "game/scene/camera_root.h"
+#include "headless/headless_game.h"
 
 namespace e2e {
 

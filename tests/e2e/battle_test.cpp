@@ -27,7 +27,7 @@ HC::PlayController* Play(HeadlessGame& game) {
 }
 
 class BattleTest : public ::testing::Test {
-protected:
+  protected:
     void StartStage(int stage) {
         game.SelectStage(stage);
         game.Boot();
@@ -85,7 +85,8 @@ TEST_F(BattleTest, AnEmptyGaugeNeitherDrawsNorCuts) {
     game.main()->ownDrawGauge()->ConsumeDrawGaugeByGenerateActor(1.0f);
     game.Tick();
     ASSERT_TRUE(game.main()->ownDrawGauge()->isEmptyDrawGauge());
-    game.pointer().Drag(e2e::ScreenOf(game, {-1.5f, -3.6f}), e2e::ScreenOf(game, {1.5f, -3.6f}), 20);
+    game.pointer().Drag(e2e::ScreenOf(game, {-1.5f, -3.6f}), e2e::ScreenOf(game, {1.5f, -3.6f}),
+                        20);
     game.Tick(21);
     EXPECT_EQ(OwnOnField(game), 0);
 }

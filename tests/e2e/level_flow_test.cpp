@@ -2,7 +2,6 @@
 // with the pointer, result screen, interstitial report, scene reload.
 #include <gtest/gtest.h>
 
-#include "headless/level_runner.h"
 #include "e2e/battle_support.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_recording.h"
@@ -13,6 +12,7 @@
 #include "game/soldiers/actor_status.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
+#include "headless/level_runner.h"
 
 using namespace inkfront::headless;
 using HC::GameDefine::GlobalState;
@@ -50,7 +50,8 @@ TEST(LevelFlowTest, RecordedStrokesWinStageOneAndTheNextLevelIsStageTwo) {
     game.PressPlay();
     game.engine().GetSystem<engine::InputSystem>().UseBackend<engine::RecordedPointer>(
         engine::PointerRecording::Load(kStage1Win));
-    ASSERT_TRUE(e2e::TickUntil(game, [&] { return game.state() == GlobalState::Result; }, 3000));
+    ASSERT_TRUE(e2e::TickUntil(
+        game, [&] { return game.state() == GlobalState::Result; }, 3000));
     EXPECT_TRUE(game.main()->gameStatus()->isClear());
     EXPECT_TRUE(game.engine().Find("SuccessView"));
     EXPECT_FALSE(game.engine().Find("LoseView"));
@@ -73,7 +74,8 @@ TEST(LevelFlowTest, AnIdlePlayerLosesAndRetriesTheSameStage) {
     game.SelectStage(3);
     game.Boot();
     game.PressPlay();
-    ASSERT_TRUE(e2e::TickUntil(game, [&] { return game.state() == GlobalState::Result; }, 20000));
+    ASSERT_TRUE(e2e::TickUntil(
+        game, [&] { return game.state() == GlobalState::Result; }, 20000));
     EXPECT_FALSE(game.main()->gameStatus()->isClear());
     EXPECT_TRUE(game.engine().Find("LoseView"));
     EXPECT_EQ(game.prefs().GetInt("ClearStageLevel"), 3);
@@ -108,7 +110,8 @@ TEST(LevelFlowTest, StoredProgressAfterAWin) {
         EXPECT_EQ(LevelText(game), std::to_string(c.cleared));
         game.PressPlay();
         FallCastle(game, HC::ArmyType::Enemy);
-        ASSERT_TRUE(e2e::TickUntil(game, [&] { return game.state() == GlobalState::Result; }, 10));
+        ASSERT_TRUE(e2e::TickUntil(
+            game, [&] { return game.state() == GlobalState::Result; }, 10));
         EXPECT_EQ(game.prefs().GetInt("ClearStageLevel"), c.nextCleared) << c.cleared;
         EXPECT_EQ(game.prefs().GetInt("Stage"), c.nextStage) << c.cleared;
     }
@@ -122,7 +125,8 @@ TEST(LevelFlowTest, TheFirstCastleToFallDecides) {
     // Both castles fall between two frames: the one reported first decides.
     FallCastle(game, HC::ArmyType::Own);
     FallCastle(game, HC::ArmyType::Enemy);
-    ASSERT_TRUE(e2e::TickUntil(game, [&] { return game.state() == GlobalState::Result; }, 10));
+    ASSERT_TRUE(e2e::TickUntil(
+        game, [&] { return game.state() == GlobalState::Result; }, 10));
     EXPECT_FALSE(game.main()->gameStatus()->isClear());
     EXPECT_EQ(game.prefs().GetInt("ClearStageLevel", 1), 1);
 }

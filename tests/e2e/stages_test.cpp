@@ -11,9 +11,6 @@
 #include <set>
 #include <string>
 
-#include "headless/child_process.h"
-#include "headless/headless_game.h"
-#include "headless/level_runner.h"
 #include "e2e/battle_support.h"
 #include "engine/core/resources.h"
 #include "engine/input/scripted_pointer.h"
@@ -24,6 +21,9 @@
 #include "game/soldiers/solider_manager.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
+#include "headless/child_process.h"
+#include "headless/headless_game.h"
+#include "headless/level_runner.h"
 #include "support/temp_assets.h"
 
 using namespace inkfront::headless;
@@ -352,7 +352,8 @@ TEST(StagesTest, ValidateRefusesWhatTheEngineRefuses) {
     const std::string stages = (assets.root() / "Resources" / "Prefabs" / "Stages").string();
     for (const std::string& expected : {
              mainScene.string() + ": /objects/",
-             std::string("/settings/burningObj: missing: a template whose root carries a BurningView"),
+             std::string(
+                 "/settings/burningObj: missing: a template whose root carries a BurningView"),
              stages + "/Stage_1.json: /children/",
              std::string("/template: template \"Prefabs/Stages/Stage_1\" includes itself"),
              stages + "/Stage_4.json: /children/",

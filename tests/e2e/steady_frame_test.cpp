@@ -39,11 +39,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #endif
 
 namespace {
@@ -106,8 +116,12 @@ class SteadyFrameTest : public ::testing::Test {
                             frames);
         game.pointer().Release();
     }
-    float Gauge() { return game.main()->ownDrawGauge()->curDrawGaugeValue(); }
-    int Fighting() const { return OnField(soliders->ownSoliderList()); }
+    float Gauge() {
+        return game.main()->ownDrawGauge()->curDrawGaugeValue();
+    }
+    int Fighting() const {
+        return OnField(soliders->ownSoliderList());
+    }
 
     static int OnField(const std::vector<HC::Solider*>& list) {
         int n = 0;

@@ -5,10 +5,6 @@
 
 #include <map>
 
-#include "headless/bot_hand.h"
-#include "headless/bot_policy.h"
-#include "headless/bot_sight.h"
-#include "headless/bot_skill.h"
 #include "e2e/battle_support.h"
 #include "engine/input/input_system.h"
 #include "game/drawing/draw_gauge.h"
@@ -16,6 +12,10 @@
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
 #include "game/soldiers/solider_status.h"
+#include "headless/bot_hand.h"
+#include "headless/bot_policy.h"
+#include "headless/bot_sight.h"
+#include "headless/bot_skill.h"
 
 using namespace inkfront::headless;
 
@@ -188,8 +188,8 @@ TEST_F(BotTest, AnActorOutsideTheViewIsNotSeenUntilItWalksIn) {
     bot.Begin(game.engine());
     std::map<const HC::Solider*, bool> beyond;
     const HC::Solider* walker = nullptr;
-    for (int frame = 0; frame < 6000 && !walker && game.state() == HC::GameDefine::GlobalState::Play;
-         ++frame) {
+    for (int frame = 0;
+         frame < 6000 && !walker && game.state() == HC::GameDefine::GlobalState::Play; ++frame) {
         bot.BeforeFrame(game.engine(), frame);
         const Sight& now = sight.Look(frame);
         HC::SoliderManager* soliders = game.main()->soliderManager();

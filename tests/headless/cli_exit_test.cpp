@@ -15,7 +15,9 @@ using namespace inkfront::headless;
 namespace {
 
 // The program built beside the tests (the build makes it first).
-std::filesystem::path Program() { return INKFRONT_PROGRAM; }
+std::filesystem::path Program() {
+    return INKFRONT_PROGRAM;
+}
 
 TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
     ASSERT_TRUE(std::filesystem::exists(Program())) << Program();

@@ -9,9 +9,9 @@
 
 #include <filesystem>
 
-#include "headless/bot_policy.h"
 #include "engine/core/errors.h"
 #include "engine/render/screen.h"
+#include "headless/bot_policy.h"
 
 using namespace inkfront::headless;
 
@@ -119,14 +119,23 @@ TEST(ReplayTest, TheTuningInForceIsRecordedInItsStoredForm) {
     EXPECT_EQ(replay.frames, 1);
 
     // Values a level cannot take are refused before it starts.
-    for (auto pref : std::vector<std::pair<std::string, std::string>>{
-             {"SoliderGenerateCost", "5.5"}, {"SoliderGenerateCost", "99999999999"},
-             {"NoSuchKey", "1"}, {"SoliderHp", "abc"}, {"SoliderHp", "nan"}, {"SoliderHp", "inf"},
-             {"SoliderHp", "-200"}, {"SoliderHp", "0"}, {"MaxBattleFieldCount", "100000"},
-             {"BurningMaxGenerateCount", "2147483647"}, {"EnemySoliderDelayOffenceSec", "1e30"},
-             {"SoliderMoveToCastle", "2"}, {"CanonHp", ""}}) {
+    for (auto pref :
+         std::vector<std::pair<std::string, std::string>>{{"SoliderGenerateCost", "5.5"},
+                                                          {"SoliderGenerateCost", "99999999999"},
+                                                          {"NoSuchKey", "1"},
+                                                          {"SoliderHp", "abc"},
+                                                          {"SoliderHp", "nan"},
+                                                          {"SoliderHp", "inf"},
+                                                          {"SoliderHp", "-200"},
+                                                          {"SoliderHp", "0"},
+                                                          {"MaxBattleFieldCount", "100000"},
+                                                          {"BurningMaxGenerateCount", "2147483647"},
+                                                          {"EnemySoliderDelayOffenceSec", "1e30"},
+                                                          {"SoliderMoveToCastle", "2"},
+                                                          {"CanonHp", ""}}) {
         options.prefs = {pref};
-        EXPECT_THROW(RunLevel(options, idle), std::runtime_error) << pref.first << "=" << pref.second;
+        EXPECT_THROW(RunLevel(options, idle), std::runtime_error)
+            << pref.first << "=" << pref.second;
         EXPECT_THROW(ParsePref(pref.first + "=" + pref.second), std::runtime_error);
     }
 }

@@ -11,7 +11,7 @@
 namespace testsupport {
 
 class TempAssets {
-public:
+  public:
     TempAssets() {
         std::random_device rd;
         _root = std::filesystem::temp_directory_path() /
@@ -36,13 +36,13 @@ public:
     }
     const std::filesystem::path& root() const { return _root; }
 
-private:
+  private:
     std::filesystem::path _root;
 };
 
 /// A temporary folder removed with the object.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device rd;
         _path = std::filesystem::temp_directory_path() /
@@ -55,7 +55,7 @@ public:
     }
     const std::filesystem::path& path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

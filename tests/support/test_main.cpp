@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("INKFRONT_TEST_LOG")) engine::Log::SetStderr(false);
-    std::string dataDir = (std::filesystem::temp_directory_path() / "inkfront-test-XXXXXX").string();
+    std::string dataDir =
+        (std::filesystem::temp_directory_path() / "inkfront-test-XXXXXX").string();
     if (!::mkdtemp(dataDir.data())) return 1;
     ::setenv("INKFRONT_DATA_DIR", dataDir.c_str(), 1);
     const int result = RUN_ALL_TESTS();

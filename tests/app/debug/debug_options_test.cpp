@@ -200,10 +200,10 @@ TEST_F(DebugOptionsTest, EveryTuningKeyHasOneOptionWithTheTablesData) {
         EXPECT_EQ(o.max, k.panelMax);
         EXPECT_EQ(o.step, k.step);
         EXPECT_EQ(o.displayName, k.label);
-        const DebugValue fallback =
-            k.type == HC::TuningType::Switch ? DebugValue{k.fallback != 0}
-            : k.type == HC::TuningType::Int  ? DebugValue{static_cast<int32_t>(k.fallback)}
-                                             : DebugValue{k.fallback};
+        const DebugValue fallback = k.type == HC::TuningType::Switch ? DebugValue{k.fallback != 0}
+                                    : k.type == HC::TuningType::Int
+                                        ? DebugValue{static_cast<int32_t>(k.fallback)}
+                                        : DebugValue{k.fallback};
         EXPECT_EQ(o.get(), fallback);
     }
 }

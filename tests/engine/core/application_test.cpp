@@ -19,7 +19,7 @@ namespace {
 
 // A throw-away folder: a docs folder with one page, a file beside it and a symlink out of it.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device rd;
         _root = fs::temp_directory_path() /
@@ -38,7 +38,7 @@ public:
     const fs::path& root() const { return _root; }
     fs::path docs() const { return _root / "docs"; }
 
-private:
+  private:
     fs::path _root;
 };
 
@@ -130,8 +130,8 @@ TEST(ApplicationTest, TheOpenerIsReapedWhenItExits) {
     const fs::path pidFile = folder.root() / "opener.pid";
     {
         std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\necho $$ > '" << pidFile.string() << ".tmp'\nmv '"
-               << pidFile.string() << ".tmp' '" << pidFile.string() << "'\n";
+        script << "#!/bin/sh\necho $$ > '" << pidFile.string() << ".tmp'\nmv '" << pidFile.string()
+               << ".tmp' '" << pidFile.string() << "'\n";
     }
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";

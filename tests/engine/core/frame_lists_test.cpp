@@ -16,11 +16,11 @@ std::vector<std::string>* g_trace = nullptr;
 
 class Step : public Component {
     INKFRONT_COMPONENT(Step)
-public:
+  public:
     std::string label;
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Start() override { g_trace->push_back(label + ".Start"); }
     void Update() override {
         g_trace->push_back(label);
@@ -30,22 +30,22 @@ protected:
 
 class LateOnly : public Component {
     INKFRONT_COMPONENT(LateOnly)
-protected:
+  protected:
     void LateUpdate() override {}
 };
 class InheritsLate : public LateOnly {
     INKFRONT_COMPONENT(InheritsLate)
-protected:
+  protected:
     void FixedUpdate() override {}
 };
 class NoFrameCallbacks : public Component {
     INKFRONT_COMPONENT(NoFrameCallbacks)
-protected:
+  protected:
     void Start() override {}
 };
 
 class FrameListsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_trace = &trace; }
     void TearDown() override { g_trace = nullptr; }
     Step* Make(const std::string& label) {
@@ -57,7 +57,8 @@ protected:
     std::vector<std::string> Frame() {
         trace.clear();
         eng.Tick();
-        std::erase_if(trace, [](const std::string& line) { return line.find('.') != std::string::npos; });
+        std::erase_if(trace,
+                      [](const std::string& line) { return line.find('.') != std::string::npos; });
         return trace;
     }
     std::vector<std::string> trace;
@@ -90,7 +91,10 @@ TEST_F(FrameListsTest, UpdatesKeepCreationOrderWhileTheWalkSwitchesObjects) {
     EXPECT_EQ(Frame(), (Lines{"a", "b", "c", "d"}));
 
     // A component that goes during the walk gets nothing more; the rest keep their order.
-    a->onUpdate = [&] { eng.Destroy(c->gameObject()); a->onUpdate = nullptr; };
+    a->onUpdate = [&] {
+        eng.Destroy(c->gameObject());
+        a->onUpdate = nullptr;
+    };
     EXPECT_EQ(Frame(), (Lines{"a", "b", "c", "d"}));
     EXPECT_EQ(Frame(), (Lines{"a", "b", "d"}));
     b->enabled(false);
@@ -124,7 +128,8 @@ TEST_F(FrameListsTest, AClassGetsTheFrameCallbacksItOrABaseOverrides) {
         {o->AddComponent<InheritsLate>(), Component::kLateUpdate | Component::kFixedUpdate},
         {o->AddComponent<NoFrameCallbacks>(), 0u},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.component->frameCallbacks(), c.callbacks) << c.component->TypeName();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.component->frameCallbacks(), c.callbacks) << c.component->TypeName();
 }
 
 }  // namespace

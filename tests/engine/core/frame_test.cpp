@@ -19,13 +19,13 @@ void Trace(std::string line) {
 
 class Recorder : public Component {
     INKFRONT_COMPONENT(Recorder)
-public:
+  public:
     std::string label = "r";
     int fixedSteps = 0;
     int updates = 0;
     bool throwInUpdate = false;
 
-protected:
+  protected:
     void Awake() override { Trace(label + ".Awake"); }
     void OnEnable() override { Trace(label + ".OnEnable"); }
     void Start() override { Trace(label + ".Start@" + std::to_string(updates)); }
@@ -42,13 +42,13 @@ protected:
 
 /// A system that records where the animation slot falls.
 class MarkerSystem : public FrameSystem {
-public:
+  public:
     explicit MarkerSystem(Engine&) {}
     void Animate(float) override { Trace("Animate"); }
 };
 
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_trace = &trace; }
     void TearDown() override { g_trace = nullptr; }
     std::vector<std::string> trace;
@@ -162,7 +162,7 @@ TEST_F(FrameTest, DestroyIsDeferredToEndOfFrame) {
 
 class Waiter : public Component {
     INKFRONT_COMPONENT(Waiter)
-public:
+  public:
     std::vector<int> resumedAt;
     Coroutine Run() {
         resumedAt.push_back(engine().frameCount());
@@ -196,7 +196,8 @@ TEST_F(FrameTest, TimersAndMainThreadQueue) {
     auto* r = o->AddComponent<Recorder>();
     int fired = 0, owned = 0, posted = 0;
     eng.ScheduleTimer(0.5f, [&] { ++fired; });
-    eng.ScheduleTimer(0.5f, [&] { ++owned; }, r);
+    eng.ScheduleTimer(
+        0.5f, [&] { ++owned; }, r);
     std::thread([&] { eng.mainThread().Post([&] { ++posted; }); }).join();
     eng.Destroy(o);
     eng.Tick();

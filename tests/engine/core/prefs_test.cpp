@@ -1,7 +1,6 @@
 #include "engine/core/prefs.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,10 +66,9 @@ TEST(PrefsTest, CorruptFileGivesDefaultsAWarningAndABackup) {
     // Then: a number beyond a double, a float beyond a float, and a well-formed file far larger
     // than any store of ours.
     const std::string huge = "{\"Pad\": {\"s\": \"" + std::string(2 << 20, 'x') + "\"}}";
-    for (const std::string& text :
-         {std::string("{\"Stage\": {\"i\": 3"), std::string("[1, 2]"),
-          std::string("{\"Stage\": 3}"), std::string("4e444"),
-          std::string("{\"Stage\": {\"f\": 1e39}}"), huge}) {
+    for (const std::string& text : {std::string("{\"Stage\": {\"i\": 3"), std::string("[1, 2]"),
+                                    std::string("{\"Stage\": 3}"), std::string("4e444"),
+                                    std::string("{\"Stage\": {\"f\": 1e39}}"), huge}) {
         std::ofstream(file) << text;
         LogCapture log;
         Prefs p(file);
@@ -106,7 +104,8 @@ TEST(PrefsTest, AFailedBackupIsReportedAsSuchAndTheFileIsLeftAlone) {
 TEST(PrefsTest, AnIntegerBeyondIntIsLeftOutNotCutShort) {
     testsupport::TempDir dir;
     auto file = dir.path() / "prefs.json";
-    std::ofstream(file) << R"({"Big": {"i": 99999999999}, "Low": {"i": -99999999999}, "Stage": {"i": 3}})";
+    std::ofstream(file)
+        << R"({"Big": {"i": 99999999999}, "Low": {"i": -99999999999}, "Stage": {"i": 3}})";
     LogCapture log;
     Prefs p(file);
     EXPECT_FALSE(p.HasKey("Big"));

@@ -12,7 +12,7 @@ namespace {
 
 class Linked : public Component {
     INKFRONT_COMPONENT(Linked)
-public:
+  public:
     float speed = 0;
     SceneObject* target = nullptr;
     Linked* peer = nullptr;
@@ -25,13 +25,13 @@ public:
         spawn = s.TemplateRef("spawn");
     }
 
-protected:
+  protected:
     void Awake() override { awokeWithSettings = speed != 0; }
 };
 INKFRONT_REGISTER_COMPONENT(Linked);
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     testsupport::TempAssets assets;
 };
 
@@ -80,7 +80,8 @@ TEST_F(TemplateTest, BadTemplatesFailNamingFileAndPathAndLeaveNothing) {
         const char* fragment;
     };
     Case cases[] = {
-        {R"({"name": "A", "components": [{"type": "Nope"}]})", "/components/0/type: unknown component type \"Nope\""},
+        {R"({"name": "A", "components": [{"type": "Nope"}]})",
+         "/components/0/type: unknown component type \"Nope\""},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Linked", "settings": {"target": {"ref": "Missing"}}}]}]})",
          "/children/0/components/0/settings/target: no object at \"Missing\""},
         {R"({"name": "A", "components": [{"type": "Linked", "settings": {"speed": "fast"}}]})",
@@ -162,7 +163,8 @@ TEST_F(TemplateTest, NestingStopsAtTheDepthLimit) {
         eng.Instantiate(*eng.resources().Load("Prefabs/Deep"));
         ADD_FAILURE() << "no error";
     } catch (const AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("Deep.json: /children/0"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Deep.json: /children/0"), std::string::npos)
+            << e.what();
         EXPECT_NE(std::string(e.what()).find("templates nest too deep (more than 32 levels)"),
                   std::string::npos)
             << e.what();

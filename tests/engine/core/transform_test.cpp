@@ -13,7 +13,7 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
 }
 
 class TransformTest : public ::testing::Test {
-protected:
+  protected:
     Engine eng{EngineOptions{.loadProjectSettings = false}};
 };
 
@@ -29,8 +29,9 @@ TEST_F(TransformTest, WorldAndLocalRoundTripThroughARotatedScaledParent) {
     child->transform()->position({-3, 2, 5});
     ExpectNear(child->transform()->localPosition(), {0, 2, 2.5f});
     ExpectNear(child->transform()->position(), {-3, 2, 5});
-    ExpectNear(parent->transform()->InverseTransformPoint(parent->transform()->TransformPoint({3, -1, 2})),
-               {3, -1, 2});
+    ExpectNear(
+        parent->transform()->InverseTransformPoint(parent->transform()->TransformPoint({3, -1, 2})),
+        {3, -1, 2});
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {

@@ -24,7 +24,8 @@ TEST(MathTest, EulerAppliesZThenXThenY) {
 }
 
 TEST(MathTest, EulerAnglesRoundTrip) {
-    for (Vector3 e : {Vector3{10, 20, 30}, Vector3{270, 0, 0}, Vector3{0, 180, 45}, Vector3{45, 300, 350}}) {
+    for (Vector3 e :
+         {Vector3{10, 20, 30}, Vector3{270, 0, 0}, Vector3{0, 180, 45}, Vector3{45, 300, 350}}) {
         Quaternion q = Quaternion::Euler(e);
         Quaternion back = Quaternion::Euler(q.eulerAngles());
         EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << e.x << " " << e.y << " " << e.z;
@@ -53,7 +54,10 @@ TEST(MathTest, SlerpTakesTheShorterArc) {
 }
 
 TEST(MathTest, RoundHalfAwayFromZero) {
-    struct Case { double in; int out; };
+    struct Case {
+        double in;
+        int out;
+    };
     for (Case c : {Case{12.5, 13}, Case{-12.5, -13}, Case{0.25 * 60 - 2, 13}, Case{12.49, 12},
                    Case{0.0, 0}, Case{74.5, 75}, Case{1.5 * 50, 75}}) {
         EXPECT_EQ(Mathf::RoundHalfAwayFromZero(c.in), c.out) << c.in;
@@ -65,7 +69,10 @@ TEST(MathTest, FloatToIntConversionsSaturateAndTakeNanAsZero) {
     constexpr int kMin = std::numeric_limits<int>::min();
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { double in; int truncated, rounded; };
+    struct Case {
+        double in;
+        int truncated, rounded;
+    };
     for (Case c : {Case{1e30, kMax, kMax}, Case{-1e30, kMin, kMin}, Case{inf, kMax, kMax},
                    Case{-inf, kMin, kMin}, Case{nan, 0, 0}, Case{2147483647.0, kMax, kMax},
                    Case{-2147483648.0, kMin, kMin}, Case{-7.9, -7, -8}, Case{7.9, 7, 8}}) {

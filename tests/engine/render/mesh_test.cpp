@@ -103,7 +103,8 @@ TEST(MeshTest, AssignReplacesEverythingAtOnceOrRefusesLeavingTheMeshAsItWas) {
     EXPECT_GT(mesh.revision(), revision);
     // The storage of the larger build is kept for the next.
     const Vector3* storage = mesh.vertices().data();
-    mesh.Assign(std::vector<Vector3>(quad.begin(), quad.begin() + 3), std::vector<int>{0, 1, 2}, {});
+    mesh.Assign(std::vector<Vector3>(quad.begin(), quad.begin() + 3), std::vector<int>{0, 1, 2},
+                {});
     EXPECT_EQ(mesh.vertexCount(), 3);
     EXPECT_TRUE(mesh.normals().empty());
     EXPECT_EQ(mesh.vertices().data(), storage);

@@ -69,13 +69,15 @@ TEST_F(RegionIndexTest, AnswersAsTheRayQueryOverAFullAndACutRegion) {
     EXPECT_GT(ExpectSameAnswers(-0.05f), 1000);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-1.2f, 1.8f), y(-2.2f, 0.0f), radius(0.05f, 0.4f);
-    for (int i = 0; i < 25; ++i) region->Cut(Vector3(x(random), y(random), 0), radius(random), ArmyType::Own);
+    for (int i = 0; i < 25; ++i)
+        region->Cut(Vector3(x(random), y(random), 0), radius(random), ArmyType::Own);
     EXPECT_GT(ExpectSameAnswers(-0.05f), 100);
 }
 
 TEST_F(RegionIndexTest, NothingBehindTheRayOrOffTheFieldMeetsIt) {
     EXPECT_TRUE(IndexSays(Vector3(0.3f, -1.1f, -0.05f)));
-    EXPECT_EQ(ExpectSameAnswers(-0.2f), 0) << "the region lies behind a ray starting nearer the camera";
+    EXPECT_EQ(ExpectSameAnswers(-0.2f), 0)
+        << "the region lies behind a ray starting nearer the camera";
     object->SetActive(false);
     EXPECT_EQ(ExpectSameAnswers(-0.05f), 0) << "an inactive region is met by nothing";
     object->SetActive(true);

@@ -46,17 +46,18 @@ TEST_F(ContactGridTest, FindsTheSameSoldiersInListOrderAsAWholeListPass) {
     const engine::Vector2 corner = army.front()->viewTransform()->position().xy();
     const engine::Vector2 next = army[2]->viewTransform()->position().xy();
     const Case cases[] = {
-        {{0.1f, -0.5f}, 0.3f},                                    // inside the block
-        {{0.1f, -0.5f}, 2.025f},                                  // the longest soldier reach
-        {corner, engine::Vector2::Distance(corner, next)},        // a soldier exactly at reach
-        {{0.5f, 8.0f}, 1.0f},                                     // the one far up the field
-        {{40.0f, -30.0f}, 5.0f},                                  // off every cell: nothing
-        {{40.0f, -30.0f}, 100.0f},                                // off every cell, reaching all
-        {{-2.0f, -1.0f}, 0.0f},                                   // only a soldier at the point
+        {{0.1f, -0.5f}, 0.3f},                              // inside the block
+        {{0.1f, -0.5f}, 2.025f},                            // the longest soldier reach
+        {corner, engine::Vector2::Distance(corner, next)},  // a soldier exactly at reach
+        {{0.5f, 8.0f}, 1.0f},                               // the one far up the field
+        {{40.0f, -30.0f}, 5.0f},                            // off every cell: nothing
+        {{40.0f, -30.0f}, 100.0f},                          // off every cell, reaching all
+        {{-2.0f, -1.0f}, 0.0f},                             // only a soldier at the point
     };
     grid.Build(army);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.point.x << ", " << c.point.y << " reach " << c.reach);
+        SCOPED_TRACE(::testing::Message()
+                     << c.point.x << ", " << c.point.y << " reach " << c.reach);
         const std::vector<Solider*> expected = Expected(c.point, c.reach);
         EXPECT_EQ(grid.Within(c.point, c.reach), expected);
     }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <thread>
 
-#include "headless/headless_game.h"
 #include "e2e/battle_support.h"
 #include "game/flow/play_controller.h"
 #include "game/frame/main.h"
@@ -21,6 +20,7 @@
 #include "game/soldiers/solider_view.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
+#include "headless/headless_game.h"
 #include "services/manager/third_party_manager.h"
 
 namespace HC::testing {

@@ -131,7 +131,8 @@ TEST_F(MainTest, TriggerSwitchesControllersInsideTheCall) {
     // Play starts the fixed steps afresh: its first frame (1/60 s) holds none, whatever the
     // frame before it left in the accumulator; the second holds the first.
     eng.Tick();
-    EXPECT_THAT(frame_test::Calls(), ElementsAre("Begin.exit", "Play.enter", "Play.update", "Play.late"));
+    EXPECT_THAT(frame_test::Calls(),
+                ElementsAre("Begin.exit", "Play.enter", "Play.update", "Play.late"));
     eng.Tick();
     EXPECT_THAT(frame_test::Calls(),
                 ElementsAre("Begin.exit", "Play.enter", "Play.update", "Play.late", "Play.fixed",

@@ -184,7 +184,9 @@ TEST_F(AdControllerTest, TheBannerFollowsIsShowBanner) {
 TEST_F(AdControllerTest, AnIntervalOutOfRangeFallsBackToTheDefault) {
     Create();
     ConfigData::Mode(ConfigMode::Local);
-    struct Row { int32_t stored, inForce; };
+    struct Row {
+        int32_t stored, inForce;
+    };
     for (Row r : {Row{2147483647, 15}, Row{-1, 15}, Row{86401, 15}, Row{86400, 86400}, Row{0, 0},
                   Row{40, 40}}) {
         SCOPED_TRACE(r.stored);

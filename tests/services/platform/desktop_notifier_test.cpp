@@ -1,7 +1,6 @@
 #include "services/platform/desktop_notifier.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -102,8 +101,8 @@ TEST(DesktopNotifierTest, ASlowProgramIsLeftRunningDetachedWhenTheNotifierEnds) 
     testsupport::TempDir dir;
     auto pidFile = dir.path() / "pid";
     auto program = dir.path() / "slow-notifier";
-    std::ofstream(program) << "#!/bin/sh\necho $$ > '" << pidFile.string()
-                           << ".part'\nmv '" << pidFile.string() << ".part' '" << pidFile.string()
+    std::ofstream(program) << "#!/bin/sh\necho $$ > '" << pidFile.string() << ".part'\nmv '"
+                           << pidFile.string() << ".part' '" << pidFile.string()
                            << "'\nexec sleep 60\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     pid_t opener = 0;
@@ -127,7 +126,8 @@ TEST(DesktopNotifierTest, ASlowProgramIsLeftRunningDetachedWhenTheNotifierEnds) 
 TEST(DesktopNotifierTest, AProgramThatCannotStartIsReported) {
     testsupport::TempDir dir;
     auto program = dir.path() / "not-a-program";
-    std::ofstream(program) << "\x7f" << "ELF broken";
+    std::ofstream(program) << "\x7f"
+                           << "ELF broken";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     engine::LogCapture log;
     {

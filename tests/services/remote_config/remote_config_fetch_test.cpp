@@ -182,10 +182,10 @@ TEST_F(RemoteConfigFetchTest, HttpsIsTrustedOnlyThroughTheSettingsCaFile) {
         ConfigMode mode;
         int adInterval;
     };
-    for (const Case& c : {Case{"system authorities", "", ConfigMode::Local, 15},
-                          Case{"absolute CA file", identity.certificate.string(),
-                               ConfigMode::Remote, 45},
-                          Case{"CA file in the assets", relative, ConfigMode::Remote, 45}}) {
+    for (const Case& c :
+         {Case{"system authorities", "", ConfigMode::Local, 15},
+          Case{"absolute CA file", identity.certificate.string(), ConfigMode::Remote, 45},
+          Case{"CA file in the assets", relative, ConfigMode::Remote, 45}}) {
         SCOPED_TRACE(c.name);
         Start(tls.Url("/config.json"), c.caFile);
         ASSERT_TRUE(WaitForDone());
