@@ -6,9 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -25,36 +22,7 @@
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
 #include "headless/headless_game.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free; GCC cannot see that they belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/counting_allocator.h"
 
 using namespace inkfront::headless;
 
@@ -163,9 +131,9 @@ class SteadyBattle {
 void BM_SteadyBattle(benchmark::State& state) {
     SteadyBattle battle(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame(nullptr);
-    const long before = g_allocations.load();
+    const long before = testsupport::AllocationCount();
     for (auto _ : state) battle.Frame(&state);
-    const long allocations = g_allocations.load() - before;
+    const long allocations = testsupport::AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["own"] = battle.ownOnField();

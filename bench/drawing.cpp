@@ -13,35 +13,13 @@
 // meshes take their data in new vectors.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/math/ray.h"
 #include "engine/physics/physics_world.h"
 #include "game/drawing/mesh_generator.h"
 #include "game/drawing/region_generator.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// All three out of line: where one is inlined into a caller that also sees another, the
-// compiler meets malloc() paired with operator delete, or operator new with free(), and warns
-// of a mismatch it cannot see is none.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/counting_allocator.h"
 
 namespace {
 
@@ -73,9 +51,9 @@ struct Region {
     }
     long cutAllocations = 0;
     void Cut(float x, float y) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = testsupport::AllocationCount();
         region->Cut(Vector3(x, y, 0), Vector3(), kFingerRadius, HC::ArmyType::Own);
-        cutAllocations += g_allocations.load(std::memory_order_relaxed) - before;
+        cutAllocations += testsupport::AllocationCount() - before;
     }
 };
 

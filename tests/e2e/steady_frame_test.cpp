@@ -1,12 +1,9 @@
 // A frame of a full battle allocates nothing, also while a finger cuts the drawable region and
 // the fallen come back onto the field: pools, lists and scratch buffers are all filled at stage
-// set-up or by the frames before. Counted with this program's own operator new.
+// set-up or by the frames before. Counted by the test support's counting allocator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "app/data/data.h"
@@ -20,41 +17,7 @@
 #include "game/structures/castle.h"
 #include "game/structures/castle_manager.h"
 #include "headless/headless_game.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// The address sanitizer brings its own operators (every variant of them), which a partial
-// replacement here would mix with: under it the count is not taken and the test is skipped.
-#if !defined(__SANITIZE_ADDRESS__)
-#define INKFRONT_COUNTS_ALLOCATIONS 1
-// The replaced operators pair malloc with free; GCC cannot see that they belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
+#include "support/counting_allocator.h"
 
 namespace {
 
@@ -77,9 +40,8 @@ class SteadyFrameTest : public ::testing::Test {
         soliders = game.main()->soliderManager();
     }
     void SetUp() override {
-#if !defined(INKFRONT_COUNTS_ALLOCATIONS)
-        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
-#endif
+        if (!testsupport::kCountsAllocations)
+            GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     }
 
     /// Places soldiers until each army has kPerSide on the field again, slot after slot of its
@@ -116,12 +78,8 @@ class SteadyFrameTest : public ::testing::Test {
                             frames);
         game.pointer().Release();
     }
-    float Gauge() {
-        return game.main()->ownDrawGauge()->curDrawGaugeValue();
-    }
-    int Fighting() const {
-        return OnField(soliders->ownSoliderList());
-    }
+    float Gauge() { return game.main()->ownDrawGauge()->curDrawGaugeValue(); }
+    int Fighting() const { return OnField(soliders->ownSoliderList()); }
 
     static int OnField(const std::vector<HC::Solider*>& list) {
         int n = 0;
@@ -142,9 +100,9 @@ class SteadyFrameTest : public ::testing::Test {
 TEST_F(SteadyFrameTest, FramesOfAFullBattleAllocateNothing) {
     ASSERT_EQ(Refill(), 2 * kPerSide);
     game.Tick(300);  // the armies meet; every buffer reaches its size
-    const long before = g_allocations.load();
+    const long before = testsupport::AllocationCount();
     game.Tick(30);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
     EXPECT_GT(Fighting(), 60) << "the battle was still in full swing while counting";
 }
 
@@ -164,10 +122,10 @@ TEST_F(SteadyFrameTest, FramesWithACutAndSoldiersComingBackAllocateNothing) {
     // the release (the gauge refills again from the release on).
     QueueCut(1.55f, kStroke);
     const float gauge = Gauge();
-    const long before = g_allocations.load();
+    const long before = testsupport::AllocationCount();
     cameBack = 0;
     for (int i = 0; i <= kStroke; ++i) cameBack += HeldFrame();
-    const long allocations = g_allocations.load() - before;
+    const long allocations = testsupport::AllocationCount() - before;
     EXPECT_EQ(allocations, 0);
     EXPECT_LT(Gauge(), gauge) << "the stroke cut nothing: cuts are paid from the gauge";
     EXPECT_GT(cameBack, 0) << "nobody came back onto the field while counting";
