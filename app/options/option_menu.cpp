@@ -18,6 +18,21 @@ namespace HyperCasualTemplate {
 
 INKFRONT_REGISTER_COMPONENT(OptionMenu);
 
+namespace {
+// The menu FirstInScene found last; cleared when it goes.
+OptionMenu* s_first = nullptr;
+}  // namespace
+
+OptionMenu::~OptionMenu() {
+    if (s_first == this) s_first = nullptr;
+}
+
+OptionMenu* OptionMenu::FirstInScene(engine::Engine& engine) {
+    if (!s_first || &s_first->engine() != &engine || s_first->gameObject()->destroyed())
+        s_first = engine.FindObjectOfType<OptionMenu>(true);
+    return s_first;
+}
+
 void OptionMenu::Configure(engine::Settings& s) {
     _canvasGroup = s.Has("canvasGroup") ? s.Ref<engine::CanvasGroup>("canvasGroup")
                                         : GetComponent<engine::CanvasGroup>();

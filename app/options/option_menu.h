@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Engine;
 class CanvasGroup;
 class Toggle;
 }  // namespace engine
@@ -18,6 +19,12 @@ namespace HyperCasualTemplate {
 class OptionMenu : public engine::Component {
     INKFRONT_COMPONENT(OptionMenu)
   public:
+    ~OptionMenu() override;
+
+    /// The scene's first OptionMenu in hierarchy order, inactive ones too (null when none). The
+    /// scene is walked once; the menu found is kept while it lives.
+    static OptionMenu* FirstInScene(engine::Engine& engine);
+
     /// Settings: "canvasGroup" (the panel's group; this object's when absent), "buttonOpen",
     /// "buttonClose", "buttonPrivacy", "buttonTerms" (Buttons), "toggleSound",
     /// "toggleVibration" (Toggles). Each is optional.
