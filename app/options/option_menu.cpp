@@ -1,6 +1,8 @@
 #include "app/options/option_menu.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/consent/canvas_group_visibility.h"
 #include "app/data/data.h"
@@ -19,18 +21,32 @@ namespace HyperCasualTemplate {
 INKFRONT_REGISTER_COMPONENT(OptionMenu);
 
 namespace {
-// The menu FirstInScene found last; cleared when it goes.
-OptionMenu* s_first = nullptr;
+// Every OptionMenu that exists, so that finding one needs no walk of the scene.
+std::vector<OptionMenu*>& LiveMenus() {
+    static std::vector<OptionMenu*> menus;
+    return menus;
+}
 }  // namespace
 
+OptionMenu::OptionMenu() {
+    LiveMenus().push_back(this);
+}
+
 OptionMenu::~OptionMenu() {
-    if (s_first == this) s_first = nullptr;
+    auto& menus = LiveMenus();
+    menus.erase(std::find(menus.begin(), menus.end(), this));
 }
 
 OptionMenu* OptionMenu::FirstInScene(engine::Engine& engine) {
-    if (!s_first || &s_first->engine() != &engine || s_first->gameObject()->destroyed())
-        s_first = engine.FindObjectOfType<OptionMenu>(true);
-    return s_first;
+    OptionMenu* found = nullptr;
+    for (OptionMenu* menu : LiveMenus()) {
+        engine::SceneObject* o = menu->gameObject();
+        if (!o || &o->engine() != &engine || o->destroyed()) continue;
+        // Only where there are several does the hierarchy order have to be walked.
+        if (found) return engine.FindObjectOfType<OptionMenu>(true);
+        found = menu;
+    }
+    return found;
 }
 
 void OptionMenu::Configure(engine::Settings& s) {

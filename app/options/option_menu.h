@@ -19,10 +19,11 @@ namespace HyperCasualTemplate {
 class OptionMenu : public engine::Component {
     INKFRONT_COMPONENT(OptionMenu)
   public:
+    OptionMenu();
     ~OptionMenu() override;
 
-    /// The scene's first OptionMenu in hierarchy order, inactive ones too (null when none). The
-    /// scene is walked once; the menu found is kept while it lives.
+    /// The first OptionMenu of `engine`'s scene in hierarchy order, inactive ones too, none
+    /// that is being destroyed (null when none). Walks the scene only when it holds several.
     static OptionMenu* FirstInScene(engine::Engine& engine);
 
     /// Settings: "canvasGroup" (the panel's group; this object's when absent), "buttonOpen",

@@ -10,13 +10,12 @@ namespace engine {
 Settings::Settings(const nlohmann::json& json, std::string file, std::string jsonPath,
                    SceneObject* resolveRoot, const std::vector<SceneObject*>* sceneRoots)
     : _json(json),
-      _file(std::move(file)),
-      _jsonPath(std::move(jsonPath)),
+      _reader(json, std::move(file), std::move(jsonPath)),
       _root(resolveRoot),
       _sceneRoots(sceneRoots) {}
 
 std::string Settings::Path(std::string_view key) const {
-    return _jsonPath + "/" + std::string(key);
+    return _reader.path() + "/" + std::string(key);
 }
 
 void Settings::Fail(std::string_view key, std::string_view message) const {
@@ -51,18 +50,15 @@ std::string Settings::String(std::string_view key, std::string_view fallback) co
 }
 
 Vector2 Settings::Vec2(std::string_view key, Vector2 fallback, FloatRange range) const {
-    if (!Has(key)) return fallback;
-    return Reader()[key].Vec2(range);
+    return Reader().Vec2(key, fallback, range);
 }
 
 Vector3 Settings::Vec3(std::string_view key, Vector3 fallback, FloatRange range) const {
-    if (!Has(key)) return fallback;
-    return Reader()[key].Vec3(range);
+    return Reader().Vec3(key, fallback, range);
 }
 
 Color Settings::ColorValue(std::string_view key, Color fallback) const {
-    if (!Has(key)) return fallback;
-    return Reader()[key].ColorValue();
+    return Reader().ColorValue(key, fallback);
 }
 
 std::vector<float> Settings::Floats(std::string_view key, FloatRange range) const {
@@ -106,7 +102,7 @@ std::vector<std::pair<int, const nlohmann::json*>> Settings::ItemsOf(std::string
 
 SceneObject* Settings::ResolveObject(const nlohmann::json& ref, const std::string& path) const {
     auto fail = [&](const std::string& m) -> SceneObject* {
-        throw AssetError(_file + ": " + path + ": " + m);
+        throw AssetError(file() + ": " + path + ": " + m);
     };
     if (!ref.is_object() || !ref.contains("ref") || !ref["ref"].is_string())
         return fail("expected a reference {\"ref\": \"path\"}");
@@ -132,11 +128,11 @@ SceneObject* Settings::ResolveObject(const nlohmann::json& ref, const std::strin
 Component* Settings::ResolveComponent(const nlohmann::json& ref, const std::string& path) const {
     SceneObject* o = ResolveObject(ref, path);
     if (!ref.contains("component") || !ref["component"].is_string())
-        throw AssetError(_file + ": " + path + "/component: expected a component type name");
+        throw AssetError(file() + ": " + path + "/component: expected a component type name");
     std::string type = ref["component"].get<std::string>();
     for (auto& c : o->components())
         if (c->TypeName() == type) return c.get();
-    throw AssetError(_file + ": " + path + ": no component \"" + type + "\" on \"" + o->name() +
+    throw AssetError(file() + ": " + path + ": no component \"" + type + "\" on \"" + o->name() +
                      "\"");
 }
 
@@ -174,13 +170,13 @@ static const Template* LoadTemplateRef(const nlohmann::json& v, const std::strin
 const Template* Settings::TemplateRef(std::string_view key) const {
     auto* v = Get(key);
     if (!v) return nullptr;
-    return LoadTemplateRef(*v, _file, Path(key));
+    return LoadTemplateRef(*v, file(), Path(key));
 }
 
 std::vector<const Template*> Settings::TemplateRefs(std::string_view key) const {
     std::vector<const Template*> out;
     for (const auto& [i, item] : ItemsOf(key))
-        out.push_back(LoadTemplateRef(*item, _file, Path(key) + "/" + std::to_string(i)));
+        out.push_back(LoadTemplateRef(*item, file(), Path(key) + "/" + std::to_string(i)));
     return out;
 }
 

@@ -81,8 +81,8 @@ class Settings {
 
     const nlohmann::json& json() const { return _json; }
     /// The settings as a reader, for nested values that the getters above do not cover.
-    JsonReader Reader() const { return JsonReader(_json, _file, _jsonPath); }
-    const std::string& file() const { return _file; }
+    const JsonReader& Reader() const { return _reader; }
+    const std::string& file() const { return _reader.file(); }
     std::string Path(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view key, std::string_view message) const;
 
@@ -94,8 +94,7 @@ class Settings {
     const nlohmann::json* Get(std::string_view key) const;
 
     const nlohmann::json& _json;
-    std::string _file;
-    std::string _jsonPath;
+    JsonReader _reader;
     SceneObject* _root;
     const std::vector<SceneObject*>* _sceneRoots;
 };

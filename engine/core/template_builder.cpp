@@ -95,7 +95,7 @@ void TemplateBuilder::AddComponents(SceneObject* o, const Body& b, SceneObject* 
         const auto& cj = comps[i];
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
             throw AssetError(b.bodyFile + ": " + cp + "/type: expected a component type name");
-        std::string type = cj["type"].get<std::string>();
+        const std::string& type = cj["type"].get_ref<const std::string&>();
         auto c = ComponentRegistry::Instance().Create(type);
         if (!c)
             throw AssetError(b.bodyFile + ": " + cp + "/type: unknown component type \"" + type +
@@ -113,7 +113,8 @@ void TemplateBuilder::AddComponents(SceneObject* o, const Body& b, SceneObject* 
                 throw AssetError(b.bodyFile + ": " + cp + "/settings: expected an object");
             settings = &cj["settings"];
         }
-        configure.push_back({raw, settings, b.bodyFile, cp + "/settings", resolveRoot});
+        cp += "/settings";
+        configure.push_back({raw, settings, b.bodyFile, std::move(cp), resolveRoot});
     }
 }
 
@@ -136,13 +137,14 @@ SceneObject* TemplateBuilder::Build(const nlohmann::json& j, const std::string& 
                          std::to_string(kMaxTemplateDepth) + " levels)");
     if (!j.is_object()) throw AssetError(file + ": " + path + ": expected an object");
     const Template* nested = NestedTemplate(j, file, path);
+    static const std::string kTemplateRoot;  // a named template's paths start at its root
     const Body b{j,
                  file,
                  path,
                  nested,
                  nested ? nested->json() : j,
                  nested ? nested->file() : file,
-                 nested ? "" : path};
+                 nested ? kTemplateRoot : path};
     if (!b.json.is_object()) throw AssetError(At(b.bodyFile, b.bodyPath) + ": expected an object");
 
     std::string name = nested ? nested->name() : "Object";
@@ -199,8 +201,8 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent,
         root = builder.Build(tmpl.json(), tmpl.file(), "", nullptr, nullptr, 0);
         root->RefreshActiveInHierarchy();
         for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot,
-                       nullptr);
+            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file),
+                       std::move(pc.path), pc.resolveRoot, nullptr);
             pc.component->Configure(s);
         }
     } catch (...) {
@@ -241,8 +243,8 @@ void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
             roots.push_back(r);
         }
         for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot,
-                       pc.resolveRoot ? nullptr : &roots);
+            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file),
+                       std::move(pc.path), pc.resolveRoot, pc.resolveRoot ? nullptr : &roots);
             pc.component->Configure(s);
         }
     } catch (...) {
