@@ -20,7 +20,6 @@ std::filesystem::path ExecutableDir() {
     return std::filesystem::path(buf).parent_path();
 }
 
-
 std::filesystem::path FindAssetRoot() {
     if (const char* env = std::getenv("INKFRONT_ASSETS"); env && *env) return env;
     auto exe = ExecutableDir();

@@ -201,8 +201,8 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent,
         root = builder.Build(tmpl.json(), tmpl.file(), "", nullptr, nullptr, 0);
         root->RefreshActiveInHierarchy();
         for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file),
-                       std::move(pc.path), pc.resolveRoot, nullptr);
+            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file), std::move(pc.path),
+                       pc.resolveRoot, nullptr);
             pc.component->Configure(s);
         }
     } catch (...) {
@@ -243,8 +243,8 @@ void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
             roots.push_back(r);
         }
         for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file),
-                       std::move(pc.path), pc.resolveRoot, pc.resolveRoot ? nullptr : &roots);
+            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file), std::move(pc.path),
+                       pc.resolveRoot, pc.resolveRoot ? nullptr : &roots);
             pc.component->Configure(s);
         }
     } catch (...) {

@@ -94,7 +94,8 @@ CurlApi LoadCurl() {
                Bind(library, "curl_easy_perform", api.easyPerform, api.error) &&
                Bind(library, "curl_easy_getinfo", api.easyGetinfo, api.error) &&
                Bind(library, "curl_easy_strerror", api.easyStrerror, api.error);
-    if (all && api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) api.error = "libcurl failed to start";
+    if (all && api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        api.error = "libcurl failed to start";
     return api;
 }
 
