@@ -43,7 +43,9 @@ const Template* TemplateBuilder::NestedTemplate(const nlohmann::json& j, const s
 }
 
 void TemplateBuilder::ApplyIdentity(SceneObject* o, const Body& b) const {
-    auto str = [&](const char* key, const std::string& fallback) -> std::string {
+    static const std::string kUntagged = "Untagged";
+    static const std::string kDefaultLayer = "Default";
+    auto str = [&](const char* key, const std::string& fallback) -> const std::string& {
         const nlohmann::json* src = KeySource(b.own, b.json, key);
         if (!src) return fallback;
         const auto& v = (*src)[key];
@@ -51,10 +53,10 @@ void TemplateBuilder::ApplyIdentity(SceneObject* o, const Body& b) const {
             throw AssetError((src == &b.own ? b.file : b.bodyFile) + ": " +
                              (src == &b.own ? b.path : b.bodyPath) + "/" + key +
                              ": expected a string");
-        return v.get<std::string>();
+        return v.get_ref<const std::string&>();
     };
-    o->tag(str("tag", "Untagged"));
-    std::string layerName = str("layer", "Default");
+    o->tag(str("tag", kUntagged));
+    const std::string& layerName = str("layer", kDefaultLayer);
     int layer = engine.NameToLayer(layerName);
     if (layer < 0) {
         bool fromOverride = b.own.contains("layer");
