@@ -1,6 +1,8 @@
 #include "app/options/option_menu.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/consent/canvas_group_visibility.h"
 #include "app/data/data.h"
@@ -17,6 +19,35 @@
 namespace HyperCasualTemplate {
 
 INKFRONT_REGISTER_COMPONENT(OptionMenu);
+
+namespace {
+// Every OptionMenu that exists, so that finding one needs no walk of the scene.
+std::vector<OptionMenu*>& LiveMenus() {
+    static std::vector<OptionMenu*> menus;
+    return menus;
+}
+}  // namespace
+
+OptionMenu::OptionMenu() {
+    LiveMenus().push_back(this);
+}
+
+OptionMenu::~OptionMenu() {
+    auto& menus = LiveMenus();
+    menus.erase(std::find(menus.begin(), menus.end(), this));
+}
+
+OptionMenu* OptionMenu::FirstInScene(engine::Engine& engine) {
+    OptionMenu* found = nullptr;
+    for (OptionMenu* menu : LiveMenus()) {
+        engine::SceneObject* o = menu->gameObject();
+        if (!o || &o->engine() != &engine || o->destroyed()) continue;
+        // Only where there are several does the hierarchy order have to be walked.
+        if (found) return engine.FindObjectOfType<OptionMenu>(true);
+        found = menu;
+    }
+    return found;
+}
 
 void OptionMenu::Configure(engine::Settings& s) {
     _canvasGroup = s.Has("canvasGroup") ? s.Ref<engine::CanvasGroup>("canvasGroup")

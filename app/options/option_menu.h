@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Engine;
 class CanvasGroup;
 class Toggle;
 }  // namespace engine
@@ -18,6 +19,13 @@ namespace HyperCasualTemplate {
 class OptionMenu : public engine::Component {
     INKFRONT_COMPONENT(OptionMenu)
   public:
+    OptionMenu();
+    ~OptionMenu() override;
+
+    /// The first OptionMenu of `engine`'s scene in hierarchy order, inactive ones too, none
+    /// that is being destroyed (null when none). Walks the scene only when it holds several.
+    static OptionMenu* FirstInScene(engine::Engine& engine);
+
     /// Settings: "canvasGroup" (the panel's group; this object's when absent), "buttonOpen",
     /// "buttonClose", "buttonPrivacy", "buttonTerms" (Buttons), "toggleSound",
     /// "toggleVibration" (Toggles). Each is optional.

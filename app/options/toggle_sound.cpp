@@ -31,7 +31,7 @@ void ToggleSound::Update() {
     // The panel sets its switches at its own first frame; following starts a frame after ours.
     if (_subscribed || engine().frameCount() <= _startFrame) return;
     _subscribed = true;
-    if (!_optionMenu) _optionMenu = engine().FindObjectOfType<OptionMenu>(true);
+    if (!_optionMenu) _optionMenu = OptionMenu::FirstInScene(engine());
     if (!_optionMenu) return;
     _subscription =
         _optionMenu->IsSoundOnObservable().Subscribe([this](const bool& isOn) { Mute(!isOn); });

@@ -38,6 +38,45 @@ std::string Escape(std::string_view key) {
     return out;
 }
 
+// The checks of Double and Integer on a bare value, so that a value that passes them is read
+// without building the reader (and its path text) that a failure message needs.
+bool NumberIn(const nlohmann::json& v, double min, double max, double& out) {
+    if (!v.is_number()) return false;
+    out = v.get<double>();
+    return std::isfinite(out) && out >= min && out <= max;
+}
+
+bool IntegerIn(const nlohmann::json& v, IntRange range, std::int64_t& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) {
+        const std::uint64_t u = v.get<std::uint64_t>();
+        if (range.max < 0 || u > static_cast<std::uint64_t>(range.max)) return false;
+        out = static_cast<std::int64_t>(u);
+        return out >= range.min;
+    }
+    out = v.get<std::int64_t>();
+    return out >= range.min && out <= range.max;
+}
+
+// Fills `out` from an array of exactly `n` numbers in range; false for anything else.
+bool FloatsIn(const nlohmann::json& v, size_t n, FloatRange range, float* out) {
+    if (!v.is_array() || v.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        double d;
+        if (!NumberIn(v[i], range.min, range.max, d)) return false;
+        out[i] = static_cast<float>(d);
+    }
+    return true;
+}
+
+// [r, g, b] or [r, g, b, a] of unit-interval numbers.
+bool ColorIn(const nlohmann::json& v, Color& out) {
+    float c[4] = {0, 0, 0, 1};
+    if (!FloatsIn(v, v.is_array() && v.size() == 4 ? 4 : 3, kUnitInterval, c)) return false;
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
 }  // namespace
 
 JsonReader::JsonReader(const nlohmann::json& json, std::string file, std::string path)
@@ -109,8 +148,8 @@ bool JsonReader::Bool() const {
 double JsonReader::Double(double min, double max) const {
     // A JSON number that does not fit a double is already inf here: range checks catch it.
     if (!_json.is_number()) Fail("expected a number");
-    const double v = _json.get<double>();
-    if (!std::isfinite(v) || v < min || v > max) Fail("expected a number " + RangeText(min, max));
+    double v;
+    if (!NumberIn(_json, min, max, v)) Fail("expected a number " + RangeText(min, max));
     return v;
 }
 
@@ -120,18 +159,8 @@ float JsonReader::Float(FloatRange range) const {
 
 std::int64_t JsonReader::Integer(IntRange range) const {
     if (!_json.is_number_integer()) Fail("expected a whole number");
-    bool inside;
     std::int64_t v = 0;
-    if (_json.is_number_unsigned()) {
-        const std::uint64_t u = _json.get<std::uint64_t>();
-        inside = range.max >= 0 && u <= static_cast<std::uint64_t>(range.max);
-        if (inside) v = static_cast<std::int64_t>(u);
-        inside = inside && v >= range.min;
-    } else {
-        v = _json.get<std::int64_t>();
-        inside = v >= range.min && v <= range.max;
-    }
-    if (!inside) Fail("expected a whole number " + IntRangeText(range));
+    if (!IntegerIn(_json, range, v)) Fail("expected a whole number " + IntRangeText(range));
     return v;
 }
 
@@ -141,16 +170,19 @@ std::uint64_t JsonReader::Unsigned() const {
 }
 
 Vector2 JsonReader::Vec2(FloatRange range) const {
+    if (float v[2]; FloatsIn(_json, 2, range, v)) return {v[0], v[1]};
     if (!_json.is_array() || _json.size() != 2) Fail("expected [x, y]");
     return {(*this)[0].Float(range), (*this)[1].Float(range)};
 }
 
 Vector3 JsonReader::Vec3(FloatRange range) const {
+    if (float v[3]; FloatsIn(_json, 3, range, v)) return {v[0], v[1], v[2]};
     if (!_json.is_array() || _json.size() != 3) Fail("expected [x, y, z]");
     return {(*this)[0].Float(range), (*this)[1].Float(range), (*this)[2].Float(range)};
 }
 
 Color JsonReader::ColorValue() const {
+    if (Color c; ColorIn(_json, c)) return c;
     if (!_json.is_array() || (_json.size() != 3 && _json.size() != 4))
         Fail("expected [r, g, b(, a)]");
     return {(*this)[0].Float(kUnitInterval), (*this)[1].Float(kUnitInterval),
@@ -158,24 +190,55 @@ Color JsonReader::ColorValue() const {
             _json.size() == 4 ? (*this)[3].Float(kUnitInterval) : 1.0f};
 }
 
+// The keyed getters read a valid member directly; the member's reader, which names its path in
+// the message, is made only to fail.
 std::string JsonReader::String(std::string_view key, std::string_view fallback) const {
-    if (!Has(key)) return std::string(fallback);
+    const nlohmann::json* m = Member(key);
+    if (!m) return std::string(fallback);
+    if (m->is_string()) return m->get_ref<const std::string&>();
     return (*this)[key].String();
 }
 
 bool JsonReader::Bool(std::string_view key, bool fallback) const {
-    if (!Has(key)) return fallback;
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (m->is_boolean()) return m->get<bool>();
     return (*this)[key].Bool();
 }
 
 float JsonReader::Float(std::string_view key, float fallback, FloatRange range) const {
-    if (!Has(key)) return fallback;
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (double v; NumberIn(*m, range.min, range.max, v)) return static_cast<float>(v);
     return (*this)[key].Float(range);
 }
 
 int JsonReader::Int(std::string_view key, int fallback, IntRange range) const {
-    if (!Has(key)) return fallback;
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (std::int64_t v; IntegerIn(*m, range, v)) return static_cast<int>(v);
     return (*this)[key].Int(range);
+}
+
+Vector2 JsonReader::Vec2(std::string_view key, Vector2 fallback, FloatRange range) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (float v[2]; FloatsIn(*m, 2, range, v)) return {v[0], v[1]};
+    return (*this)[key].Vec2(range);
+}
+
+Vector3 JsonReader::Vec3(std::string_view key, Vector3 fallback, FloatRange range) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (float v[3]; FloatsIn(*m, 3, range, v)) return {v[0], v[1], v[2]};
+    return (*this)[key].Vec3(range);
+}
+
+Color JsonReader::ColorValue(std::string_view key, Color fallback) const {
+    const nlohmann::json* m = Member(key);
+    if (!m) return fallback;
+    if (Color c; ColorIn(*m, c)) return c;
+    return (*this)[key].ColorValue();
 }
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {

@@ -87,6 +87,9 @@ class JsonReader {
     bool Bool(std::string_view key, bool fallback) const;
     float Float(std::string_view key, float fallback, FloatRange range = kAnyFloat) const;
     int Int(std::string_view key, int fallback, IntRange range = kAnyInt) const;
+    Vector2 Vec2(std::string_view key, Vector2 fallback, FloatRange range = kAnyFloat) const;
+    Vector3 Vec3(std::string_view key, Vector3 fallback, FloatRange range = kAnyFloat) const;
+    Color ColorValue(std::string_view key, Color fallback) const;
 
   private:
     const nlohmann::json* Member(std::string_view key) const;

@@ -1,7 +1,5 @@
 #include "engine/core/registry.h"
 
-#include <algorithm>
-
 #include "engine/core/object.h"
 
 namespace engine {
@@ -12,22 +10,21 @@ ComponentRegistry& ComponentRegistry::Instance() {
 }
 
 void ComponentRegistry::Register(std::string_view name, Factory factory) {
-    for (auto& e : _entries)
-        if (e.name == name) {
-            e.factory = std::move(factory);
-            return;
-        }
+    if (auto it = _index.find(name); it != _index.end()) {
+        _entries[it->second].factory = std::move(factory);
+        return;
+    }
+    _index.emplace(std::string(name), _entries.size());
     _entries.push_back({std::string(name), std::move(factory)});
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
-    for (auto& e : _entries)
-        if (e.name == name) return e.factory();
-    return nullptr;
+    auto it = _index.find(name);
+    return it == _index.end() ? nullptr : _entries[it->second].factory();
 }
 
 bool ComponentRegistry::Has(std::string_view name) const {
-    return std::any_of(_entries.begin(), _entries.end(), [&](auto& e) { return e.name == name; });
+    return _index.find(name) != _index.end();
 }
 
 std::vector<std::string> ComponentRegistry::Names() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ class ComponentRegistry {
         Factory factory;
     };
     std::vector<Entry> _entries;
+    /// Entry index by name: every component a template builds is created by name.
+    std::map<std::string, size_t, std::less<>> _index;
 };
 
 namespace detail {

@@ -19,15 +19,21 @@ std::filesystem::path ExecutableDir() {
     buf[n] = 0;
     return std::filesystem::path(buf).parent_path();
 }
-}  // namespace
 
-std::filesystem::path AssetRoot() {
-    if (!RootOverride().empty()) return RootOverride();
+std::filesystem::path FindAssetRoot() {
     if (const char* env = std::getenv("INKFRONT_ASSETS"); env && *env) return env;
     auto exe = ExecutableDir();
     for (auto candidate : {exe / "assets", exe / ".." / "share" / "inkfront" / "assets"})
         if (std::filesystem::exists(candidate / "Settings")) return candidate;
     return INKFRONT_ASSET_DIR;
+}
+}  // namespace
+
+std::filesystem::path AssetRoot() {
+    if (!RootOverride().empty()) return RootOverride();
+    // Looked for once: every template and asset load asks.
+    static const std::filesystem::path found = FindAssetRoot();
+    return found;
 }
 
 std::filesystem::path DocsRoot() {

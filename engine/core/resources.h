@@ -30,6 +30,7 @@ class Template {
 };
 
 /// Finds assets/: $INKFRONT_ASSETS, then next to the program, then the source tree's.
+/// Looked for on the first call; the answer holds for the rest of the process.
 std::filesystem::path AssetRoot();
 /// Finds the game's own HTML pages: share/inkfront/docs beside the installed program, then the
 /// source tree's docs/site.

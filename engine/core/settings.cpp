@@ -10,13 +10,12 @@ namespace engine {
 Settings::Settings(const nlohmann::json& json, std::string file, std::string jsonPath,
                    SceneObject* resolveRoot, const std::vector<SceneObject*>* sceneRoots)
     : _json(json),
-      _file(std::move(file)),
-      _jsonPath(std::move(jsonPath)),
+      _reader(json, std::move(file), std::move(jsonPath)),
       _root(resolveRoot),
       _sceneRoots(sceneRoots) {}
 
 std::string Settings::Path(std::string_view key) const {
-    return _jsonPath + "/" + std::string(key);
+    return _reader.path() + "/" + std::string(key);
 }
 
 void Settings::Fail(std::string_view key, std::string_view message) const {
@@ -51,18 +50,15 @@ std::string Settings::String(std::string_view key, std::string_view fallback) co
 }
 
 Vector2 Settings::Vec2(std::string_view key, Vector2 fallback, FloatRange range) const {
-    if (!Has(key)) return fallback;
-    return Reader()[key].Vec2(range);
+    return Reader().Vec2(key, fallback, range);
 }
 
 Vector3 Settings::Vec3(std::string_view key, Vector3 fallback, FloatRange range) const {
-    if (!Has(key)) return fallback;
-    return Reader()[key].Vec3(range);
+    return Reader().Vec3(key, fallback, range);
 }
 
 Color Settings::ColorValue(std::string_view key, Color fallback) const {
-    if (!Has(key)) return fallback;
-    return Reader()[key].ColorValue();
+    return Reader().ColorValue(key, fallback);
 }
 
 std::vector<float> Settings::Floats(std::string_view key, FloatRange range) const {
@@ -104,13 +100,19 @@ std::vector<std::pair<int, const nlohmann::json*>> Settings::ItemsOf(std::string
     return out;
 }
 
-SceneObject* Settings::ResolveObject(const nlohmann::json& ref, const std::string& path) const {
+std::string Settings::PathOf(At at) const {
+    std::string path = Path(at.key);
+    if (at.index >= 0) path += "/" + std::to_string(at.index);
+    return path;
+}
+
+SceneObject* Settings::ResolveObject(const nlohmann::json& ref, At at) const {
     auto fail = [&](const std::string& m) -> SceneObject* {
-        throw AssetError(_file + ": " + path + ": " + m);
+        throw AssetError(file() + ": " + PathOf(at) + ": " + m);
     };
     if (!ref.is_object() || !ref.contains("ref") || !ref["ref"].is_string())
         return fail("expected a reference {\"ref\": \"path\"}");
-    std::string p = ref["ref"].get<std::string>();
+    const std::string& p = ref["ref"].get_ref<const std::string&>();
     if (_root) {
         if (p == ".") return _root;
         Transform* t = _root->transform()->Find(p);
@@ -129,58 +131,56 @@ SceneObject* Settings::ResolveObject(const nlohmann::json& ref, const std::strin
     return fail("no object at \"" + p + "\"");
 }
 
-Component* Settings::ResolveComponent(const nlohmann::json& ref, const std::string& path) const {
-    SceneObject* o = ResolveObject(ref, path);
+Component* Settings::ResolveComponent(const nlohmann::json& ref, At at) const {
+    SceneObject* o = ResolveObject(ref, at);
     if (!ref.contains("component") || !ref["component"].is_string())
-        throw AssetError(_file + ": " + path + "/component: expected a component type name");
-    std::string type = ref["component"].get<std::string>();
+        throw AssetError(file() + ": " + PathOf(at) + "/component: expected a component type name");
+    const std::string& type = ref["component"].get_ref<const std::string&>();
     for (auto& c : o->components())
         if (c->TypeName() == type) return c.get();
-    throw AssetError(_file + ": " + path + ": no component \"" + type + "\" on \"" + o->name() +
-                     "\"");
+    throw AssetError(file() + ": " + PathOf(at) + ": no component \"" + type + "\" on \"" +
+                     o->name() + "\"");
 }
 
 SceneObject* Settings::Object(std::string_view key) const {
     auto* v = Get(key);
     if (!v) return nullptr;
-    return ResolveObject(*v, Path(key));
+    return ResolveObject(*v, {key});
 }
 
 std::vector<SceneObject*> Settings::Objects(std::string_view key) const {
     std::vector<SceneObject*> out;
-    for (const auto& [i, item] : ItemsOf(key))
-        out.push_back(ResolveObject(*item, Path(key) + "/" + std::to_string(i)));
+    for (const auto& [i, item] : ItemsOf(key)) out.push_back(ResolveObject(*item, {key, i}));
     return out;
 }
 
 Component* Settings::ComponentRef(std::string_view key) const {
     auto* v = Get(key);
     if (!v) return nullptr;
-    return ResolveComponent(*v, Path(key));
+    return ResolveComponent(*v, {key});
 }
 
-static const Template* LoadTemplateRef(const nlohmann::json& v, const std::string& file,
-                                       const std::string& path) {
+const Template* Settings::ResolveTemplate(const nlohmann::json& v, At at) const {
     if (!v.is_object() || !v.contains("template") || !v["template"].is_string())
-        throw AssetError(file + ": " + path + ": expected {\"template\": \"resource path\"}");
-    std::string rp = v["template"].get<std::string>();
+        throw AssetError(file() + ": " + PathOf(at) +
+                         ": expected {\"template\": \"resource path\"}");
+    const std::string& rp = v["template"].get_ref<const std::string&>();
     if (auto problem = AssetPathProblem(rp); !problem.empty())
-        throw AssetError(file + ": " + path + "/template: " + problem);
+        throw AssetError(file() + ": " + PathOf(at) + "/template: " + problem);
     const Template* t = Engine::Current().resources().Load(rp);
-    if (!t) throw AssetError(file + ": " + path + ": no template \"" + rp + "\"");
+    if (!t) throw AssetError(file() + ": " + PathOf(at) + ": no template \"" + rp + "\"");
     return t;
 }
 
 const Template* Settings::TemplateRef(std::string_view key) const {
     auto* v = Get(key);
     if (!v) return nullptr;
-    return LoadTemplateRef(*v, _file, Path(key));
+    return ResolveTemplate(*v, {key});
 }
 
 std::vector<const Template*> Settings::TemplateRefs(std::string_view key) const {
     std::vector<const Template*> out;
-    for (const auto& [i, item] : ItemsOf(key))
-        out.push_back(LoadTemplateRef(*item, _file, Path(key) + "/" + std::to_string(i)));
+    for (const auto& [i, item] : ItemsOf(key)) out.push_back(ResolveTemplate(*item, {key, i}));
     return out;
 }
 

@@ -62,7 +62,7 @@ class Settings {
     std::vector<T*> Refs(std::string_view key) const {
         std::vector<T*> out;
         for (const auto& [i, item] : ItemsOf(key)) {
-            Component* c = ResolveComponent(*item, Path(key) + "/" + std::to_string(i));
+            Component* c = ResolveComponent(*item, {key, i});
             T* t = dynamic_cast<T*>(c);
             if (!t) Fail(key, "component is not of the expected type");
             out.push_back(t);
@@ -81,21 +81,28 @@ class Settings {
 
     const nlohmann::json& json() const { return _json; }
     /// The settings as a reader, for nested values that the getters above do not cover.
-    JsonReader Reader() const { return JsonReader(_json, _file, _jsonPath); }
-    const std::string& file() const { return _file; }
+    const JsonReader& Reader() const { return _reader; }
+    const std::string& file() const { return _reader.file(); }
     std::string Path(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view key, std::string_view message) const;
 
   private:
     const Template* RequiredTemplateWith(std::string_view key, std::string_view rootType) const;
     std::vector<std::pair<int, const nlohmann::json*>> ItemsOf(std::string_view key) const;
-    SceneObject* ResolveObject(const nlohmann::json& ref, const std::string& path) const;
-    Component* ResolveComponent(const nlohmann::json& ref, const std::string& path) const;
+    /// Where a reference stands: the member `key`, or element `index` of that member's list.
+    /// Its path text is made only for a failure's message.
+    struct At {
+        std::string_view key;
+        int index = -1;
+    };
+    std::string PathOf(At at) const;
+    SceneObject* ResolveObject(const nlohmann::json& ref, At at) const;
+    Component* ResolveComponent(const nlohmann::json& ref, At at) const;
+    const Template* ResolveTemplate(const nlohmann::json& ref, At at) const;
     const nlohmann::json* Get(std::string_view key) const;
 
     const nlohmann::json& _json;
-    std::string _file;
-    std::string _jsonPath;
+    JsonReader _reader;
     SceneObject* _root;
     const std::vector<SceneObject*>* _sceneRoots;
 };

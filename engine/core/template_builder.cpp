@@ -43,7 +43,9 @@ const Template* TemplateBuilder::NestedTemplate(const nlohmann::json& j, const s
 }
 
 void TemplateBuilder::ApplyIdentity(SceneObject* o, const Body& b) const {
-    auto str = [&](const char* key, const std::string& fallback) -> std::string {
+    static const std::string kUntagged = "Untagged";
+    static const std::string kDefaultLayer = "Default";
+    auto str = [&](const char* key, const std::string& fallback) -> const std::string& {
         const nlohmann::json* src = KeySource(b.own, b.json, key);
         if (!src) return fallback;
         const auto& v = (*src)[key];
@@ -51,10 +53,10 @@ void TemplateBuilder::ApplyIdentity(SceneObject* o, const Body& b) const {
             throw AssetError((src == &b.own ? b.file : b.bodyFile) + ": " +
                              (src == &b.own ? b.path : b.bodyPath) + "/" + key +
                              ": expected a string");
-        return v.get<std::string>();
+        return v.get_ref<const std::string&>();
     };
-    o->tag(str("tag", "Untagged"));
-    std::string layerName = str("layer", "Default");
+    o->tag(str("tag", kUntagged));
+    const std::string& layerName = str("layer", kDefaultLayer);
     int layer = engine.NameToLayer(layerName);
     if (layer < 0) {
         bool fromOverride = b.own.contains("layer");
@@ -95,7 +97,7 @@ void TemplateBuilder::AddComponents(SceneObject* o, const Body& b, SceneObject* 
         const auto& cj = comps[i];
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
             throw AssetError(b.bodyFile + ": " + cp + "/type: expected a component type name");
-        std::string type = cj["type"].get<std::string>();
+        const std::string& type = cj["type"].get_ref<const std::string&>();
         auto c = ComponentRegistry::Instance().Create(type);
         if (!c)
             throw AssetError(b.bodyFile + ": " + cp + "/type: unknown component type \"" + type +
@@ -113,7 +115,8 @@ void TemplateBuilder::AddComponents(SceneObject* o, const Body& b, SceneObject* 
                 throw AssetError(b.bodyFile + ": " + cp + "/settings: expected an object");
             settings = &cj["settings"];
         }
-        configure.push_back({raw, settings, b.bodyFile, cp + "/settings", resolveRoot});
+        cp += "/settings";
+        configure.push_back({raw, settings, b.bodyFile, std::move(cp), resolveRoot});
     }
 }
 
@@ -136,13 +139,14 @@ SceneObject* TemplateBuilder::Build(const nlohmann::json& j, const std::string& 
                          std::to_string(kMaxTemplateDepth) + " levels)");
     if (!j.is_object()) throw AssetError(file + ": " + path + ": expected an object");
     const Template* nested = NestedTemplate(j, file, path);
+    static const std::string kTemplateRoot;  // a named template's paths start at its root
     const Body b{j,
                  file,
                  path,
                  nested,
                  nested ? nested->json() : j,
                  nested ? nested->file() : file,
-                 nested ? "" : path};
+                 nested ? kTemplateRoot : path};
     if (!b.json.is_object()) throw AssetError(At(b.bodyFile, b.bodyPath) + ": expected an object");
 
     std::string name = nested ? nested->name() : "Object";
@@ -199,8 +203,8 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent,
         root = builder.Build(tmpl.json(), tmpl.file(), "", nullptr, nullptr, 0);
         root->RefreshActiveInHierarchy();
         for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot,
-                       nullptr);
+            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file), std::move(pc.path),
+                       pc.resolveRoot, nullptr);
             pc.component->Configure(s);
         }
     } catch (...) {
@@ -241,8 +245,8 @@ void Engine::BuildScene(const nlohmann::json& scene, const std::string& file) {
             roots.push_back(r);
         }
         for (auto& pc : builder.configure) {
-            Settings s(pc.settings ? *pc.settings : kEmpty, pc.file, pc.path, pc.resolveRoot,
-                       pc.resolveRoot ? nullptr : &roots);
+            Settings s(pc.settings ? *pc.settings : kEmpty, std::move(pc.file), std::move(pc.path),
+                       pc.resolveRoot, pc.resolveRoot ? nullptr : &roots);
             pc.component->Configure(s);
         }
     } catch (...) {

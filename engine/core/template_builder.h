@@ -46,8 +46,8 @@ struct TemplateBuilder {
         const std::string& path;
         const Template* nested;
         const nlohmann::json& json;
-        std::string bodyFile;
-        std::string bodyPath;
+        const std::string& bodyFile;
+        const std::string& bodyPath;
     };
 
     const Template* NestedTemplate(const nlohmann::json& j, const std::string& file,

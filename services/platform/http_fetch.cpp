@@ -1,6 +1,7 @@
 #include "services/platform/http_fetch.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <memory>
@@ -55,9 +56,53 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return t->cancel && t->cancel->load() ? 1 : 0;
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and the TLS, Kerberos and LDAP stacks below it are loaded on the first fetch, on the
+// fetching worker, rather than by the loader before main: a headless run would otherwise spend
+// a good part of its start resolving them.
+struct CurlApi {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    /// Why the library could not be used ("" once loaded).
+    std::string error;
+};
+
+template <class F>
+bool Bind(void* library, const char* name, F& out, std::string& error) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    if (!out && error.empty()) error = std::string("libcurl lacks ") + name;
+    return out != nullptr;
+}
+
+CurlApi LoadCurl() {
+    CurlApi api;
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        api.error = std::string("could not load libcurl: ") + (why ? why : "unknown error");
+        return api;
+    }
+    // Kept loaded for the rest of the process: curl's global state lives in it.
+    bool all = Bind(library, "curl_global_init", api.globalInit, api.error) &&
+               Bind(library, "curl_easy_init", api.easyInit, api.error) &&
+               Bind(library, "curl_easy_cleanup", api.easyCleanup, api.error) &&
+               Bind(library, "curl_easy_setopt", api.easySetopt, api.error) &&
+               Bind(library, "curl_easy_perform", api.easyPerform, api.error) &&
+               Bind(library, "curl_easy_getinfo", api.easyGetinfo, api.error) &&
+               Bind(library, "curl_easy_strerror", api.easyStrerror, api.error);
+    if (all && api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        api.error = "libcurl failed to start";
+    return api;
+}
+
+/// The loaded library, loaded and started once by the first caller (thread-safe).
+const CurlApi& Curl() {
+    static const CurlApi api = LoadCurl();
+    return api;
 }
 
 }  // namespace
@@ -77,42 +122,46 @@ std::optional<std::string> ResolveDocumentUrl(const std::string& url,
 
 FetchResult FetchDocument(const std::string& url, const FetchLimits& limits,
                           const std::atomic<bool>* cancel) {
-    GlobalInit();
     FetchResult result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const CurlApi& api = Curl();
+    if (!api.error.empty()) {
+        result.error = api.error;
+        return result;
+    }
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(api.easyInit(), api.easyCleanup);
     if (!curl) {
         result.error = "could not start a transfer";
         return result;
     }
     Transfer transfer{{}, limits.maxBytes, false, cancel};
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!limits.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, limits.caFile.c_str());
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "inkfront");
+    api.easySetopt(h, CURLOPT_URL, url.c_str());
+    api.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    api.easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easySetopt(h, CURLOPT_MAXREDIRS, 3L);
+    api.easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    api.easySetopt(h, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    api.easySetopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easySetopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limits.caFile.empty()) api.easySetopt(h, CURLOPT_CAINFO, limits.caFile.c_str());
+    api.easySetopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    api.easySetopt(h, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for timeouts
+    api.easySetopt(h, CURLOPT_WRITEFUNCTION, OnData);
+    api.easySetopt(h, CURLOPT_WRITEDATA, &transfer);
+    api.easySetopt(h, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    api.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
+    api.easySetopt(h, CURLOPT_USERAGENT, "inkfront");
 
-    CURLcode rc = curl_easy_perform(h);
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
+    CURLcode rc = api.easyPerform(h);
+    api.easyGetinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
     if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
         result.error = "response larger than " + std::to_string(limits.maxBytes) + " bytes";
         return result;
     }
     if (rc != CURLE_OK) {
-        result.error = curl_easy_strerror(rc);
+        result.error = api.easyStrerror(rc);
         return result;
     }
     bool isHttp = StartsWithIgnoreCase(url, "http");

@@ -1,5 +1,6 @@
 /// Fetches one small document by URL with libcurl: http, https (certificate and host verified)
 /// or file; connect and total timeouts; a size cap; cancellable. Blocking: call it on a worker.
+/// libcurl is loaded by the first fetch; a fetch fails with the loader's message without it.
 #pragma once
 
 #include <atomic>

@@ -168,6 +168,31 @@ TEST(OptionMenuTest, WithoutPagesSetTheLinksOpenNothing) {
     }
 }
 
+TEST(OptionMenuTest, FirstInSceneIsTheFirstLiveMenuInHierarchyOrder) {
+    engine::Engine eng{engine::EngineOptions{}};
+    EXPECT_EQ(OptionMenu::FirstInScene(eng), nullptr);
+    engine::SceneObject* holder = eng.CreateObject("Holder");
+    engine::SceneObject* inner = eng.CreateObject("Inner", holder->transform());
+    auto* innerMenu = inner->AddComponent<OptionMenu>();
+    inner->SetActive(false);
+    EXPECT_EQ(OptionMenu::FirstInScene(eng), innerMenu);  // inactive ones count
+
+    // Hierarchy order decides, not creation order: a menu on a later root comes after; one
+    // added last to the parent comes before its child.
+    auto* later = eng.CreateObject("Later")->AddComponent<OptionMenu>();
+    EXPECT_EQ(OptionMenu::FirstInScene(eng), innerMenu);
+    auto* onHolder = holder->AddComponent<OptionMenu>();
+    EXPECT_EQ(OptionMenu::FirstInScene(eng), onHolder);
+
+    eng.Destroy(holder);  // gone at the end of the frame, no longer counted from now
+    EXPECT_EQ(OptionMenu::FirstInScene(eng), later);
+    eng.Tick();
+    EXPECT_EQ(OptionMenu::FirstInScene(eng), later);
+    eng.Destroy(later->gameObject());
+    eng.Tick();
+    EXPECT_EQ(OptionMenu::FirstInScene(eng), nullptr);
+}
+
 TEST(ToggleSoundTest, ASourceThatPlaysOnAwakeStaysSilentWhenSoundIsOff) {
     engine::Engine eng{engine::EngineOptions{}};
     Data::IsSoundOn(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/registry.h"
@@ -17,10 +19,12 @@ class Linked : public Component {
     SceneObject* target = nullptr;
     Linked* peer = nullptr;
     const Template* spawn = nullptr;
+    std::vector<SceneObject*> targets;
     bool awokeWithSettings = false;
     void Configure(Settings& s) override {
         speed = s.Float("speed", 1.0f);
         target = s.Object("target");
+        targets = s.Objects("targets");
         peer = s.Ref<Linked>("peer");
         spawn = s.TemplateRef("spawn");
     }
@@ -89,6 +93,12 @@ TEST_F(TemplateTest, BadTemplatesFailNamingFileAndPathAndLeaveNothing) {
         {R"({"name": "A", "layer": "Nowhere"})", "/layer: unknown layer \"Nowhere\""},
         {R"({"name": "A", "components": [{"type": "Linked", "settings": {"spawn": {"template": "Prefabs/None"}}}]})",
          "settings/spawn: no template \"Prefabs/None\""},
+        {R"({"name": "A", "components": [{"type": "Linked", "settings": {"targets": [{"ref": "."}, {"ref": "Gone"}]}}]})",
+         "/components/0/settings/targets/1: no object at \"Gone\""},
+        {R"({"name": "A", "components": [{"type": "Linked", "settings": {"peer": {"ref": ".", "component": "Nope"}}}]})",
+         "/components/0/settings/peer: no component \"Nope\" on \"A\""},
+        {R"({"name": "A", "components": [{"type": "Linked", "settings": {"peer": {"ref": "."}}}]})",
+         "/components/0/settings/peer/component: expected a component type name"},
     };
     int n = 0;
     for (const Case& c : cases) {
