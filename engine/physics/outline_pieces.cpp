@@ -57,7 +57,8 @@ void SplitLoop(std::span<const Vector2> loop, std::vector<b2Vec2>& vertices,
     if (start == n) {
         start = 0;
         for (size_t i = 1; i < n; ++i)
-            if (loop[i].x < loop[start].x || (loop[i].x == loop[start].x && loop[i].y < loop[start].y))
+            if (loop[i].x < loop[start].x ||
+                (loop[i].x == loop[start].x && loop[i].y < loop[start].y))
                 start = i;
     }
     const size_t end = start + n;

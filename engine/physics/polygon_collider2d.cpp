@@ -129,8 +129,10 @@ void PolygonCollider2D::Fit(FixtureBuilder& builder, bool keep) {
     // A new piece equal to an old one takes over its fixture; the old ones left are destroyed
     // before the new ones are made.
     _oldFixtures.clear();
-    if (keep) builder.TakeFixtures(_oldFixtures);
-    else _pieces.clear();
+    if (keep)
+        builder.TakeFixtures(_oldFixtures);
+    else
+        _pieces.clear();
     _oldByHash.clear();
     for (size_t i = 0; i < _pieces.size(); ++i)
         _oldByHash.emplace_back(_pieces[i].hash, static_cast<uint32_t>(i));
