@@ -125,7 +125,10 @@ void PolygonCollider2D::Fit(FixtureBuilder& builder, bool keep) {
         if (counterClockwise != (depth % 2 == 0)) std::reverse(loop.begin(), loop.end());
         outline::SplitLoop(loop, _nextVertices, _nextPieces);
     }
+    ReplaceChangedPieces(builder, keep);
+}
 
+void PolygonCollider2D::ReplaceChangedPieces(FixtureBuilder& builder, bool keep) {
     // A new piece equal to an old one takes over its fixture; the old ones left are destroyed
     // before the new ones are made.
     _oldFixtures.clear();

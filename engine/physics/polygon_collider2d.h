@@ -56,6 +56,8 @@ class PolygonCollider2D : public Collider2D {
     /// Builds the pieces of the paths; with `keep`, the fixtures of the last build whose piece
     /// is among them stay, the others are destroyed.
     void Fit(FixtureBuilder& builder, bool keep);
+    /// Gives each of the next pieces a fixture: a kept one (with `keep`) or a new one.
+    void ReplaceChangedPieces(FixtureBuilder& builder, bool keep);
 
     std::vector<std::vector<Vector2>> _loops;  // the build's cleaned loops, kept for the next
     // The pieces as built, one fixture each in the same order, and the next build's.

@@ -48,8 +48,8 @@ void Mark(const std::vector<b2Fixture*>& fixtures) {
     for (b2Fixture* f : fixtures) f->SetFriction(kMark);
 }
 size_t CountMarked(const std::vector<b2Fixture*>& fixtures) {
-    return static_cast<size_t>(std::count_if(fixtures.begin(), fixtures.end(),
-                                             [](b2Fixture* f) { return f->GetFriction() == kMark; }));
+    return static_cast<size_t>(std::count_if(
+        fixtures.begin(), fixtures.end(), [](b2Fixture* f) { return f->GetFriction() == kMark; }));
 }
 
 class OutlinePiecesTest : public physicstest::PhysicsTest {
@@ -68,7 +68,8 @@ class OutlinePiecesTest : public physicstest::PhysicsTest {
     std::set<b2Contact*> Touching(const Collider2D* c) {
         std::set<b2Contact*> contacts;
         for (b2Contact* k = world().box2d().GetContactList(); k; k = k->GetNext())
-            if (k->IsTouching() && (ColliderOf(k->GetFixtureA()) == c || ColliderOf(k->GetFixtureB()) == c))
+            if (k->IsTouching() &&
+                (ColliderOf(k->GetFixtureA()) == c || ColliderOf(k->GetFixtureB()) == c))
                 contacts.insert(k);
         return contacts;
     }
@@ -266,8 +267,8 @@ TEST_P(OutlineSlideTest, ABodySlidingAcrossPieceJointsMovesAsOnTheWholeLoop) {
         const b2Vec2 d = engineBody->GetPosition() - reference.body->GetPosition();
         largestGap = std::max(largestGap, d.Length());
         largestLoss = std::max(largestLoss, speed - engineBody->GetLinearVelocity().Length());
-        largestReferenceLoss = std::max(largestReferenceLoss,
-                                        referenceSpeed - reference.body->GetLinearVelocity().Length());
+        largestReferenceLoss = std::max(
+            largestReferenceLoss, referenceSpeed - reference.body->GetLinearVelocity().Length());
     }
     EXPECT_LT(largestGap, 0.01f);
     EXPECT_LT(largestLoss, 1.1f * largestReferenceLoss) << "no step slows it more than the loop";
@@ -275,13 +276,14 @@ TEST_P(OutlineSlideTest, ABodySlidingAcrossPieceJointsMovesAsOnTheWholeLoop) {
     if (c.sag != 0) EXPECT_GT(Fixtures(region).size(), 10u) << "and across piece joints";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floors, OutlineSlideTest,
-    ::testing::Values(SlideCase{"DiscOnABowl", Shape::Disc, 0.002f},
-                      SlideCase{"BoxOnABowl", Shape::Box, 0.002f},
-                      SlideCase{"CapsuleOnABowl", Shape::Capsule, 0.002f},
-                      SlideCase{"DiscOnAStraightRun", Shape::Disc, 0},
-                      SlideCase{"BoxOnAStraightRun", Shape::Box, 0}),
-    [](const ::testing::TestParamInfo<SlideCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Floors, OutlineSlideTest,
+                         ::testing::Values(SlideCase{"DiscOnABowl", Shape::Disc, 0.002f},
+                                           SlideCase{"BoxOnABowl", Shape::Box, 0.002f},
+                                           SlideCase{"CapsuleOnABowl", Shape::Capsule, 0.002f},
+                                           SlideCase{"DiscOnAStraightRun", Shape::Disc, 0},
+                                           SlideCase{"BoxOnAStraightRun", Shape::Box, 0}),
+                         [](const ::testing::TestParamInfo<SlideCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
