@@ -6,9 +6,9 @@
 /// to be added.
 ///
 /// One fixed step (FixedStep, 1/50 s):
-///   1. shapes changed since the last step are rebuilt (an outline only where it changed); bodies
-///   whose transform was moved (by
-///      code or through a parent) since the last step are moved to it, static colliders too;
+///   1. shapes changed since the last step are rebuilt (an outline only where it changed);
+///      bodies whose transform was moved (by code or through a parent) since the last step are
+///      moved to it, static colliders too;
 ///   2. Box2D steps once;
 ///   3. the x, y of every moving body is written back to its transform;
 ///   4. the callbacks are delivered, to every component (enabled or not) of the collider's
