@@ -51,6 +51,10 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) {
     return ContainsPoint(worldPoint);
 }
 
+bool Collider2D::RefitFixtures(FixtureBuilder&) {
+    return false;
+}
+
 bool Collider2D::ContainsPoint(Vector2 worldPoint) const {
     for (const b2Fixture* f : _fixtures)
         if (f->TestPoint(ToB2(worldPoint))) return true;

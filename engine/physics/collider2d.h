@@ -69,6 +69,10 @@ class Collider2D : public Component {
 
     /// Adds the Box2D fixtures of the shape (called by the world when it (re)builds).
     virtual void BuildFixtures(FixtureBuilder& builder) = 0;
+    /// Brings the built fixtures up to a changed shape on the same body and placement, keeping
+    /// those whose geometry did not change (and so their contacts). False when this kind of
+    /// shape cannot: the world then destroys the fixtures and builds them anew.
+    virtual bool RefitFixtures(FixtureBuilder& builder);
     /// Point test in world x, y against the built fixtures. Shapes that Box2D cannot test
     /// (outlines) override it.
     virtual bool ContainsPoint(Vector2 worldPoint) const;

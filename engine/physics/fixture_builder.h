@@ -3,6 +3,8 @@
 
 #include <box2d/box2d.h>
 
+#include <vector>
+
 #include "engine/physics/collider2d.h"
 #include "engine/physics/geometry2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -58,6 +60,15 @@ class FixtureBuilder {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&_collider);
         _collider._fixtures.push_back(_body->CreateFixture(&def));
     }
+
+    // A refit: the collider's fixtures are taken out of its list (into `out`), and each is
+    // either kept (back into the list, in the new order) or destroyed.
+    void TakeFixtures(std::vector<b2Fixture*>& out) {
+        out.swap(_collider._fixtures);
+        _collider._fixtures.clear();
+    }
+    void Keep(b2Fixture* fixture) { _collider._fixtures.push_back(fixture); }
+    void Destroy(b2Fixture* fixture) { _body->DestroyFixture(fixture); }
 
   private:
     b2Body* _body;

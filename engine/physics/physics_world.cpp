@@ -182,6 +182,7 @@ void PhysicsWorld::Flush() {
     for (size_t i = 0; i < _dirty.size(); ++i) {
         Collider2D* c = _dirty[i];
         c->_dirty = false;
+        if (Refit(c)) continue;
         Detach(c);
         Attach(c);
     }
@@ -242,6 +243,27 @@ void PhysicsWorld::Attach(Collider2D* c) {
     FixtureBuilder builder(c->_body, *c, pose.placement);
     c->BuildFixtures(builder);
     if (rb) rb->ApplyMass();
+}
+
+bool PhysicsWorld::Refit(Collider2D* c) {
+    // Only a shape change on the body and at the place it was built: anything else (a new body,
+    // a move, another layer, a switch between trigger and solid) builds anew.
+    if (!c->_body || c->_layer != c->gameObject()->layer()) return false;
+    Rigidbody2D* rb = FindBody(c);
+    if (rb != c->_attachedBody) return false;
+    if (!c->_fixtures.empty() && c->_fixtures.front()->IsSensor() != c->isTrigger()) return false;
+    const ColliderPose pose = PoseOf(c, rb);
+    if (!(pose.placement == c->_placement)) return false;
+    if (c->_ownsBody && (c->_body->GetPosition() != ToB2(pose.worldPosition.xy()) ||
+                         c->_body->GetAngle() != pose.worldAngle))
+        return false;
+    FixtureBuilder builder(c->_body, *c, pose.placement);
+    if (!c->RefitFixtures(builder)) return false;
+    c->_z = pose.worldPosition.z;
+    _minZ = std::min(_minZ, c->_z);
+    _maxZ = std::max(_maxZ, c->_z);
+    if (rb) rb->ApplyMass();
+    return true;
 }
 
 void PhysicsWorld::Detach(Collider2D* c) {

@@ -6,8 +6,9 @@
 /// to be added.
 ///
 /// One fixed step (FixedStep, 1/50 s):
-///   1. shapes changed since the last step are rebuilt; bodies whose transform was moved (by
-///      code or through a parent) since the last step are moved to it, static colliders too;
+///   1. shapes changed since the last step are rebuilt (an outline only where it changed);
+///      bodies whose transform was moved (by code or through a parent) since the last step are
+///      moved to it, static colliders too;
 ///   2. Box2D steps once;
 ///   3. the x, y of every moving body is written back to its transform;
 ///   4. the callbacks are delivered, to every component (enabled or not) of the collider's
@@ -142,6 +143,7 @@ class PhysicsWorld : public FrameSystem {
     void Rebuild(Collider2D* collider);
     void Flush();
     void Attach(Collider2D* collider);
+    bool Refit(Collider2D* collider);
     void Detach(Collider2D* collider);
     Rigidbody2D* FindBody(const Collider2D* collider) const;
     ColliderPose PoseOf(const Collider2D* collider, const Rigidbody2D* body) const;

@@ -67,6 +67,15 @@ void PolygonCollider2D::Configure(Settings& s) {
 }
 
 void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
+    Fit(builder, false);
+}
+
+bool PolygonCollider2D::RefitFixtures(FixtureBuilder& builder) {
+    Fit(builder, true);
+    return true;
+}
+
+void PolygonCollider2D::Fit(FixtureBuilder& builder, bool keep) {
     // The buffers of the last build are filled again: a region rebuilt after every cut
     // allocates only when it grew.
     const size_t n = _pathCount;
@@ -96,8 +105,12 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
     // counter-clockwise at an even nesting depth, clockwise around a hole.
     std::vector<std::vector<Vector2>>& loops = _loops;
     if (loops.size() < n) loops.resize(n);
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
         geometry2d::CleanLoop(_bodyPaths[i].points, kMinEdgeLength, loops[i]);
+        outline::MergeStraightRuns(loops[i]);
+    }
+    _nextPieces.clear();
+    _nextVertices.clear();
     for (size_t i = 0; i < n; ++i) {
         std::vector<Vector2>& loop = loops[i];
         if (loop.size() < 3) continue;
@@ -110,13 +123,54 @@ void PolygonCollider2D::BuildFixtures(FixtureBuilder& builder) {
                 ++depth;
         const bool counterClockwise = geometry2d::SignedArea(loop) > 0;
         if (counterClockwise != (depth % 2 == 0)) std::reverse(loop.begin(), loop.end());
-        std::vector<b2Vec2>& vertices = _chainVertices;
-        vertices.clear();
-        for (Vector2 p : loop) vertices.push_back(ToB2(p));
+        outline::SplitLoop(loop, _nextVertices, _nextPieces);
+    }
+    ReplaceChangedPieces(builder, keep);
+}
+
+void PolygonCollider2D::ReplaceChangedPieces(FixtureBuilder& builder, bool keep) {
+    // A new piece equal to an old one takes over its fixture; the old ones left are destroyed
+    // before the new ones are made.
+    _oldFixtures.clear();
+    if (keep)
+        builder.TakeFixtures(_oldFixtures);
+    else
+        _pieces.clear();
+    _oldByHash.clear();
+    for (size_t i = 0; i < _pieces.size(); ++i)
+        _oldByHash.emplace_back(_pieces[i].hash, static_cast<uint32_t>(i));
+    std::sort(_oldByHash.begin(), _oldByHash.end());
+    auto verticesOf = [](const std::vector<b2Vec2>& list, const outline::Piece& piece) {
+        return std::span<const b2Vec2>(list.data() + piece.first, piece.count);
+    };
+    _keptFixtures.clear();
+    for (const outline::Piece& piece : _nextPieces) {
+        b2Fixture* kept = nullptr;
+        auto it = std::lower_bound(_oldByHash.begin(), _oldByHash.end(),
+                                   std::pair<uint64_t, uint32_t>(piece.hash, 0));
+        for (; !kept && it != _oldByHash.end() && it->first == piece.hash; ++it) {
+            b2Fixture*& candidate = _oldFixtures[it->second];
+            if (candidate && outline::SameVertices(verticesOf(_pieceVertices, _pieces[it->second]),
+                                                   verticesOf(_nextVertices, piece)))
+                std::swap(kept, candidate);
+        }
+        _keptFixtures.push_back(kept);
+    }
+    for (b2Fixture* f : _oldFixtures)
+        if (f) builder.Destroy(f);
+    for (size_t k = 0; k < _nextPieces.size(); ++k) {
+        if (_keptFixtures[k]) {
+            builder.Keep(_keptFixtures[k]);
+            continue;
+        }
+        const outline::Piece& piece = _nextPieces[k];
+        const b2Vec2* v = _nextVertices.data() + piece.first;
         b2ChainShape chain;
-        chain.CreateLoop(vertices.data(), static_cast<int32>(vertices.size()));
+        chain.CreateChain(v + 1, static_cast<int32>(piece.count) - 2, v[0], v[piece.count - 1]);
         builder.Add(chain);
     }
+    std::swap(_pieces, _nextPieces);
+    std::swap(_pieceVertices, _nextVertices);
 }
 
 bool PolygonCollider2D::ContainsPoint(Vector2 worldPoint) const {

@@ -1,20 +1,25 @@
 /// PolygonCollider2D: an area bounded by one or more closed paths (outlines). A point is inside
 /// when it lies inside an odd number of paths (even-odd), so a path inside another is a hole.
-/// For other bodies the collider is solid along its outlines only: each path becomes a Box2D
-/// chain loop, wound so that its solid side faces away from the area; a body that starts
-/// inside the area is not pushed out. As a trigger it reports bodies that touch an outline.
-/// Ray and point queries use the even-odd area.
+/// For other bodies the collider is solid along its outlines only: each path becomes a closed
+/// run of Box2D chain pieces, wound so that its solid side faces away from the area; a body
+/// that starts inside the area is not pushed out. As a trigger it reports bodies that touch an
+/// outline. Ray and point queries use the even-odd area.
 ///
 /// Paths are in the object's local x, y (offset and scale apply). Changing them is cheap: the
-/// Box2D shape is rebuilt once before the next step or query, however many paths changed.
+/// Box2D shape is brought up to date once before the next step or query, however many paths
+/// changed, and only the pieces whose edges changed are replaced; the others keep their
+/// fixtures and contacts (a body resting on an unchanged part of an outline stays in contact).
 #pragma once
 
 #include <box2d/b2_math.h>
 
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/outline_pieces.h"
 
 namespace engine {
 
@@ -33,6 +38,7 @@ class PolygonCollider2D : public Collider2D {
 
   protected:
     void BuildFixtures(FixtureBuilder& builder) override;
+    bool RefitFixtures(FixtureBuilder& builder) override;
     bool ContainsPoint(Vector2 worldPoint) const override;
 
   private:
@@ -47,8 +53,21 @@ class PolygonCollider2D : public Collider2D {
     size_t _pathCount = 0;
     std::vector<BodyPath> _bodyPaths;  // the paths as last built
     size_t _bodyPathCount = 0;
+    /// Builds the pieces of the paths; with `keep`, the fixtures of the last build whose piece
+    /// is among them stay, the others are destroyed.
+    void Fit(FixtureBuilder& builder, bool keep);
+    /// Gives each of the next pieces a fixture: a kept one (with `keep`) or a new one.
+    void ReplaceChangedPieces(FixtureBuilder& builder, bool keep);
+
     std::vector<std::vector<Vector2>> _loops;  // the build's cleaned loops, kept for the next
-    std::vector<b2Vec2> _chainVertices;        // one loop handed to Box2D
+    // The pieces as built, one fixture each in the same order, and the next build's.
+    std::vector<outline::Piece> _pieces, _nextPieces;
+    std::vector<b2Vec2> _pieceVertices, _nextVertices;
+    // A refit's work lists: the last build's fixtures (null once taken), the old pieces in
+    // the order of their hashes, and the fixture kept for each new piece.
+    std::vector<b2Fixture*> _oldFixtures;
+    std::vector<std::pair<uint64_t, uint32_t>> _oldByHash;
+    std::vector<b2Fixture*> _keptFixtures;
     Vector2 _bodyMin{}, _bodyMax{};
 };
 
