@@ -18,21 +18,30 @@ using namespace inkfront::headless;
 namespace {
 
 const std::string kStage6 = std::string(INKFRONT_TEST_DATA) + "/stage6_bot.json";
-constexpr const char* kRerecord =
-    "the battle changed since the replay was recorded; if that was meant, record it again with "
-    "`inkfront sim --stage 6 --policy bot --seed 1 --record tests/headless/data/stage6_bot.json`";
 
-TEST(ReplayTest, TheCommittedStage6ReplayMatchesEveryHash) {
-    Replay replay = Replay::Load(kStage6);
-    ASSERT_EQ(replay.stage, 6);
+/// The committed bot-won levels: stage 6 (a river and its rafts) and stage 10 (drawable
+/// regions the bot cuts through).
+class CommittedReplayTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CommittedReplayTest, MatchesEveryHash) {
+    const int stage = GetParam();
+    const std::string file = "stage" + std::to_string(stage) + "_bot.json";
+    Replay replay = Replay::Load(std::string(INKFRONT_TEST_DATA) + "/" + file);
+    ASSERT_EQ(replay.stage, stage);
     ASSERT_EQ(replay.result, "win");
     ReplayCheck check = VerifyReplay(replay);
     EXPECT_TRUE(check.equal) << "first difference at frame " << check.firstDifference.value_or(-1)
-                             << "; " << kRerecord;
+                             << "; the battle changed since the replay was recorded; if that "
+                                "was meant, record it again with `inkfront sim --stage "
+                             << stage << " --policy bot --seed 1 --record tests/headless/data/"
+                             << file << "`";
     EXPECT_EQ(check.matched, static_cast<int>(replay.hashes.size()));
     EXPECT_EQ(check.result.result, "win");
     EXPECT_EQ(check.result.frames, replay.frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, CommittedReplayTest, ::testing::Values(6, 10),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 TEST(ReplayTest, AChangedPointerIsFoundAtTheFirstHashAfterTheChange) {
     Replay replay = Replay::Load(kStage6);

@@ -273,7 +273,9 @@ TEST_P(OutlineSlideTest, ABodySlidingAcrossPieceJointsMovesAsOnTheWholeLoop) {
     EXPECT_LT(largestGap, 0.01f);
     EXPECT_LT(largestLoss, 1.1f * largestReferenceLoss) << "no step slows it more than the loop";
     EXPECT_GT(body->position().x - startX, 2.0f) << "it slid over many edges";
-    if (c.sag != 0) EXPECT_GT(Fixtures(region).size(), 10u) << "and across piece joints";
+    if (c.sag != 0) {
+        EXPECT_GT(Fixtures(region).size(), 10u) << "and across piece joints";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, OutlineSlideTest,
