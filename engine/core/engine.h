@@ -32,6 +32,7 @@
 #include "engine/core/application.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
@@ -165,6 +166,8 @@ class Engine {
     Random& random() { return _random; }
     Application& application() { return _application; }
     MainThreadQueue& mainThread() { return _mainThread; }
+    /// Phase timings of the frame, off unless a benchmark turns them on.
+    FrameProfile& frameProfile() { return _frameProfile; }
     const ProjectSettings& projectSettings() const { return _projectSettings; }
     /// Layer number by name, -1 for an unknown name.
     int NameToLayer(std::string_view name) const;
@@ -285,6 +288,7 @@ class Engine {
     Random _random;
     Application _application;
     MainThreadQueue _mainThread;
+    FrameProfile _frameProfile;
     ProjectSettings _projectSettings;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
     std::unordered_map<std::type_index, size_t> _systemIndex;

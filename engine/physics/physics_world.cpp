@@ -270,8 +270,13 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    FrameProfile& profile = _engine.frameProfile();
+    FrameProfile::Scope profiled(profile, FrameProfile::Phase::Physics);
     SyncTransforms();
-    _world->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    {
+        FrameProfile::Scope box2d(profile, FrameProfile::Phase::Box2D);
+        _world->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    }
     WriteBack();
     Deliver();
 }

@@ -180,11 +180,14 @@ void Solider::OnDestructionAnimation() {
 
 bool Solider::IsFrontDrawRegion() const {
     using namespace SoliderConstants;
+    engine::Engine& engine = engine::Engine::Current();
+    engine::FrameProfile::Scope profiled(engine.frameProfile(),
+                                         engine::FrameProfile::Phase::Probes);
     const engine::Vector3 position = _viewTransform->position();
     const engine::Vector3 forward = _viewTransform->forward();
     const engine::Vector3 right = _viewTransform->right();
     const engine::Vector3 lift = engine::Vector3::forward() * -FrontRegionRayHeight;
-    const RegionIndex& regions = engine::Engine::Current().GetSystem<RegionIndex>();
+    const RegionIndex& regions = engine.GetSystem<RegionIndex>();
     const int drawLineArea = GameDefine::Layer::DrawLineArea();
     const float sides[] = {0.0f, 1.0f, -1.0f};
     for (float side : sides) {
