@@ -221,8 +221,11 @@ void Engine::EndOfFrame() {
         std::erase_if(_timers, [](const TimerEntry& t) { return t.owner && t.owner->_destroyed; });
         CompactComponentLists();
         for (Component* c : comps) {
-            auto& list = c->_object->_components;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            SceneObject* o = c->_object;
+            const bool hears = c->hearsCollisionStay();
+            if (std::erase_if(o->_components,
+                              [c](const std::unique_ptr<Component>& p) { return p.get() == c; }))
+                o->_collisionStayHearers -= hears;
         }
         for (SceneObject* o : objects) DestroyNow(o);
     }

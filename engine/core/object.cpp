@@ -205,6 +205,7 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool runCallbacks) {
     component->_object = this;
     Component* raw = component.get();
+    _collisionStayHearers += raw->hearsCollisionStay();
     _components.push_back(std::move(component));
     _engine->RegisterComponent(raw);
     if (runCallbacks && activeInHierarchy()) {

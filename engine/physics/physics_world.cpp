@@ -342,6 +342,12 @@ void PhysicsWorld::WriteBack() {
 
 // --- 4. callbacks ----------------------------------------------------------------------------
 
+bool PhysicsWorld::HearsStay(const Collider2D* collider) {
+    if (collider->gameObject()->hearsCollisionStay()) return true;
+    const Rigidbody2D* body = collider->_attachedBody;
+    return body && body->gameObject()->hearsCollisionStay();
+}
+
 void PhysicsWorld::CollectStays() {
     _stays.clear();
     _pairIndex->Reset(static_cast<size_t>(_world->GetContactCount()));
@@ -352,7 +358,7 @@ void PhysicsWorld::CollectStays() {
         if (fa->IsSensor() || fb->IsSensor()) continue;
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
-        if (a == b) continue;
+        if (a == b || !(HearsStay(a) || HearsStay(b))) continue;
         // Box2D's normal points from fixture A to B; `a` sees it from the other side.
         float toA = -1;
         if (a->_id > b->_id) {

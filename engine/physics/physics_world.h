@@ -14,7 +14,8 @@
 ///      object and of its body's object when that is another: first the trigger enters and
 ///      exits of the step in
 ///      the order Box2D found them, then OnCollisionStay2D for every pair of solid colliders
-///      that touch (every step while they touch, the first one included).
+///      that touch (every step while they touch, the first one included); a pair where no
+///      component of either side overrides OnCollisionStay2D as the step ends is left out.
 /// Callbacks run after Box2D's step, never inside it, so they may create, destroy, activate or
 /// deactivate bodies and colliders freely. A collider that leaves the world gets no further
 /// callbacks; the colliders it touched as a trigger get their OnTriggerExit2D after the next
@@ -148,6 +149,8 @@ class PhysicsWorld : public FrameSystem {
     void SyncBodies();
     void SyncColliders();
     void WriteBack();
+    /// Whether a component of the collider's object or of its body's object hears stays.
+    static bool HearsStay(const Collider2D* collider);
     void CollectStays();
     void Deliver();
     template <class F>

@@ -121,6 +121,10 @@ void March::UpdateState() {
 }
 
 void March::CheckBoardingDeck() {
+    // Only these marches turn at an entrance or a boarding place; the others need no ray.
+    if (_curMarchType != MarchType::StraightMarch && _curMarchType != MarchType::CastleMarch &&
+        _curMarchType != MarchType::EntranceMarch && _curMarchType != MarchType::TargetMarch)
+        return;
     const engine::Vector3 origin =
         _viewTransform->position() + _viewTransform->up() * SoliderConstants::GroundRayHeight;
     const engine::Vector3 direction = -_viewTransform->up();

@@ -63,10 +63,6 @@ ActorStatus* Solider::actorStatus() const {
     return _soliderStatus;
 }
 
-bool Solider::canBattle() const {
-    return _isBattleField && !IsCurrent(_killed);
-}
-
 bool Solider::canGenerate() const {
     return !_isBattleField && IsCurrent(_stayPlace);
 }

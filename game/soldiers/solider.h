@@ -85,7 +85,7 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     SoliderStatus* soliderStatus() const { return _soliderStatus; }
 
     /// On the field and not dying.
-    bool canBattle() const;
+    bool canBattle() const { return _isBattleField && !IsCurrent(_killed); }
     /// Off the field and waiting: free to be placed.
     bool canGenerate() const;
     /// An enemy soldier marching or fighting with the drawable region right ahead.
