@@ -94,6 +94,8 @@ class Engine {
     float timeScale() const { return _timeScale; }
     void timeScale(float s) { _timeScale = s < 0 ? 0 : s; }
     int frameCount() const { return _frameCount; }
+    /// How many times an object's layer has changed: caches of objects by layer compare it.
+    uint64_t layerChangeCount() const { return _layerChanges; }
     int targetFrameRate() const { return _targetFrameRate; }
     void targetFrameRate(int fps) { _targetFrameRate = fps; }
     int fixedStepCount() const { return _fixedStepCount; }
@@ -272,6 +274,7 @@ class Engine {
     CallbackList _waitingStart;           // awoken and enabled, not started yet; by Awake order
     CallbackList _updateList, _lateUpdateList, _fixedUpdateList;  // started and enabled
     uint64_t _componentCount = 0, _awakeCount = 0;
+    uint64_t _layerChanges = 0;
     std::vector<Transform*> _childWalk;  // the stack of WalkChildren
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;

@@ -194,6 +194,12 @@ void SceneObject::SetActive(bool value) {
         _engine->DeactivateTree(this);
 }
 
+void SceneObject::layer(int value) {
+    if (value == _layer) return;
+    _layer = value;
+    ++_engine->_layerChanges;
+}
+
 Component* SceneObject::AddComponent(std::string_view typeName) {
     auto c = ComponentRegistry::Instance().Create(typeName);
     if (!c) return nullptr;

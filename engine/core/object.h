@@ -261,7 +261,7 @@ class SceneObject {
     void tag(std::string value) { _tag = std::move(value); }
     bool CompareTag(std::string_view t) const { return _tag == t; }
     int layer() const { return _layer; }
-    void layer(int value) { _layer = value; }
+    void layer(int value);
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }

@@ -143,6 +143,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->_id = _nextId++;
     c->_isPolygon = dynamic_cast<PolygonCollider2D*>(c) != nullptr;
     _colliders.push_back(c);
+    ++_membership;
     if (c->_isPolygon) _outlines.push_back(c);
     MarkDirty(c);
 }
@@ -155,6 +156,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
         c->_dirty = false;
     }
     std::erase(_colliders, c);
+    ++_membership;
     if (c->_isPolygon) std::erase(_outlines, c);
     c->_id = 0;
     c->_world = nullptr;

@@ -155,6 +155,9 @@ class PhysicsWorld : public FrameSystem {
     void Deliver();
     template <class F>
     void Send(Collider2D* receiver, uint32_t id, F&& call);
+    /// The colliders in the world on a layer of `layerMask` (joining order) when they are few
+    /// enough to test one by one rather than through the broad phase; null otherwise.
+    const std::vector<Collider2D*>* FewOnLayers(int layerMask);
     void CollectCandidates(Vector2 min, Vector2 max);
     void TestCandidates(const Ray& ray, float distance, int layerMask,
                         std::vector<RaycastHit2D>& results);
@@ -174,6 +177,16 @@ class PhysicsWorld : public FrameSystem {
     std::vector<TriggerEvent> _triggerEvents;
     std::vector<StayRecord> _stays;
     std::vector<Collider2D*> _candidates;
+    /// The colliders on the layers of one query mask, taken again when a collider joined or
+    /// left (`membership`) or an object changed its layer since.
+    struct LayerList {
+        int layerMask;
+        uint64_t membership;
+        uint64_t layerChanges;
+        std::vector<Collider2D*> colliders;
+    };
+    std::vector<LayerList> _layerLists;
+    uint64_t _membership = 0;                 // joins and leaves so far
     std::vector<Collider2D*> _bodyColliders;  // AddBody's scratch
 };
 
