@@ -29,6 +29,7 @@ void Solider::Init(engine::Transform* viewTransform, SoliderStatus* soliderStatu
                    IActorAnimationEvents* animationEvents) {
     _viewTransform = viewTransform;
     _soliderStatus = soliderStatus;
+    _regions = &viewTransform->gameObject()->engine().GetSystem<RegionIndex>();
     _isBattleField = isBattleField;
     _rigidbody2D = rigidbody2D;
     _soliderType = soliderStatus->soliderType();
@@ -176,14 +177,13 @@ void Solider::OnDestructionAnimation() {
 
 bool Solider::IsFrontDrawRegion() const {
     using namespace SoliderConstants;
-    engine::Engine& engine = engine::Engine::Current();
-    engine::FrameProfile::Scope profiled(engine.frameProfile(),
+    engine::FrameProfile::Scope profiled(_viewTransform->gameObject()->engine().frameProfile(),
                                          engine::FrameProfile::Phase::Probes);
     const engine::Vector3 position = _viewTransform->position();
     const engine::Vector3 forward = _viewTransform->forward();
     const engine::Vector3 right = _viewTransform->right();
     const engine::Vector3 lift = engine::Vector3::forward() * -FrontRegionRayHeight;
-    const RegionIndex& regions = engine.GetSystem<RegionIndex>();
+    const RegionIndex& regions = *_regions;
     const int drawLineArea = GameDefine::Layer::DrawLineArea();
     const float sides[] = {0.0f, 1.0f, -1.0f};
     for (float side : sides) {

@@ -27,6 +27,7 @@ class CapsuleCollider2D;
 namespace HC {
 
 class IBattleEvents;
+class RegionIndex;
 class SoliderStatus;
 class SoliderCollision;
 class SoliderAnimation;
@@ -128,6 +129,7 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     bool _isIncrease = false;
     engine::Transform* _viewTransform = nullptr;
     SoliderStatus* _soliderStatus = nullptr;
+    const RegionIndex* _regions = nullptr;  // its engine's, for the region-ahead test
     bool _isBattleField = false;
     int _soliderType = 0;
     ArmyType _armyType;
