@@ -112,12 +112,7 @@ void Solider::KilledPartherActor() {
     }
 }
 
-bool Solider::IsBusy() const {
-    return IsCurrent(_killed) || IsCurrent(_battle) || IsCurrent(_settlement);
-}
-
-void Solider::BeginBattle(IActorBase* partnerActor) {
-    if (IsBusy() || !partnerActor) return;
+void Solider::EngageBattle(IActorBase* partnerActor) {
     const bool standingArcher =
         _soliderType == GameDefine::Solider::ArcherType &&
         (_unitSide == UnitSide::Defence || _unitSide == UnitSide::CastleDefence);

@@ -62,7 +62,10 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     void KilledPartherActor() override;
     /// Ignored while dying, fighting or settling. Defending and castle-defending archers shoot
     /// from where they stand; everyone else closes in first.
-    void BeginBattle(IActorBase* partnerActor);
+    void BeginBattle(IActorBase* partnerActor) {
+        // Inline: the contact passes offer every pair in reach each frame, mostly to the busy.
+        if (!IsBusy() && partnerActor) EngageBattle(partnerActor);
+    }
     /// Ignored while dying, fighting or settling.
     void BeginAttack(IActorBase* partnerActor, bool isMovingBattle);
     /// Ignored off the field and after settlement began; kills at exactly 0 hp.
@@ -112,7 +115,10 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
 
   private:
     bool IsCurrent(const ISoliderState& state) const { return _currentState == &state; }
-    bool IsBusy() const;
+    bool IsBusy() const {
+        return IsCurrent(_killed) || IsCurrent(_battle) || IsCurrent(_settlement);
+    }
+    void EngageBattle(IActorBase* partnerActor);
 
     ISoliderState* _currentState = nullptr;
     IBattleEvents* _battleEvents = nullptr;
