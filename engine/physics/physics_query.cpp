@@ -93,9 +93,9 @@ const std::vector<Collider2D*>* PhysicsWorld::FewOnLayers(int layerMask) {
     auto list = std::find_if(_layerLists.begin(), _layerLists.end(),
                              [layerMask](const LayerList& l) { return l.layerMask == layerMask; });
     if (list == _layerLists.end()) {
-        _layerLists.push_back({layerMask, 0, 0, {}});
+        // A membership it has not seen: taken below.
+        _layerLists.push_back({layerMask, _membership - 1, 0, {}});
         list = _layerLists.end() - 1;
-        list->membership = _membership - 1;  // taken below
     }
     const uint64_t layerChanges = _engine.layerChangeCount();
     if (list->membership != _membership || list->layerChanges != layerChanges) {
