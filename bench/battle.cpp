@@ -2,7 +2,7 @@
 // field, fighting in the middle, the castles topped up so the level never ends, and one region
 // cut a frame at a place not cut before. Beside each size, the same world's Box2D alone: the
 // frame's b2World stepped with the game off, timed per frame like the game. A counting
-// allocator reports the allocations a frame.
+// allocator reports the allocations a frame, the engine's frame profile where the time goes.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -128,12 +128,40 @@ class SteadyBattle {
     std::vector<int> _cuts;  // cuts made into each region since it was last built full
 };
 
+/// The frame's split, in microseconds a frame. Each phase excludes the phases inside it:
+/// box2d_us is b2World::Step; physics_us the rest of the physics world's fixed steps (moving
+/// bodies to their transforms, the outlines' rebuilds, the write-back, collecting the touching
+/// pairs and delivering the trigger and collision callbacks to the game); contacts_us the play
+/// controller's contact passes; probes_us the soldiers' region-ahead tests; animation_us the
+/// animators' advance and their events; engine_us the FixedUpdate, Start, Update and
+/// LateUpdate loops without the contact passes and probes inside them. What the total holds
+/// beyond their sum: input, coroutines, timers, end of frame, and the benchmark's own cut and
+/// refill of the armies.
+void ReportPhases(benchmark::State& state, const engine::FrameProfile& profile) {
+    using Phase = engine::FrameProfile::Phase;
+    const double frames = static_cast<double>(state.iterations());
+    const auto perFrame = [&](Phase phase) {
+        return static_cast<double>(profile.nanoseconds(phase)) / 1e3 / frames;
+    };
+    state.counters["box2d_us"] = perFrame(Phase::Box2D);
+    state.counters["physics_us"] = perFrame(Phase::Physics);
+    state.counters["contacts_us"] = perFrame(Phase::Contacts);
+    state.counters["probes_us"] = perFrame(Phase::Probes);
+    state.counters["animation_us"] = perFrame(Phase::Animation);
+    state.counters["engine_us"] = perFrame(Phase::Engine);
+}
+
 void BM_SteadyBattle(benchmark::State& state) {
     SteadyBattle battle(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame(nullptr);
+    engine::FrameProfile& profile = battle.engine().frameProfile();
+    profile.Reset();
+    profile.enabled(true);
     const long before = testsupport::AllocationCount();
     for (auto _ : state) battle.Frame(&state);
     const long allocations = testsupport::AllocationCount() - before;
+    profile.enabled(false);
+    ReportPhases(state, profile);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["own"] = battle.ownOnField();

@@ -113,20 +113,30 @@ void Engine::Tick() {
     RunStarts();
 
     // 4. Update
-    _updateList.ForEach([this](Component* c) {
-        if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->Update(); });
-    });
+    {
+        FrameProfile::Scope profiled(_frameProfile, FrameProfile::Phase::Engine);
+        _updateList.ForEach([this](Component* c) {
+            if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->Update(); });
+        });
+    }
 
     // 5. coroutines
     ResumeCoroutines();
 
     // 6. animation
-    for (size_t i = 0; i < _systems.size(); ++i) Guard([&] { _systems[i]->Animate(_deltaTime); });
+    {
+        FrameProfile::Scope profiled(_frameProfile, FrameProfile::Phase::Animation);
+        for (size_t i = 0; i < _systems.size(); ++i)
+            Guard([&] { _systems[i]->Animate(_deltaTime); });
+    }
 
     // 7. LateUpdate
-    _lateUpdateList.ForEach([this](Component* c) {
-        if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->LateUpdate(); });
-    });
+    {
+        FrameProfile::Scope profiled(_frameProfile, FrameProfile::Phase::Engine);
+        _lateUpdateList.ForEach([this](Component* c) {
+            if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->LateUpdate(); });
+        });
+    }
 
     // 8. timers, late work of the systems, main-thread queue
     RunTimers();
@@ -146,15 +156,19 @@ void Engine::RestartSimulationPhase() {
 void Engine::FixedStep() {
     _inFixedStep = true;
     ++_fixedStepCount;
-    _fixedUpdateList.ForEach([this](Component* c) {
-        if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->FixedUpdate(); });
-    });
+    {
+        FrameProfile::Scope profiled(_frameProfile, FrameProfile::Phase::Engine);
+        _fixedUpdateList.ForEach([this](Component* c) {
+            if (c->_started && c->isActiveAndEnabled()) Guard([c] { c->FixedUpdate(); });
+        });
+    }
     for (size_t i = 0; i < _systems.size(); ++i)
         Guard([&] { _systems[i]->FixedStep(kFixedDeltaTime); });
     _inFixedStep = false;
 }
 
 void Engine::RunStarts() {
+    FrameProfile::Scope profiled(_frameProfile, FrameProfile::Phase::Engine);
     // Only enabled components waiting to start are looked at; Start may wake and enable more.
     _waitingStart.ForEach([this](Component* c) {
         if (c->_started || !c->isActiveAndEnabled()) return;
@@ -207,8 +221,11 @@ void Engine::EndOfFrame() {
         std::erase_if(_timers, [](const TimerEntry& t) { return t.owner && t.owner->_destroyed; });
         CompactComponentLists();
         for (Component* c : comps) {
-            auto& list = c->_object->_components;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            SceneObject* o = c->_object;
+            const bool hears = c->hearsCollisionStay();
+            if (std::erase_if(o->_components,
+                              [c](const std::unique_ptr<Component>& p) { return p.get() == c; }))
+                o->_collisionStayHearers -= hears;
         }
         for (SceneObject* o : objects) DestroyNow(o);
     }

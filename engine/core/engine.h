@@ -32,6 +32,7 @@
 #include "engine/core/application.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
@@ -93,6 +94,8 @@ class Engine {
     float timeScale() const { return _timeScale; }
     void timeScale(float s) { _timeScale = s < 0 ? 0 : s; }
     int frameCount() const { return _frameCount; }
+    /// How many times an object's layer has changed: caches of objects by layer compare it.
+    uint64_t layerChangeCount() const { return _layerChanges; }
     int targetFrameRate() const { return _targetFrameRate; }
     void targetFrameRate(int fps) { _targetFrameRate = fps; }
     int fixedStepCount() const { return _fixedStepCount; }
@@ -165,6 +168,8 @@ class Engine {
     Random& random() { return _random; }
     Application& application() { return _application; }
     MainThreadQueue& mainThread() { return _mainThread; }
+    /// Phase timings of the frame, off unless a benchmark turns them on.
+    FrameProfile& frameProfile() { return _frameProfile; }
     const ProjectSettings& projectSettings() const { return _projectSettings; }
     /// Layer number by name, -1 for an unknown name.
     int NameToLayer(std::string_view name) const;
@@ -269,6 +274,7 @@ class Engine {
     CallbackList _waitingStart;           // awoken and enabled, not started yet; by Awake order
     CallbackList _updateList, _lateUpdateList, _fixedUpdateList;  // started and enabled
     uint64_t _componentCount = 0, _awakeCount = 0;
+    uint64_t _layerChanges = 0;
     std::vector<Transform*> _childWalk;  // the stack of WalkChildren
     std::vector<SceneObject*> _pendingDestroy;
     std::vector<Component*> _pendingComponentDestroy;
@@ -285,6 +291,7 @@ class Engine {
     Random _random;
     Application _application;
     MainThreadQueue _mainThread;
+    FrameProfile _frameProfile;
     ProjectSettings _projectSettings;
     std::vector<std::unique_ptr<FrameSystem>> _systems;
     std::unordered_map<std::type_index, size_t> _systemIndex;

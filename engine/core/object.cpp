@@ -194,6 +194,12 @@ void SceneObject::SetActive(bool value) {
         _engine->DeactivateTree(this);
 }
 
+void SceneObject::layer(int value) {
+    if (value == _layer) return;
+    _layer = value;
+    ++_engine->_layerChanges;
+}
+
 Component* SceneObject::AddComponent(std::string_view typeName) {
     auto c = ComponentRegistry::Instance().Create(typeName);
     if (!c) return nullptr;
@@ -205,6 +211,7 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool runCallbacks) {
     component->_object = this;
     Component* raw = component.get();
+    _collisionStayHearers += raw->hearsCollisionStay();
     _components.push_back(std::move(component));
     _engine->RegisterComponent(raw);
     if (runCallbacks && activeInHierarchy()) {

@@ -177,6 +177,9 @@ class Component {
     /// Which of Update, LateUpdate and FixedUpdate the class overrides; the engine calls only
     /// those. INKFRONT_COMPONENT answers it; a class without it gets all three.
     virtual unsigned frameCallbacks() const { return kUpdate | kLateUpdate | kFixedUpdate; }
+    /// Whether the class overrides OnCollisionStay2D: the physics world leaves out the touching
+    /// pairs that nobody hears. INKFRONT_COMPONENT answers it; a class without it hears.
+    virtual bool hearsCollisionStay() const { return true; }
 
   protected:
     Component() = default;
@@ -187,6 +190,10 @@ class Component {
         return (std::is_same_v<U, Own> ? 0u : kUpdate) |
                (std::is_same_v<L, Own> ? 0u : kLateUpdate) |
                (std::is_same_v<F, Own> ? 0u : kFixedUpdate);
+    }
+    template <class S>
+    static constexpr bool OverridesCollisionStay() {
+        return !std::is_same_v<S, void (Component::*)(const Collision2D&)>;
     }
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -221,6 +228,9 @@ class Component {
     unsigned frameCallbacks() const override {                                           \
         return OverriddenCallbacks<decltype(&Name::Update), decltype(&Name::LateUpdate), \
                                    decltype(&Name::FixedUpdate)>();                      \
+    }                                                                                    \
+    bool hearsCollisionStay() const override {                                           \
+        return OverridesCollisionStay<decltype(&Name::OnCollisionStay2D)>();             \
     }
 
 /// dynamic_cast<T*>(c). For a final component type the name it was declared with answers first:
@@ -251,7 +261,7 @@ class SceneObject {
     void tag(std::string value) { _tag = std::move(value); }
     bool CompareTag(std::string_view t) const { return _tag == t; }
     int layer() const { return _layer; }
-    void layer(int value) { _layer = value; }
+    void layer(int value);
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -314,6 +324,8 @@ class SceneObject {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    /// Whether a component here overrides OnCollisionStay2D.
+    bool hearsCollisionStay() const { return _collisionStayHearers > 0; }
 
     /// True once Destroy was called (the object goes at the end of the frame).
     bool destroyed() const { return _destroyRequested; }
@@ -349,6 +361,7 @@ class SceneObject {
     size_t _slot = 0;  // index in the engine's object list
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    int _collisionStayHearers = 0;  // the components above whose hearsCollisionStay is true
 };
 
 inline bool Component::isActiveAndEnabled() const {

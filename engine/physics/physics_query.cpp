@@ -2,7 +2,8 @@
 //
 // Solid shapes (circle, box, capsule) are found through Box2D's broad phase and tested with
 // Box2D's point test; outlines (polygon colliders) have no area in Box2D, so they are kept in
-// their own short list and tested even-odd against their paths.
+// their own short list and tested even-odd against their paths. A ray asking for a few layers
+// that hold only a few colliders tests those directly.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -18,6 +19,9 @@ constexpr float kParallel = 1e-6f;
 // Below this planar length a ray is taken for a point query at its x, y.
 constexpr float kUpright = 1e-6f;
 constexpr float kPointMargin = 1e-4f;
+// Up to this many colliders on a query's layers are tested one by one: cheaper than the broad
+// phase, which holds every soldier.
+constexpr size_t kFewOnLayers = 32;
 }  // namespace
 
 std::vector<RaycastHit2D> PhysicsWorld::GetRayIntersectionAll(const Ray& ray, float distance,
@@ -36,8 +40,12 @@ void PhysicsWorld::GetRayIntersectionAll(const Ray& ray, float distance, int lay
     const Vector3 d = ray.direction;
     if (std::fabs(d.z) < kParallel || !(distance >= 0)) return;
 
+    const std::vector<Collider2D*>* few = FewOnLayers(layerMask);
     if (d.x * d.x + d.y * d.y < kUpright * kUpright) {
-        CollectCandidates(o.xy(), o.xy());
+        if (few)
+            _candidates.assign(few->begin(), few->end());
+        else
+            CollectCandidates(o.xy(), o.xy());
     } else {
         // Only the stretch of the ray between the nearest and the farthest plane can hit.
         float t0 = (_minZ - o.z) / d.z, t1 = (_maxZ - o.z) / d.z;
@@ -46,8 +54,11 @@ void PhysicsWorld::GetRayIntersectionAll(const Ray& ray, float distance, int lay
         t1 = std::min(t1, distance);
         if (!(t0 <= t1)) return;
         const Vector2 a = (o + d * t0).xy(), b = (o + d * t1).xy();
-        CollectCandidates({std::min(a.x, b.x), std::min(a.y, b.y)},
-                          {std::max(a.x, b.x), std::max(a.y, b.y)});
+        if (few)
+            _candidates.assign(few->begin(), few->end());
+        else
+            CollectCandidates({std::min(a.x, b.x), std::min(a.y, b.y)},
+                              {std::max(a.x, b.x), std::max(a.y, b.y)});
     }
     TestCandidates(ray, distance, layerMask, results);
     std::sort(results.begin(), results.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
@@ -75,6 +86,27 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {
     std::vector<Collider2D*> all;
     OverlapPointAll(point, layerMask, all);
     return all.empty() ? nullptr : all.front();
+}
+
+const std::vector<Collider2D*>* PhysicsWorld::FewOnLayers(int layerMask) {
+    if (layerMask == kAllLayers) return nullptr;
+    auto list = std::find_if(_layerLists.begin(), _layerLists.end(),
+                             [layerMask](const LayerList& l) { return l.layerMask == layerMask; });
+    if (list == _layerLists.end()) {
+        // A membership it has not seen: taken below.
+        _layerLists.push_back({layerMask, _membership - 1, 0, {}});
+        list = _layerLists.end() - 1;
+    }
+    const uint64_t layerChanges = _engine.layerChangeCount();
+    if (list->membership != _membership || list->layerChanges != layerChanges) {
+        list->membership = _membership;
+        list->layerChanges = layerChanges;
+        list->colliders.clear();
+        const uint32_t mask = static_cast<uint32_t>(layerMask);
+        for (Collider2D* c : _colliders)
+            if ((mask >> c->gameObject()->layer()) & 1u) list->colliders.push_back(c);
+    }
+    return list->colliders.size() <= kFewOnLayers ? &list->colliders : nullptr;
 }
 
 void PhysicsWorld::CollectCandidates(Vector2 min, Vector2 max) {

@@ -143,6 +143,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->_id = _nextId++;
     c->_isPolygon = dynamic_cast<PolygonCollider2D*>(c) != nullptr;
     _colliders.push_back(c);
+    ++_membership;
     if (c->_isPolygon) _outlines.push_back(c);
     MarkDirty(c);
 }
@@ -155,6 +156,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
         c->_dirty = false;
     }
     std::erase(_colliders, c);
+    ++_membership;
     if (c->_isPolygon) std::erase(_outlines, c);
     c->_id = 0;
     c->_world = nullptr;
@@ -292,8 +294,13 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    FrameProfile& profile = _engine.frameProfile();
+    FrameProfile::Scope profiled(profile, FrameProfile::Phase::Physics);
     SyncTransforms();
-    _world->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    {
+        FrameProfile::Scope box2d(profile, FrameProfile::Phase::Box2D);
+        _world->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    }
     WriteBack();
     Deliver();
 }
@@ -359,6 +366,12 @@ void PhysicsWorld::WriteBack() {
 
 // --- 4. callbacks ----------------------------------------------------------------------------
 
+bool PhysicsWorld::HearsStay(const Collider2D* collider) {
+    if (collider->gameObject()->hearsCollisionStay()) return true;
+    const Rigidbody2D* body = collider->_attachedBody;
+    return body && body->gameObject()->hearsCollisionStay();
+}
+
 void PhysicsWorld::CollectStays() {
     _stays.clear();
     _pairIndex->Reset(static_cast<size_t>(_world->GetContactCount()));
@@ -369,7 +382,7 @@ void PhysicsWorld::CollectStays() {
         if (fa->IsSensor() || fb->IsSensor()) continue;
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
-        if (a == b) continue;
+        if (a == b || !(HearsStay(a) || HearsStay(b))) continue;
         // Box2D's normal points from fixture A to B; `a` sees it from the other side.
         float toA = -1;
         if (a->_id > b->_id) {

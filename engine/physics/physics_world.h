@@ -15,7 +15,8 @@
 ///      object and of its body's object when that is another: first the trigger enters and
 ///      exits of the step in
 ///      the order Box2D found them, then OnCollisionStay2D for every pair of solid colliders
-///      that touch (every step while they touch, the first one included).
+///      that touch (every step while they touch, the first one included); a pair where no
+///      component of either side overrides OnCollisionStay2D as the step ends is left out.
 /// Callbacks run after Box2D's step, never inside it, so they may create, destroy, activate or
 /// deactivate bodies and colliders freely. A collider that leaves the world gets no further
 /// callbacks; the colliders it touched as a trigger get their OnTriggerExit2D after the next
@@ -150,10 +151,15 @@ class PhysicsWorld : public FrameSystem {
     void SyncBodies();
     void SyncColliders();
     void WriteBack();
+    /// Whether a component of the collider's object or of its body's object hears stays.
+    static bool HearsStay(const Collider2D* collider);
     void CollectStays();
     void Deliver();
     template <class F>
     void Send(Collider2D* receiver, uint32_t id, F&& call);
+    /// The colliders in the world on a layer of `layerMask` (joining order) when they are few
+    /// enough to test one by one rather than through the broad phase; null otherwise.
+    const std::vector<Collider2D*>* FewOnLayers(int layerMask);
     void CollectCandidates(Vector2 min, Vector2 max);
     void TestCandidates(const Ray& ray, float distance, int layerMask,
                         std::vector<RaycastHit2D>& results);
@@ -173,6 +179,16 @@ class PhysicsWorld : public FrameSystem {
     std::vector<TriggerEvent> _triggerEvents;
     std::vector<StayRecord> _stays;
     std::vector<Collider2D*> _candidates;
+    /// The colliders on the layers of one query mask, taken again when a collider joined or
+    /// left (`membership`) or an object changed its layer since.
+    struct LayerList {
+        int layerMask;
+        uint64_t membership;
+        uint64_t layerChanges;
+        std::vector<Collider2D*> colliders;
+    };
+    std::vector<LayerList> _layerLists;
+    uint64_t _membership = 0;                 // joins and leaves so far
     std::vector<Collider2D*> _bodyColliders;  // AddBody's scratch
 };
 

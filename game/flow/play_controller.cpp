@@ -191,10 +191,14 @@ void PlayController::UpdateModels() {
     soliders->UpdateFromController();
     model->getInManager()->UpdateFromController();
 
-    UpdateOwnSoliderCollision();
-    UpdateEnemySoliderCollision();
-    UpdateCanonCollision();
-    UpdateBurningCollision();
+    {
+        engine::FrameProfile::Scope profiled(engine::Engine::Current().frameProfile(),
+                                             engine::FrameProfile::Phase::Contacts);
+        UpdateOwnSoliderCollision();
+        UpdateEnemySoliderCollision();
+        UpdateCanonCollision();
+        UpdateBurningCollision();
+    }
 
     model->canonManager()->UpdateFromController();
     model->burningManager()->UpdateFromController();

@@ -35,6 +35,7 @@ void March::Init(engine::Transform* viewTransform, SoliderStatus* soliderStatus,
                  engine::Rigidbody2D* rigidbody2D, engine::CapsuleCollider2D* capsuleCollider,
                  IActorAnimationEvents* animationEvents) {
     _viewTransform = viewTransform;
+    _physics = &viewTransform->gameObject()->engine().GetSystem<engine::PhysicsWorld>();
     _soliderStatus = soliderStatus;
     _rigidbody2D = rigidbody2D;
     _capsuleCollider = capsuleCollider;
@@ -121,13 +122,16 @@ void March::UpdateState() {
 }
 
 void March::CheckBoardingDeck() {
+    // Only these marches turn at an entrance or a boarding place; the others need no ray.
+    if (_curMarchType != MarchType::StraightMarch && _curMarchType != MarchType::CastleMarch &&
+        _curMarchType != MarchType::EntranceMarch && _curMarchType != MarchType::TargetMarch)
+        return;
     const engine::Vector3 origin =
         _viewTransform->position() + _viewTransform->up() * SoliderConstants::GroundRayHeight;
     const engine::Vector3 direction = -_viewTransform->up();
-    engine::PhysicsWorld& physics = engine::Engine::Current().GetSystem<engine::PhysicsWorld>();
-    physics.GetRayIntersectionAll(engine::Ray(origin, direction),
-                                  std::numeric_limits<float>::infinity(), _boardingLayers,
-                                  _groundHits);
+    _physics->GetRayIntersectionAll(engine::Ray(origin, direction),
+                                    std::numeric_limits<float>::infinity(), _boardingLayers,
+                                    _groundHits);
     for (const engine::RaycastHit2D& hit : _groundHits) {
         engine::Transform* hitTransform = hit.transform();
         if (!hitTransform) continue;

@@ -65,6 +65,7 @@ class March final : public ISoliderState {
     MarchType _curMarchType = MarchType::StraightMarch;
     UnitAttackType _unitAttackType;
     engine::Transform* _targetTransform = nullptr;
+    engine::PhysicsWorld* _physics = nullptr;       // its engine's, for the ground ray
     int _boardingLayers = 0;                        // the layers of the ground ray
     std::vector<engine::RaycastHit2D> _groundHits;  // reused by every ground ray
 };

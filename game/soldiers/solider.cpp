@@ -29,6 +29,7 @@ void Solider::Init(engine::Transform* viewTransform, SoliderStatus* soliderStatu
                    IActorAnimationEvents* animationEvents) {
     _viewTransform = viewTransform;
     _soliderStatus = soliderStatus;
+    _regions = &viewTransform->gameObject()->engine().GetSystem<RegionIndex>();
     _isBattleField = isBattleField;
     _rigidbody2D = rigidbody2D;
     _soliderType = soliderStatus->soliderType();
@@ -61,10 +62,6 @@ void Solider::UpdateFromController() {
 
 ActorStatus* Solider::actorStatus() const {
     return _soliderStatus;
-}
-
-bool Solider::canBattle() const {
-    return _isBattleField && !IsCurrent(_killed);
 }
 
 bool Solider::canGenerate() const {
@@ -115,12 +112,7 @@ void Solider::KilledPartherActor() {
     }
 }
 
-bool Solider::IsBusy() const {
-    return IsCurrent(_killed) || IsCurrent(_battle) || IsCurrent(_settlement);
-}
-
-void Solider::BeginBattle(IActorBase* partnerActor) {
-    if (IsBusy() || !partnerActor) return;
+void Solider::EngageBattle(IActorBase* partnerActor) {
     const bool standingArcher =
         _soliderType == GameDefine::Solider::ArcherType &&
         (_unitSide == UnitSide::Defence || _unitSide == UnitSide::CastleDefence);
@@ -180,11 +172,13 @@ void Solider::OnDestructionAnimation() {
 
 bool Solider::IsFrontDrawRegion() const {
     using namespace SoliderConstants;
+    engine::FrameProfile::Scope profiled(_viewTransform->gameObject()->engine().frameProfile(),
+                                         engine::FrameProfile::Phase::Probes);
     const engine::Vector3 position = _viewTransform->position();
     const engine::Vector3 forward = _viewTransform->forward();
     const engine::Vector3 right = _viewTransform->right();
     const engine::Vector3 lift = engine::Vector3::forward() * -FrontRegionRayHeight;
-    const RegionIndex& regions = engine::Engine::Current().GetSystem<RegionIndex>();
+    const RegionIndex& regions = *_regions;
     const int drawLineArea = GameDefine::Layer::DrawLineArea();
     const float sides[] = {0.0f, 1.0f, -1.0f};
     for (float side : sides) {

@@ -27,6 +27,7 @@ class CapsuleCollider2D;
 namespace HC {
 
 class IBattleEvents;
+class RegionIndex;
 class SoliderStatus;
 class SoliderCollision;
 class SoliderAnimation;
@@ -61,7 +62,10 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     void KilledPartherActor() override;
     /// Ignored while dying, fighting or settling. Defending and castle-defending archers shoot
     /// from where they stand; everyone else closes in first.
-    void BeginBattle(IActorBase* partnerActor);
+    void BeginBattle(IActorBase* partnerActor) {
+        // Inline: the contact passes offer every pair in reach each frame, mostly to the busy.
+        if (!IsBusy() && partnerActor) EngageBattle(partnerActor);
+    }
     /// Ignored while dying, fighting or settling.
     void BeginAttack(IActorBase* partnerActor, bool isMovingBattle);
     /// Ignored off the field and after settlement began; kills at exactly 0 hp.
@@ -85,7 +89,7 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     SoliderStatus* soliderStatus() const { return _soliderStatus; }
 
     /// On the field and not dying.
-    bool canBattle() const;
+    bool canBattle() const { return _isBattleField && !IsCurrent(_killed); }
     /// Off the field and waiting: free to be placed.
     bool canGenerate() const;
     /// An enemy soldier marching or fighting with the drawable region right ahead.
@@ -111,7 +115,10 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
 
   private:
     bool IsCurrent(const ISoliderState& state) const { return _currentState == &state; }
-    bool IsBusy() const;
+    bool IsBusy() const {
+        return IsCurrent(_killed) || IsCurrent(_battle) || IsCurrent(_settlement);
+    }
+    void EngageBattle(IActorBase* partnerActor);
 
     ISoliderState* _currentState = nullptr;
     IBattleEvents* _battleEvents = nullptr;
@@ -128,6 +135,7 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     bool _isIncrease = false;
     engine::Transform* _viewTransform = nullptr;
     SoliderStatus* _soliderStatus = nullptr;
+    const RegionIndex* _regions = nullptr;  // its engine's, for the region-ahead test
     bool _isBattleField = false;
     int _soliderType = 0;
     ArmyType _armyType;

@@ -70,6 +70,25 @@ TEST_F(CollisionTest, CollisionDescribesTheOtherPartyAndPointsAwayFromIt) {
     EXPECT_NEAR(floorLog->lastPoints[0].normal.y, -1, 1e-4f);
 }
 
+TEST_F(CollisionTest, PairIsDeliveredWhileEitherSideHasAComponentThatHearsStays) {
+    EXPECT_TRUE(soldier->hearsCollisionStay());
+    EXPECT_FALSE(body->hearsCollisionStay()) << "a body does not override the callback";
+    eng.Destroy(soldierLog);
+    eng.Tick();  // the component goes at the end of the frame
+    EXPECT_FALSE(soldier->hearsCollisionStay());
+    const int heardByFloor = floorLog->stayCount;
+    Step(3);
+    EXPECT_EQ(floorLog->stayCount, heardByFloor + 3) << "the floor alone still hears the pair";
+
+    eng.Destroy(floorLog);
+    eng.Tick();
+    EXPECT_FALSE(floor->gameObject()->hearsCollisionStay());
+    Step(3);  // nobody hears the pair now
+    auto* late = soldier->AddComponent<ContactLog>();
+    Step(2);
+    EXPECT_EQ(late->stayCount, 2) << "a hearer added later hears the next steps";
+}
+
 TEST_F(CollisionTest, EngineTicksReportAStayInEveryFixedStep) {
     eng.Run(60);
     EXPECT_EQ(eng.fixedStepCount(), 50);

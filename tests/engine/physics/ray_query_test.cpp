@@ -85,6 +85,27 @@ TEST_F(RayQueryTest, DistanceDirectionAndLayerMaskLimitTheHits) {
     EXPECT_EQ(Names(fromInside), (std::vector<std::string>{"Ground"}));
 }
 
+TEST_F(RayQueryTest, LayerMaskQueriesFollowLayerChangesJoinsAndLeavesAtOnce) {
+    const int ghostOnly = 1 << eng.NameToLayer("Ghost");
+    EXPECT_TRUE(Down(1.5f, 0, kInf, ghostOnly).empty());
+    disc->gameObject()->layer(eng.NameToLayer("Ghost"));
+    EXPECT_EQ(Names(Down(1.5f, 0, kInf, ghostOnly)), (std::vector<std::string>{"Disc"}))
+        << "a layer change is seen without a step";
+    BoxCollider2D* late = Wall("Late", {1.5f, 0, 1}, {0.5f, 0.5f});
+    late->gameObject()->layer(eng.NameToLayer("Ghost"));
+    EXPECT_EQ(Names(Down(1.5f, 0, kInf, ghostOnly)), (std::vector<std::string>{"Disc", "Late"}));
+    disc->gameObject()->SetActive(false);
+    EXPECT_EQ(Names(Down(1.5f, 0, kInf, ghostOnly)), (std::vector<std::string>{"Late"}))
+        << "a collider that left is not met";
+    // Many colliders on the layers: the same answers through the broad phase.
+    for (int i = 0; i < 40; ++i)
+        Wall("Crowd", {-2.5f + 0.1f * static_cast<float>(i), 2.5f, 1}, {0.05f, 0.05f})
+            ->gameObject()
+            ->layer(eng.NameToLayer("Ghost"));
+    EXPECT_EQ(Names(Down(1.5f, 0, kInf, ghostOnly)), (std::vector<std::string>{"Late"}));
+    EXPECT_EQ(Names(Down(-2.5f, 2.5f, kInf, ghostOnly)), (std::vector<std::string>{"Crowd"}));
+}
+
 TEST_F(RayQueryTest, SlantedRayMeetsEachColliderWhereItCrossesItsPlane) {
     // From (0, 0, -5) along (1.5, 0, 4): x = 1.5 at z = -1, 1.875 at z = 0, 2.625 at z = 2.
     Ray ray({0, 0, -5}, {1.5f, 0, 4});
