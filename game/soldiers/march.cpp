@@ -107,7 +107,7 @@ void March::UpdateState() {
     CheckBoardingDeck();
     if (_curMarchType == MarchType::StraightMarch || _curMarchType == MarchType::GetInPlaceMarch) {
         SoliderMotion::KeepSpeed(*_rigidbody2D, *_viewTransform, _marchSpeed);
-        _viewTransform->localEulerAngles(engine::Vector3::zero());
+        SoliderMotion::StandUpright(*_viewTransform);
     }
     if (_curMarchType == MarchType::CastleMarch || _curMarchType == MarchType::TargetMarch) {
         SoliderMotion::KeepSpeed(*_rigidbody2D, *_viewTransform, _marchSpeed);
