@@ -115,9 +115,8 @@ void March::UpdateState() {
         const engine::Vector2 offset =
             (_targetTransform->position() - _viewTransform->position()).xy();
         if (!SoliderMotion::HasDirection(offset)) return;
-        _viewTransform->rotation(engine::Quaternion::Slerp(_viewTransform->rotation(),
-                                                           SoliderMotion::LookAlong(offset),
-                                                           SoliderConstants::MarchTurnFactor));
+        _viewTransform->rotation(engine::Quaternion::Slerp(
+            _viewTransform->rotation(), _lookAlong(offset), SoliderConstants::MarchTurnFactor));
     }
 }
 

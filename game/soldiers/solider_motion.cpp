@@ -27,6 +27,17 @@ engine::Quaternion LookAlong(engine::Vector2 offset) {
                                             -engine::Vector3::forward());
 }
 
+engine::Quaternion LookAlongCache::operator()(engine::Vector2 offset) {
+    // Bit for bit: an offset equal as floats (0 and -0) may give another rotation.
+    if (_valid && std::bit_cast<std::array<uint32_t, 2>>(offset) ==
+                      std::bit_cast<std::array<uint32_t, 2>>(_offset))
+        return _look;
+    _valid = true;
+    _offset = offset;
+    _look = LookAlong(offset);
+    return _look;
+}
+
 void StandUpright(engine::Transform& view) {
     static const engine::Quaternion upright = engine::Quaternion::Euler(engine::Vector3::zero());
     const engine::Quaternion current = view.localRotation();

@@ -40,5 +40,16 @@ TEST(SoliderMotionTest, StandUprightLeavesTheRotationOfNoTurnBitForBit) {
     }
 }
 
+TEST(SoliderMotionTest, TheLookAlongCacheGivesWhatLookAlongGivesForEachOffsetInTurn) {
+    // Repeats, a change, a return and a -0 after its +0: each answer is LookAlong's own.
+    const engine::Vector2 offsets[] = {{0.3f, 1.0f}, {0.3f, 1.0f},  {-2.0f, 0.5f},
+                                       {0.3f, 1.0f}, {0.0f, -1.0f}, {-0.0f, -1.0f}};
+    SoliderMotion::LookAlongCache cache;
+    for (engine::Vector2 offset : offsets) {
+        SCOPED_TRACE(::testing::Message() << offset.x << ", " << offset.y);
+        EXPECT_EQ(Bits(cache(offset)), Bits(SoliderMotion::LookAlong(offset)));
+    }
+}
+
 }  // namespace
 }  // namespace HC::testing
