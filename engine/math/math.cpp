@@ -5,16 +5,6 @@
 
 namespace engine {
 
-Vector2 Vector2::normalized() const {
-    float m = magnitude();
-    return m > kEpsilon ? *this / m : Vector2{};
-}
-
-Vector3 Vector3::normalized() const {
-    float m = magnitude();
-    return m > kEpsilon ? *this / m : Vector3{};
-}
-
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     t = Mathf::Clamp01(t);
     return a + (b - a) * t;
@@ -25,24 +15,6 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     float dist = d.magnitude();
     if (dist <= maxDelta || dist == 0.0f) return target;
     return current + d / dist * maxDelta;
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(q x v) + 2 q x (q x v)
-    Vector3 q{x, y, z};
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < kEpsilon) return identity();
-    return {x / m, y / m, z / m, w / m};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -94,9 +94,8 @@ void Battle::UpdateState() {
     const engine::Vector3 partnerPosition = _partnerActor->viewTransform()->position();
     const engine::Vector2 offset = (partnerPosition - position).xy();
     if (SoliderMotion::HasDirection(offset)) {
-        _viewTransform->rotation(engine::Quaternion::Slerp(_viewTransform->rotation(),
-                                                           SoliderMotion::LookAlong(offset),
-                                                           SoliderConstants::BattleTurnFactor));
+        _viewTransform->rotation(engine::Quaternion::Slerp(
+            _viewTransform->rotation(), _lookAlong(offset), SoliderConstants::BattleTurnFactor));
     }
     const float distance = SoliderMotion::PlaneDistance(position, partnerPosition);
     if (_state == State::MoveToPartnerActor) CloseIn(distance);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/soldiers/actor_interfaces.h"
+#include "game/soldiers/solider_motion.h"
 
 namespace engine {
 class Transform;
@@ -67,6 +68,7 @@ class Battle final : public ISoliderState {
     engine::Rigidbody2D* _rigidbody2D = nullptr;
     engine::CapsuleCollider2D* _capsuleCollider = nullptr;
     IActorAnimationEvents* _animationEvents = nullptr;
+    SoliderMotion::LookAlongCache _lookAlong;
 };
 
 }  // namespace HC

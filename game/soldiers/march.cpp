@@ -107,7 +107,7 @@ void March::UpdateState() {
     CheckBoardingDeck();
     if (_curMarchType == MarchType::StraightMarch || _curMarchType == MarchType::GetInPlaceMarch) {
         SoliderMotion::KeepSpeed(*_rigidbody2D, *_viewTransform, _marchSpeed);
-        _viewTransform->localEulerAngles(engine::Vector3::zero());
+        SoliderMotion::StandUpright(*_viewTransform);
     }
     if (_curMarchType == MarchType::CastleMarch || _curMarchType == MarchType::TargetMarch) {
         SoliderMotion::KeepSpeed(*_rigidbody2D, *_viewTransform, _marchSpeed);
@@ -115,9 +115,8 @@ void March::UpdateState() {
         const engine::Vector2 offset =
             (_targetTransform->position() - _viewTransform->position()).xy();
         if (!SoliderMotion::HasDirection(offset)) return;
-        _viewTransform->rotation(engine::Quaternion::Slerp(_viewTransform->rotation(),
-                                                           SoliderMotion::LookAlong(offset),
-                                                           SoliderConstants::MarchTurnFactor));
+        _viewTransform->rotation(engine::Quaternion::Slerp(
+            _viewTransform->rotation(), _lookAlong(offset), SoliderConstants::MarchTurnFactor));
     }
 }
 

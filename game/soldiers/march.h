@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/definitions/game_define.h"
 #include "game/soldiers/actor_interfaces.h"
+#include "game/soldiers/solider_motion.h"
 
 namespace engine {
 class Transform;
@@ -65,6 +66,7 @@ class March final : public ISoliderState {
     MarchType _curMarchType = MarchType::StraightMarch;
     UnitAttackType _unitAttackType;
     engine::Transform* _targetTransform = nullptr;
+    SoliderMotion::LookAlongCache _lookAlong;
     engine::PhysicsWorld* _physics = nullptr;       // its engine's, for the ground ray
     int _boardingLayers = 0;                        // the layers of the ground ray
     std::vector<engine::RaycastHit2D> _groundHits;  // reused by every ground ray

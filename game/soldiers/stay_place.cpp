@@ -36,7 +36,7 @@ void StayPlace::BeginMoveToInitPosition() {
 
 void StayPlace::UpdateState() {
     if (_state == State::Wait) {
-        _viewTransform->localEulerAngles(engine::Vector3::zero());
+        SoliderMotion::StandUpright(*_viewTransform);
         return;
     }
     SoliderMotion::KeepSpeed(*_rigidbody2D, *_viewTransform, _marchSpeed);
