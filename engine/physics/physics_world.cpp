@@ -309,7 +309,7 @@ void PhysicsWorld::SyncBodies() {
     for (Rigidbody2D* rb : _bodies) {
         const Transform* t = rb->transform();
         const Vector3 position = t->position();
-        const float angle = geometry2d::PlanarAngle(t->rotation());
+        const float angle = rb->_planarAngle(t->rotation());
         if (position == rb->_syncedPosition && angle == rb->_syncedAngle) continue;
         const bool moved = position.xy() != rb->_syncedPosition.xy() || angle != rb->_syncedAngle;
         rb->_syncedPosition = position;
