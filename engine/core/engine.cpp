@@ -222,10 +222,9 @@ void Engine::EndOfFrame() {
         CompactComponentLists();
         for (Component* c : comps) {
             SceneObject* o = c->_object;
-            const bool hears = c->hearsCollisionStay();
             if (std::erase_if(o->_components,
                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; }))
-                o->_collisionStayHearers -= hears;
+                o->RecountCollisionStayHearers();
         }
         for (SceneObject* o : objects) DestroyNow(o);
     }

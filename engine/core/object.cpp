@@ -200,6 +200,13 @@ void SceneObject::layer(int value) {
     ++_engine->_layerChanges;
 }
 
+void SceneObject::RecountCollisionStayHearers() {
+    _collisionStayHearers = 0;
+    for (size_t i = 0; i < _components.size(); ++i)
+        if (_components[i]->hearsCollisionStay())
+            _collisionStayHearers |= uint64_t{1} << std::min(i, kLastHearerBit);
+}
+
 Component* SceneObject::AddComponent(std::string_view typeName) {
     auto c = ComponentRegistry::Instance().Create(typeName);
     if (!c) return nullptr;
@@ -211,7 +218,8 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool runCallbacks) {
     component->_object = this;
     Component* raw = component.get();
-    _collisionStayHearers += raw->hearsCollisionStay();
+    if (raw->hearsCollisionStay())
+        _collisionStayHearers |= uint64_t{1} << std::min(_components.size(), kLastHearerBit);
     _components.push_back(std::move(component));
     _engine->RegisterComponent(raw);
     if (runCallbacks && activeInHierarchy()) {

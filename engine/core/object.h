@@ -325,7 +325,11 @@ class SceneObject {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     /// Whether a component here overrides OnCollisionStay2D.
-    bool hearsCollisionStay() const { return _collisionStayHearers > 0; }
+    bool hearsCollisionStay() const { return _collisionStayHearers != 0; }
+    /// Which components override OnCollisionStay2D: bit i for component i, the last bit for
+    /// any from kLastHearerBit on. The physics world calls only those.
+    uint64_t collisionStayHearers() const { return _collisionStayHearers; }
+    static constexpr size_t kLastHearerBit = 63;
 
     /// True once Destroy was called (the object goes at the end of the frame).
     bool destroyed() const { return _destroyRequested; }
@@ -361,7 +365,8 @@ class SceneObject {
     size_t _slot = 0;  // index in the engine's object list
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
-    int _collisionStayHearers = 0;  // the components above whose hearsCollisionStay is true
+    void RecountCollisionStayHearers();
+    uint64_t _collisionStayHearers = 0;  // collisionStayHearers()
 };
 
 inline bool Component::isActiveAndEnabled() const {

@@ -12,9 +12,11 @@ bool ContactRecorder::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
+    _touching.Begin(contact);
     Count(contact, +1);
 }
 void ContactRecorder::EndContact(b2Contact* contact) {
+    _touching.End(contact);
     Count(contact, -1);
 }
 

@@ -1,7 +1,8 @@
 // Box2D's contact listener and filter for one PhysicsWorld (internal to engine/physics).
 //
-// Box2D reports contacts per fixture pair and from inside its step; the recorder only counts
-// touching trigger fixtures per collider pair. After a step ResolveTriggers turns the counts
+// Box2D reports contacts per fixture pair and from inside its step; the recorder keeps the
+// touching contacts in the world's list order and counts touching trigger fixtures per collider
+// pair. After a step ResolveTriggers turns the counts
 // that went from zero to some, or from some to zero, into enter and exit events, so a pair
 // that touches through several fixtures (a capsule's three, an outline's many edges) enters
 // and exits once.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/physics/physics_settings.h"
+#include "engine/physics/touching_contacts.h"
 
 namespace engine {
 
@@ -43,6 +45,8 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
         }
         _changed.clear();
     }
+    /// Every contact that touches now, in the world's contact list order.
+    const TouchingContacts& touching() const { return _touching; }
     /// Drops every count and change that refers to `collider` (it is being destroyed).
     void Forget(const Collider2D* collider);
 
@@ -59,6 +63,7 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
     void Count(b2Contact* contact, int delta);
 
     const CollisionMatrix& _matrix;
+    TouchingContacts _touching;
     // Pairs come and go every step; their nodes live in a pool that keeps and reuses them.
     std::pmr::unsynchronized_pool_resource _pairMemory;
     std::pmr::unordered_map<uint64_t, Pair> _pairs{&_pairMemory};

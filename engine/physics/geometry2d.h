@@ -1,6 +1,7 @@
 // Plane geometry shared by the colliders and the world (internal to engine/physics).
 #pragma once
 
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,24 @@ namespace engine::geometry2d {
 /// points to in x, y (its up axis when right points along z). Rotation about x and y is thus
 /// ignored, also for objects tilted toward the camera.
 float PlanarAngle(const Quaternion& rotation);
+
+/// PlanarAngle of the rotation last asked for, kept: a body's transform is asked every fixed
+/// step and seldom turns. Rotations are compared bit for bit, so the answer is always
+/// PlanarAngle's own.
+class PlanarAngleCache {
+  public:
+    float operator()(const Quaternion& rotation) {
+        if (std::memcmp(&rotation, &_rotation, sizeof rotation) != 0) {
+            _rotation = rotation;
+            _angle = PlanarAngle(rotation);
+        }
+        return _angle;
+    }
+
+  private:
+    Quaternion _rotation{};
+    float _angle = PlanarAngle(Quaternion{});
+};
 
 inline Vector2 Rotate(Vector2 v, float angle) {
     float c = std::cos(angle), s = std::sin(angle);

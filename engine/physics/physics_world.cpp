@@ -309,7 +309,7 @@ void PhysicsWorld::SyncBodies() {
     for (Rigidbody2D* rb : _bodies) {
         const Transform* t = rb->transform();
         const Vector3 position = t->position();
-        const float angle = geometry2d::PlanarAngle(t->rotation());
+        const float angle = rb->_planarAngle(t->rotation());
         if (position == rb->_syncedPosition && angle == rb->_syncedAngle) continue;
         const bool moved = position.xy() != rb->_syncedPosition.xy() || angle != rb->_syncedAngle;
         rb->_syncedPosition = position;
@@ -374,15 +374,15 @@ bool PhysicsWorld::HearsStay(const Collider2D* collider) {
 
 void PhysicsWorld::CollectStays() {
     _stays.clear();
-    _pairIndex->Reset(static_cast<size_t>(_world->GetContactCount()));
-    for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+    _pairIndex->Reset(_recorder->touching().size());
+    _recorder->touching().ForEach([this](b2Contact* contact) {
+        if (!contact->IsEnabled()) return;
         const b2Fixture* fa = contact->GetFixtureA();
         const b2Fixture* fb = contact->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) continue;
+        if (fa->IsSensor() || fb->IsSensor()) return;
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
-        if (a == b || !(HearsStay(a) || HearsStay(b))) continue;
+        if (a == b || !(HearsStay(a) || HearsStay(b))) return;
         // Box2D's normal points from fixture A to B; `a` sees it from the other side.
         float toA = -1;
         if (a->_id > b->_id) {
@@ -403,14 +403,19 @@ void PhysicsWorld::CollectStays() {
         const Vector2 normal = FromB2(world.normal) * toA;
         for (int k = 0; k < count && record.pointCount < Collision2D::kMaxContactPoints; ++k)
             record.points[record.pointCount++] = {FromB2(world.points[k]), normal};
-    }
+    });
 }
 
 template <class F>
-void PhysicsWorld::Send(Collider2D* receiver, uint32_t id, F&& call) {
+void PhysicsWorld::Send(Collider2D* receiver, uint32_t id, bool hearersOnly, F&& call) {
     auto run = [&](SceneObject* o) {
         const size_t n = o->components().size();
+        // A component that does not override the stay callback would do nothing with it. The
+        // first n keep their places while callbacks run (components only leave at the end of
+        // the frame), and so their bits.
+        const uint64_t picked = hearersOnly ? o->collisionStayHearers() : ~uint64_t{0};
         for (size_t i = 0; i < n && i < o->components().size(); ++i) {
+            if (!((picked >> std::min(i, SceneObject::kLastHearerBit)) & 1)) continue;
             // A callback may take the receiver out of the world; the rest then hear nothing.
             if (receiver->_id != id) return;
             Component* component = o->components()[i].get();
@@ -435,7 +440,7 @@ void PhysicsWorld::Deliver() {
         const TriggerEvent e = _triggerEvents[i];
         auto notify = [&](Collider2D* receiver, uint32_t id, Collider2D* other) {
             if (receiver->_id != id) return;
-            Send(receiver, id, [&](Component* c) {
+            Send(receiver, id, false, [&](Component* c) {
                 if (e.enter)
                     c->OnTriggerEnter2D(other);
                 else
@@ -457,7 +462,7 @@ void PhysicsWorld::Deliver() {
                             r.a->_attachedBody,
                             r.b->gameObject(),
                             std::span<const ContactPoint2D>(r.points, r.pointCount)};
-        Send(r.a, r.idA, [&](Component* c) { c->OnCollisionStay2D(seenByA); });
+        Send(r.a, r.idA, true, [&](Component* c) { c->OnCollisionStay2D(seenByA); });
         if (r.a->_id != r.idA || r.b->_id != r.idB) continue;
         for (int k = 0; k < r.pointCount; ++k)
             flipped[k] = {r.points[k].point, -r.points[k].normal};
@@ -467,7 +472,7 @@ void PhysicsWorld::Deliver() {
                             r.b->_attachedBody,
                             r.a->gameObject(),
                             std::span<const ContactPoint2D>(flipped, r.pointCount)};
-        Send(r.b, r.idB, [&](Component* c) { c->OnCollisionStay2D(seenByB); });
+        Send(r.b, r.idB, true, [&](Component* c) { c->OnCollisionStay2D(seenByB); });
     }
     _stays.clear();
 }

@@ -155,8 +155,10 @@ class PhysicsWorld : public FrameSystem {
     static bool HearsStay(const Collider2D* collider);
     void CollectStays();
     void Deliver();
+    /// Calls `call` on the components of the receiver's object and of its body's object (only
+    /// those overriding OnCollisionStay2D when `hearersOnly`), while it keeps registration `id`.
     template <class F>
-    void Send(Collider2D* receiver, uint32_t id, F&& call);
+    void Send(Collider2D* receiver, uint32_t id, bool hearersOnly, F&& call);
     /// The colliders in the world on a layer of `layerMask` (joining order) when they are few
     /// enough to test one by one rather than through the broad phase; null otherwise.
     const std::vector<Collider2D*>* FewOnLayers(int layerMask);

@@ -14,6 +14,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/math.h"
+#include "engine/physics/geometry2d.h"
 
 class b2Body;
 
@@ -81,7 +82,8 @@ class Rigidbody2D : public Component {
     std::vector<Collider2D*> _attached;
     Vector3 _syncedPosition{};  // the transform's world position the body last agreed with
     float _syncedAngle = 0;
-    Vector2 _writtenPosition{};  // the body position last written to the transform
+    geometry2d::PlanarAngleCache _planarAngle;  // of the transform's rotation
+    Vector2 _writtenPosition{};                 // the body position last written to the transform
 };
 
 }  // namespace engine

@@ -30,25 +30,33 @@ class ContactGrid {
     /// in list order. The list is valid until the next call.
     const std::vector<Solider*>& Within(engine::Vector2 point, float reach);
 
+    /// The largest squared distance d2 with sqrt(d2) <= reach in float: comparing a squared
+    /// distance with it decides exactly as comparing the distance with the reach, without the
+    /// root. NaN for a NaN reach (nothing is within).
+    static float SquaredReach(float reach);
+
   private:
-    struct Entry {
-        int order;  // among the army's soldiers on the field, in list order
+    struct Binned {
         engine::Vector2 position;
-        Solider* solider;
+        int order;  // among the army's soldiers on the field, in list order
     };
 
     int CellIndex(engine::Vector2 p) const;
 
-    std::vector<Entry> _entries;     // on the field, in list order
-    std::vector<Entry> _binned;      // the same, by cell, list order within a cell
+    std::vector<Solider*> _onField;  // in list order
+    std::vector<engine::Vector2> _positions;
+    std::vector<int> _cellOf;        // per soldier on the field
+    std::vector<Binned> _binned;     // by cell, list order within a cell
     std::vector<int> _cellStart;     // per cell, its first entry in _binned; one more at the end
     std::vector<int> _cellNext;      // the fill cursor of each cell while binning
-    std::vector<uint64_t> _inReach;  // one bit per entry, by order
+    std::vector<uint64_t> _inReach;  // one bit per soldier on the field, by order
     std::vector<Solider*> _found;
     engine::Vector2 _min{};
     float _cell = kCellSize;
     int _columns = 0;
     int _rows = 0;
+    float _lastReach = 0;  // the reach SquaredReach last answered, and its answer
+    float _lastSquaredReach = 0;
 };
 
 }  // namespace HC

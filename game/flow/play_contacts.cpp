@@ -110,9 +110,11 @@ void PlayController::UpdateOwnSoliderCollision() {
     for (Solider* s : *_ownSoliderList) {
         if (!s->canBattle()) continue;
         float r = Reach(s);
+        // Engaging changes neither side's kind nor unit side.
+        const bool drawsIn = !IsDefendingArcher(s);
         for (Solider* e : _enemyGrid.Within(s->viewTransform()->position().xy(), r)) {
             s->BeginBattle(e);
-            if (!IsDefendingArcher(s)) e->BeginBattle(s);
+            if (drawsIn) e->BeginBattle(s);
         }
     }
     for (Solider* s : *_ownSoliderList) {
@@ -139,9 +141,10 @@ void PlayController::UpdateEnemySoliderCollision() {
     for (Solider* e : _enemySoliderList) {
         if (!e->canBattle()) continue;
         float r = EnemyReachAgainstSoliders(e);
+        const bool drawsIn = !IsDefendingArcher(e);
         for (Solider* s : _ownGrid.Within(e->viewTransform()->position().xy(), r)) {
             e->BeginBattle(s);
-            if (!IsDefendingArcher(e)) s->BeginBattle(e);
+            if (drawsIn) s->BeginBattle(e);
         }
     }
     for (Solider* s : *_ownSoliderList) {

@@ -7,6 +7,11 @@ using physicstest::ContactLog;
 
 namespace {
 
+/// A component that hears no stays.
+class Quiet : public Component {
+    INKFRONT_COMPONENT(Quiet)
+};
+
 class CollisionTest : public physicstest::PhysicsTest {
   protected:
     // A vertical capsule standing on a floor box, pulled down by gravity.
@@ -87,6 +92,33 @@ TEST_F(CollisionTest, PairIsDeliveredWhileEitherSideHasAComponentThatHearsStays)
     auto* late = soldier->AddComponent<ContactLog>();
     Step(2);
     EXPECT_EQ(late->stayCount, 2) << "a hearer added later hears the next steps";
+}
+
+TEST_F(CollisionTest, HearerBitsFollowTheComponentsPlacesAsTheyComeAndGo) {
+    // The soldier holds [Rigidbody2D, CapsuleCollider2D, ContactLog].
+    EXPECT_EQ(soldier->collisionStayHearers(), uint64_t{0b100});
+    auto* quiet = soldier->AddComponent<Quiet>();
+    auto* second = soldier->AddComponent<ContactLog>();
+    EXPECT_EQ(soldier->collisionStayHearers(), uint64_t{0b10100});
+    Step(2);
+    EXPECT_EQ(soldierLog->stayCount, 2);
+    EXPECT_EQ(second->stayCount, 2);
+
+    eng.Destroy(quiet);  // the places after it move up by one
+    eng.Tick();
+    EXPECT_EQ(soldier->collisionStayHearers(), uint64_t{0b1100});
+
+    // Past the last bit, one bit stands for every place from there on.
+    while (soldier->components().size() < SceneObject::kLastHearerBit)
+        soldier->AddComponent<Quiet>();
+    std::vector<ContactLog*> late;
+    for (int i = 0; i < 3; ++i) late.push_back(soldier->AddComponent<ContactLog>());
+    EXPECT_EQ(soldier->collisionStayHearers(),
+              (uint64_t{1} << SceneObject::kLastHearerBit) | uint64_t{0b1100});
+    const int before = second->stayCount;
+    Step(1);
+    EXPECT_EQ(second->stayCount, before + 1);
+    for (ContactLog* log : late) EXPECT_EQ(log->stayCount, 1);
 }
 
 TEST_F(CollisionTest, EngineTicksReportAStayInEveryFixedStep) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "game/soldiers/solider_fixture.h"
@@ -63,6 +65,30 @@ TEST_F(ContactGridTest, FindsTheSameSoldiersInListOrderAsAWholeListPass) {
     }
     EXPECT_EQ(grid.Within(corner, 0.0f).size(), 1u);
     EXPECT_EQ(grid.Within({0.1f, -0.5f}, 100.0f).size(), 42u);
+}
+
+TEST(ContactGridSquaredReach, DecidesAsTheRootedDistanceDoesAroundTheBoundary) {
+    const float reaches[] = {
+        0.0f,         -0.0f,        1e-30f,  0.3f,  0.5f,
+        0.9f,         2.025f,       1.8f,    0.35f, 1.0f,
+        100.0f,       3.3e19f,      1.7e38f, -0.5f, std::numeric_limits<float>::infinity(),
+        0.4f * 2.25f, 0.45f * 2.25f};
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (float reach : reaches) {
+        SCOPED_TRACE(::testing::Message() << "reach " << reach);
+        const float squared = ContactGrid::SquaredReach(reach);
+        EXPECT_LE(std::sqrt(squared < 0 ? 0.0f : squared), std::max(reach, 0.0f));
+        // Every float a few steps either side of the boundary, and of reach squared.
+        for (float centre : {squared, reach * reach}) {
+            float d2 = centre;
+            for (int i = 0; i < 8 && d2 > 0; ++i) d2 = std::nextafter(d2, 0.0f);
+            for (int i = 0; i < 17 && d2 < kInfinity; ++i, d2 = std::nextafter(d2, kInfinity)) {
+                if (d2 < 0) continue;
+                EXPECT_EQ(d2 <= squared, std::sqrt(d2) <= reach) << "squared distance " << d2;
+            }
+        }
+    }
+    EXPECT_TRUE(std::isnan(ContactGrid::SquaredReach(std::nanf(""))));
 }
 
 TEST_F(ContactGridTest, TakesPositionsAndTheFieldAtBuild) {
