@@ -157,8 +157,13 @@ void BM_SteadyBattle(benchmark::State& state) {
     engine::FrameProfile& profile = battle.engine().frameProfile();
     profile.Reset();
     profile.enabled(true);
+    const b2World& world = battle.engine().GetSystem<engine::PhysicsWorld>().box2d();
+    double contacts = 0;
     const long before = testsupport::AllocationCount();
-    for (auto _ : state) battle.Frame(&state);
+    for (auto _ : state) {
+        battle.Frame(&state);
+        contacts += world.GetContactCount();
+    }
     const long allocations = testsupport::AllocationCount() - before;
     profile.enabled(false);
     ReportPhases(state, profile);
@@ -167,11 +172,15 @@ void BM_SteadyBattle(benchmark::State& state) {
     state.counters["own"] = battle.ownOnField();
     state.counters["enemy"] = battle.enemyOnField();
     state.counters["playing"] = battle.playing();
+    // Box2D's pairs whose boxes overlap, on average: the crowd's density, as beside it.
+    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
 }
 
-/// The same world after the same warm-up, stepped as the frame steps it (50 steps in 60
-/// frames) with nothing of the game around it. Without the game nobody steers the soldiers, so
-/// every half second (untimed) the bodies get back the poses and speeds they had in the game.
+/// The same world as the game frames see it, stepped as the frame steps it (50 steps in 60
+/// frames) with nothing of the game around it. Each iteration first plays one game frame
+/// (untimed), so the world keeps the crowd the game keeps (it packs tighter for long after the
+/// warm-up); then the world is stepped alone (timed) and put back as it was (untimed), so
+/// the game goes on from its own poses and speeds.
 void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
     SteadyBattle battle(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame(nullptr);
@@ -181,33 +190,38 @@ void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
         b2Vec2 position;
         float angle;
         b2Vec2 velocity;
+        float spin;
         bool awake;
     };
     std::vector<Pose> poses;
-    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-        poses.push_back({b, b->GetPosition(), b->GetAngle(), b->GetLinearVelocity(), b->IsAwake()});
-    constexpr int kRestoreFrames = 30;
     double accumulator = 0;
-    int frame = 0;
+    double contacts = 0;
     for (auto _ : state) {
-        if (frame++ % kRestoreFrames == 0) {
-            state.PauseTiming();
-            for (const Pose& p : poses) {
-                p.body->SetTransform(p.position, p.angle);
-                p.body->SetLinearVelocity(p.velocity);
-                p.body->SetAwake(p.awake);
-            }
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        battle.Frame(nullptr);
+        poses.clear();
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            poses.push_back({b, b->GetPosition(), b->GetAngle(), b->GetLinearVelocity(),
+                             b->GetAngularVelocity(), b->IsAwake()});
+        contacts += world.GetContactCount();
+        state.ResumeTiming();
         accumulator += engine::Engine::kFrameTime;
         while (accumulator + 1e-9 >= engine::Engine::kFixedDeltaTime) {
             accumulator -= engine::Engine::kFixedDeltaTime;
             world.Step(engine::Engine::kFixedDeltaTime, engine::PhysicsWorld::kVelocityIterations,
                        engine::PhysicsWorld::kPositionIterations);
         }
+        state.PauseTiming();
+        for (const Pose& p : poses) {
+            p.body->SetTransform(p.position, p.angle);
+            p.body->SetLinearVelocity(p.velocity);
+            p.body->SetAngularVelocity(p.spin);
+            p.body->SetAwake(p.awake);
+        }
+        state.ResumeTiming();
     }
     state.counters["bodies"] = world.GetBodyCount();
-    state.counters["contacts"] = world.GetContactCount();
+    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
 }
 
 // Each size's game frame and its Box2D alone side by side.
