@@ -19,10 +19,10 @@ TEST(PlanarAngleCacheTest, AnswersAsPlanarAngleForEveryRotationInTurn) {
         Quaternion::Euler(0, 0, 30),
         Quaternion::Euler(0, 0, 30),
         Quaternion::Euler(0, 0, -30),
-        Quaternion::Euler(-90, 0, 0),            // tilted toward the camera
+        Quaternion::Euler(-90, 0, 0),  // tilted toward the camera
         Quaternion::Euler(-90, 0, 180),
-        Quaternion{0, 0, 1, 0},                  // half a turn: right points along -x
-        Quaternion{0, 0, 1, -0.0f},              // the same but for a zero's sign
+        Quaternion{0, 0, 1, 0},      // half a turn: right points along -x
+        Quaternion{0, 0, 1, -0.0f},  // the same but for a zero's sign
         Quaternion{0, 0, 1, 0},
         Quaternion{},
     };
