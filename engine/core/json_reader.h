@@ -90,10 +90,11 @@ class JsonReader {
     Vector2 Vec2(std::string_view key, Vector2 fallback, FloatRange range = kAnyFloat) const;
     Vector3 Vec3(std::string_view key, Vector3 fallback, FloatRange range = kAnyFloat) const;
     Color ColorValue(std::string_view key, Color fallback) const;
-
-  private:
+    /// The member `key` of this object; nothing when this is not an object or the member is
+    /// missing or null.
     const nlohmann::json* Member(std::string_view key) const;
 
+  private:
     const nlohmann::json& _json;
     std::string _file;
     std::string _path;

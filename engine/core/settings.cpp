@@ -23,10 +23,7 @@ void Settings::Fail(std::string_view key, std::string_view message) const {
 }
 
 const nlohmann::json* Settings::Get(std::string_view key) const {
-    if (!_json.is_object()) return nullptr;
-    auto it = _json.find(key);
-    if (it == _json.end() || it->is_null()) return nullptr;
-    return &*it;
+    return _reader.Member(key);
 }
 
 bool Settings::Has(std::string_view key) const {

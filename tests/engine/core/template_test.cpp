@@ -36,6 +36,35 @@ INKFRONT_REGISTER_COMPONENT(Linked);
 
 class TemplateTest : public ::testing::Test {
   protected:
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+
+    /// Writes each case as Prefabs/Bad<n> and expects building it to fail with the file, the
+    /// case's fragment, and nothing left of the half-built object.
+    template <size_t N>
+    void ExpectRefused(const Case (&cases)[N]) {
+        int n = 0;
+        for (const Case& c : cases) {
+            std::string path = "Prefabs/Bad" + std::to_string(n++);
+            assets.Write("Resources/" + path + ".json", c.json);
+            Engine eng;
+            const Template* t = eng.resources().Load(path);
+            ASSERT_NE(t, nullptr);
+            try {
+                eng.Instantiate(*t);
+                ADD_FAILURE() << "no error for " << c.json;
+            } catch (const AssetError& e) {
+                std::string what = e.what();
+                EXPECT_NE(what.find(path + ".json: "), std::string::npos) << what;
+                EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
+            }
+            EXPECT_EQ(eng.objectCount(), 0);
+            EXPECT_TRUE(eng.rootObjects().empty());
+        }
+    }
+
     testsupport::TempAssets assets;
 };
 
@@ -79,10 +108,6 @@ TEST_F(TemplateTest, NestedChildrenAndReferencesResolve) {
 }
 
 TEST_F(TemplateTest, BadTemplatesFailNamingFileAndPathAndLeaveNothing) {
-    struct Case {
-        const char* json;
-        const char* fragment;
-    };
     Case cases[] = {
         {R"({"name": "A", "components": [{"type": "Nope"}]})",
          "/components/0/type: unknown component type \"Nope\""},
@@ -100,31 +125,10 @@ TEST_F(TemplateTest, BadTemplatesFailNamingFileAndPathAndLeaveNothing) {
         {R"({"name": "A", "components": [{"type": "Linked", "settings": {"peer": {"ref": "."}}}]})",
          "/components/0/settings/peer/component: expected a component type name"},
     };
-    int n = 0;
-    for (const Case& c : cases) {
-        std::string path = "Prefabs/Bad" + std::to_string(n++);
-        assets.Write("Resources/" + path + ".json", c.json);
-        Engine eng;
-        const Template* t = eng.resources().Load(path);
-        ASSERT_NE(t, nullptr);
-        try {
-            eng.Instantiate(*t);
-            ADD_FAILURE() << "no error for " << c.json;
-        } catch (const AssetError& e) {
-            std::string what = e.what();
-            EXPECT_NE(what.find(path + ".json: "), std::string::npos) << what;
-            EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
-        }
-        EXPECT_EQ(eng.objectCount(), 0);
-        EXPECT_TRUE(eng.rootObjects().empty());
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(TemplateTest, BadNumbersAndTemplatePathsAreRefusedWithFileAndPath) {
-    struct Case {
-        const char* json;
-        const char* fragment;
-    };
     // Each is written as Prefabs/Bad<n>; Prefabs/Bad0 includes itself.
     const Case cases[] = {
         {R"({"name": "A", "children": [{"template": "Prefabs/Bad0"}]})",
@@ -144,23 +148,7 @@ TEST_F(TemplateTest, BadNumbersAndTemplatePathsAreRefusedWithFileAndPath) {
         {R"({"name": "A", "components": [{"type": "Linked", "settings": {"speed": 1e39}}]})",
          "/components/0/settings/speed: expected a number from -1e+06 to 1e+06"},
     };
-    int n = 0;
-    for (const Case& c : cases) {
-        std::string path = "Prefabs/Bad" + std::to_string(n++);
-        assets.Write("Resources/" + path + ".json", c.json);
-        Engine eng;
-        const Template* t = eng.resources().Load(path);
-        ASSERT_NE(t, nullptr);
-        try {
-            eng.Instantiate(*t);
-            ADD_FAILURE() << "no error for " << c.json;
-        } catch (const AssetError& e) {
-            std::string what = e.what();
-            EXPECT_NE(what.find(path + ".json: "), std::string::npos) << what;
-            EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
-        }
-        EXPECT_EQ(eng.objectCount(), 0);
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(TemplateTest, NestingStopsAtTheDepthLimit) {
