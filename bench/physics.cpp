@@ -1,11 +1,14 @@
 // 2D physics: one fixed step of two facing armies of 150 capsule soldiers each, through our
-// PhysicsWorld and through bare Box2D with the same bodies, and one touch-ray intersection
-// query in a battle scene with a drawable region of 60 x 40 cells cut full of holes.
+// PhysicsWorld and through bare Box2D with the same bodies; the first step of N soldiers stacked
+// on one spot (every pair begins touching in that step), both ways, so that the ratio shows what
+// our contact bookkeeping adds as N grows; and one touch-ray intersection query in a battle
+// scene with a drawable region of 60 x 40 cells cut full of holes.
 #include "engine/physics/physics.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -115,6 +118,64 @@ void BM_Box2DStep(benchmark::State& state) {
     state.counters["contacts"] = world.GetContactCount();
 }
 BENCHMARK(BM_Box2DStep)->Unit(benchmark::kMicrosecond);
+
+// N soldiers stacked within a hundredth of a unit of one spot: N(N-1)/2 contacts all begin in
+// the first step. Each iteration builds the crowd afresh (not timed) and times that step.
+constexpr float kStackJitter = 0.01f;
+
+Vector2 StackSlot(int i) {
+    // A fixed scatter, the same for both benchmarks.
+    const float a = static_cast<float>((i * 37) % 101) / 101.0f - 0.5f;
+    const float b = static_cast<float>((i * 53) % 97) / 97.0f - 0.5f;
+    return {a * kStackJitter, b * kStackJitter};
+}
+
+void BM_StackedFirstStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto eng = std::make_unique<Engine>(EngineOptions{.loadProjectSettings = false});
+        for (int i = 0; i < n; ++i) {
+            SceneObject* o = eng->CreateObject("Solider");
+            const Vector2 p = StackSlot(i);
+            o->transform()->position({p.x, p.y, -0.005f});
+            o->transform()->localEulerAngles({-90, 0, 0});
+            o->layer(1);
+            o->AddComponent<Rigidbody2D>();
+            o->AddComponent<CapsuleCollider2D>()->size(kCapsuleSize);
+            o->AddComponent<Listener>();
+        }
+        auto& world = eng->GetSystem<PhysicsWorld>();
+        state.ResumeTiming();
+        world.FixedStep(Engine::kFixedDeltaTime);
+        state.PauseTiming();
+        state.counters["contacts"] = world.box2d().GetContactCount();
+        eng.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StackedFirstStep)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_StackedFirstStepBox2DOnly(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<b2World>(b2Vec2{0, 0});
+        for (int i = 0; i < n; ++i) AddCapsule(*world, StackSlot(i), 0);
+        state.ResumeTiming();
+        world->Step(Engine::kFixedDeltaTime, PhysicsWorld::kVelocityIterations,
+                    PhysicsWorld::kPositionIterations);
+        state.PauseTiming();
+        state.counters["contacts"] = world->GetContactCount();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StackedFirstStepBox2DOnly)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond);
 
 // The drawable region: its outline, and a small square hole in every other cell of every
 // other row, as after many cuts.

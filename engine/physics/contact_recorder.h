@@ -47,6 +47,9 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
     }
     /// Every contact that touches now, in the world's contact list order.
     const TouchingContacts& touching() const { return _touching; }
+    /// After each step: the touching contacts back in the order of `worldList` (see
+    /// TouchingContacts::Reorder).
+    void ReorderTouching(b2Contact* worldList) { _touching.Reorder(worldList); }
     /// Drops every count and change that refers to `collider` (it is being destroyed).
     void Forget(const Collider2D* collider);
 

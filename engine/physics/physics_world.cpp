@@ -300,6 +300,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     {
         FrameProfile::Scope box2d(profile, FrameProfile::Phase::Box2D);
         _world->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+        _recorder->ReorderTouching(_world->GetContactList());
     }
     WriteBack();
     Deliver();

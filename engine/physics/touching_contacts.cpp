@@ -13,7 +13,14 @@ constexpr size_t kMinSlots = 64;
 
 void TouchingContacts::Begin(b2Contact* contact) {
     b2Contact* after = contact->GetNext();
-    while (after && !after->IsTouching()) after = after->GetNext();
+    for (int walked = 0; after && !after->IsTouching(); after = after->GetNext()) {
+        if (++walked == kMaxWalk || _unordered) {
+            // Linked at the tail for now; Reorder puts it in place after the step.
+            _unordered = true;
+            after = nullptr;
+            break;
+        }
+    }
     const int next = after ? Find(after) : kNone;
     const int previous = next == kNone ? _tail : _nodes[static_cast<size_t>(next)].previous;
 
@@ -29,6 +36,22 @@ void TouchingContacts::Begin(b2Contact* contact) {
     (previous == kNone ? _head : _nodes[static_cast<size_t>(previous)].next) = node;
     (next == kNone ? _tail : _nodes[static_cast<size_t>(next)].previous) = node;
     Store(contact, node);
+}
+
+void TouchingContacts::Reorder(b2Contact* worldList) {
+    if (!_unordered) return;
+    _unordered = false;
+    int previous = kNone;
+    _head = kNone;
+    for (b2Contact* c = worldList; c; c = c->GetNext()) {
+        const int node = Find(c);
+        if (node == kNone) continue;
+        _nodes[static_cast<size_t>(node)].previous = previous;
+        (previous == kNone ? _head : _nodes[static_cast<size_t>(previous)].next) = node;
+        previous = node;
+    }
+    if (previous != kNone) _nodes[static_cast<size_t>(previous)].next = kNone;
+    _tail = previous;
 }
 
 void TouchingContacts::End(b2Contact* contact) {

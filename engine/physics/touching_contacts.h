@@ -9,7 +9,11 @@
 // a contact's touching flag together with the begin or end call (a contact destroyed while
 // touching ends first). So while Begin runs, every other contact in the list is touching
 // exactly when it is held here: the first touching one after the new contact is the one to
-// put it before.
+// put it before. Where many contacts that only overlap lie between (a crowd stacked on one
+// spot, all of whose pairs begin in one step), that walk would make a step quadratic: Begin
+// walks a bounded stretch, and when it finds no touching contact there it links the new one
+// anywhere and leaves Reorder, after the step, to put the whole list back in one walk of the
+// world's list.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +30,10 @@ class TouchingContacts {
     void Begin(b2Contact* contact);
     /// `contact` stopped touching or is being destroyed while touching.
     void End(b2Contact* contact);
+    /// After a step, with the world's contact list `worldList` (its head): restores the list
+    /// order when a Begin of the step could not find its place within its bounded walk. Linear
+    /// in the world's contacts, and nothing at all in a step whose contacts all found theirs.
+    void Reorder(b2Contact* worldList);
 
     /// Calls f(contact) for each held contact, in the world's list order. `f` must not make or
     /// end contacts.
@@ -38,6 +46,8 @@ class TouchingContacts {
 
   private:
     static constexpr int kNone = -1;
+    /// Contacts Begin looks at for the next touching one before it leaves the order to Reorder.
+    static constexpr int kMaxWalk = 64;
     struct Node {
         b2Contact* contact;
         int previous;
@@ -58,6 +68,8 @@ class TouchingContacts {
     std::vector<b2Contact*> _keys;
     std::vector<int> _values;
     size_t _count = 0;
+    /// Some contact is linked out of the world's order until the next Reorder.
+    bool _unordered = false;
 };
 
 }  // namespace engine

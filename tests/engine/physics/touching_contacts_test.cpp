@@ -55,6 +55,11 @@ class TouchingContactsTest : public ::testing::Test {
         return body;
     }
 
+    void Step() {
+        world.Step(1.0f / 50, 8, 3);
+        listener.touching.Reorder(world.GetContactList());
+    }
+
     /// The world's touching contacts, walking its whole list.
     std::vector<b2Contact*> Walked() {
         std::vector<b2Contact*> out;
@@ -89,7 +94,7 @@ TEST_F(TouchingContactsTest, MatchesTheWorldsTouchingContactsInListOrderEverySte
             b2Body* off = discs[static_cast<size_t>(step * 7) % discs.size()];
             off->SetEnabled(!off->IsEnabled());
         }
-        world.Step(1.0f / 50, 8, 3);
+        Step();
         const std::vector<b2Contact*> walked = Walked();
         ASSERT_EQ(Kept(), walked) << "at step " << step;
         ASSERT_EQ(listener.touching.size(), walked.size());
@@ -98,10 +103,25 @@ TEST_F(TouchingContactsTest, MatchesTheWorldsTouchingContactsInListOrderEverySte
     EXPECT_GT(mostTouching, 60u) << "a crowd, not a few pairs";
 }
 
+// Bodies put on one spot overlap all at once: every pair begins in the same step, with
+// thousands of contacts that do not touch yet between each new one and the next touching one.
+TEST_F(TouchingContactsTest, KeepsTheListOrderWhenACrowdIsStackedOnOneSpot) {
+    std::vector<b2Body*> discs;
+    for (int i = 0; i < 150; ++i) discs.push_back(Disc({Next() * 0.01f, Next() * 0.01f}));
+    for (int step = 0; step < 40; ++step) {
+        if (step == 20)
+            for (int i = 0; i < 60; ++i) discs.push_back(Disc({Next() * 0.01f, Next() * 0.01f}));
+        Step();
+        const std::vector<b2Contact*> walked = Walked();
+        ASSERT_EQ(Kept(), walked) << "at step " << step;
+        ASSERT_EQ(listener.touching.size(), walked.size());
+    }
+}
+
 TEST_F(TouchingContactsTest, EmptiesWhenEveryBodyIsGone) {
     std::vector<b2Body*> discs;
     for (int i = 0; i < 40; ++i) discs.push_back(Disc({Next() * 1.5f, Next() * 1.5f}));
-    world.Step(1.0f / 50, 8, 3);
+    Step();
     ASSERT_GT(listener.touching.size(), 0u);
     for (b2Body* d : discs) world.DestroyBody(d);
     EXPECT_EQ(listener.touching.size(), 0u);
