@@ -105,12 +105,6 @@ bool InPlay(const HC::Main& main) {
            main.stateMachine()->currentStateType() == HC::GameDefine::GlobalState::Play;
 }
 
-/// Fails in the one format of every data file, "file: /json/path: expected ...".
-[[noreturn]] void Bad(const std::string& source, const std::string& path, const std::string& what) {
-    static const nlohmann::json kNone;
-    engine::JsonReader(kNone, source, path == "/" ? "" : path).Fail(what);
-}
-
 }  // namespace
 
 uint64_t BattleHash(const HC::Main& main) {
@@ -159,96 +153,107 @@ nlohmann::json Replay::ToJson() const {
     return j;
 }
 
-Replay Replay::FromJson(const nlohmann::json& j, const std::string& source) {
-    if (!j.is_object()) Bad(source, "/", "expected a replay object");
-    if (!j.contains("format") || j["format"] != kFormat)
-        Bad(source, "/format", "expected \"" + std::string(kFormat) + "\"");
-    if (!j.contains("version") || j["version"] != kVersion)
-        Bad(source, "/version", "expected " + std::to_string(kVersion));
-    auto integer = [&](const char* key, long long min, long long max) {
-        if (!j.contains(key) || !j[key].is_number_integer() || j[key].get<long long>() < min ||
-            j[key].get<long long>() > max)
-            Bad(source, std::string("/") + key,
-                "expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
-        return j[key].get<long long>();
-    };
-    Replay r;
-    r.stage = static_cast<int>(integer("stage", 1, HC::GameDefine::MaxStageLevel));
-    r.creative = static_cast<int>(integer("creative", 0, INT32_MAX));
-    if (!j.contains("seed") || !j["seed"].is_number_unsigned())
-        Bad(source, "/seed", "expected a seed");
-    r.seed = j["seed"].get<uint64_t>();
-    const auto& screen = j.contains("screen") ? j["screen"] : nlohmann::json();
-    if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() ||
-        !screen[1].is_number_integer() || screen[0].get<long long>() < 1 ||
-        screen[1].get<long long>() < 1 || screen[0].get<long long>() > INT32_MAX ||
-        screen[1].get<long long>() > INT32_MAX)
-        Bad(source, "/screen", "expected [width, height] in pixels");
-    r.screenWidth = screen[0].get<int>();
-    r.screenHeight = screen[1].get<int>();
-    if (!j.contains("prefs") || !j["prefs"].is_array()) Bad(source, "/prefs", "expected an array");
-    for (size_t i = 0; i < j["prefs"].size(); ++i) {
-        const auto& p = j["prefs"][i];
-        if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string() ||
-            p[0].get<std::string>().empty())
-            Bad(source, "/prefs/" + std::to_string(i), "expected [\"KEY\", \"VALUE\"]");
+namespace {
+
+/// [width, height] in pixels.
+void ReadScreen(const engine::JsonReader& screen, Replay& r) {
+    if (!screen.json().is_array() || screen.json().size() != 2)
+        screen.Fail("expected [width, height] in pixels");
+    r.screenWidth = screen[0].Int({1, INT32_MAX});
+    r.screenHeight = screen[1].Int({1, INT32_MAX});
+}
+
+void ReadPrefs(const engine::JsonReader& prefs, Replay& r) {
+    const size_t n = prefs.ArraySize();
+    for (size_t i = 0; i < n; ++i) {
+        const engine::JsonReader p = prefs[i];
+        const auto& pj = p.json();
+        if (!pj.is_array() || pj.size() != 2 || !pj[0].is_string() || !pj[1].is_string() ||
+            pj[0].get_ref<const std::string&>().empty())
+            p.Fail("expected [\"KEY\", \"VALUE\"]");
         try {
-            r.prefs.push_back(ParsePref(p[0].get<std::string>() + "=" + p[1].get<std::string>()));
+            r.prefs.push_back(ParsePref(pj[0].get<std::string>() + "=" + pj[1].get<std::string>()));
         } catch (const std::runtime_error& e) {
-            Bad(source, "/prefs/" + std::to_string(i), e.what());
+            p.Fail(e.what());
         }
     }
-    if (!j.contains("tuning") || !j["tuning"].is_object())
-        Bad(source, "/tuning", "expected an object");
+}
+
+// Every key of the tuning table in its stored form; a key the file lacks (recorded before the
+// key existed) takes the table's fallback, another key is refused.
+void ReadTuning(const engine::JsonReader& tuning, Replay& r) {
+    tuning.ExpectObject();
+    for (const auto& [key, value] : tuning.json().items())
+        if (!HC::FindTuningKey(key)) tuning.Fail(key, "not a tuning key");
     for (const HC::TuningKey& t : HC::TuningKeys()) {
         const std::string key(t.key);
-        const auto& tuning = j["tuning"];
-        const bool typed = tuning.contains(key) && (t.isFloat() ? tuning[key].is_number_float()
-                                                                : tuning[key].is_number_integer());
-        if (!typed || !t.InRange(tuning[key].get<double>()))
-            Bad(source, "/tuning/" + key,
-                fmt::format("expected {} from {} to {}", t.isFloat() ? "a float" : "an integer",
-                            t.min, t.max));
+        const nlohmann::json* value = tuning.Member(key);
+        if (!value) {
+            r.tuning[key] = t.isFloat() ? nlohmann::json(t.fallback)
+                                        : nlohmann::json(static_cast<int>(t.fallback));
+            continue;
+        }
+        const bool typed = t.isFloat() ? value->is_number_float() : value->is_number_integer();
+        if (!typed || !t.InRange(value->get<double>()))
+            tuning.Fail(key, fmt::format("expected {} from {} to {}",
+                                         t.isFloat() ? "a float" : "an integer", t.min, t.max));
+        r.tuning[key] = *value;
     }
-    r.tuning = j["tuning"];
-    if (!j.contains("pointer")) Bad(source, "/pointer", "expected a pointer recording");
-    r.pointer = engine::PointerRecording::FromJson(j["pointer"], source + ": /pointer");
-    r.frames = static_cast<int>(integer("frames", 0, INT32_MAX));
-    if (!j.contains("hashes") || !j["hashes"].is_array())
-        Bad(source, "/hashes", "expected an array");
-    for (size_t i = 0; i < j["hashes"].size(); ++i) {
-        const auto& h = j["hashes"][i];
-        const std::string path = "/hashes/" + std::to_string(i);
-        if (!h.is_array() || h.size() != 2 || !h[0].is_number_integer() || !h[1].is_string())
-            Bad(source, path, "expected [frame, \"hash\"]");
-        long long frame = h[0].get<long long>();
-        if (frame < 1 || frame > r.frames || (!r.hashes.empty() && frame <= r.hashes.back().first))
-            Bad(source, path + "/0",
-                "expected an increasing frame from 1 to " + std::to_string(r.frames));
-        const std::string text = h[1].get<std::string>();
+}
+
+// Every hash the recorder writes must be there: a replay with fewer would check less than it
+// claims (none at all would pass by saying nothing).
+void ReadHashes(const engine::JsonReader& hashes, Replay& r) {
+    const size_t expected = static_cast<size_t>(r.frames / Replay::kHashInterval) +
+                            (r.frames % Replay::kHashInterval != 0 ? 1 : 0);
+    const size_t n = hashes.ArraySize(expected);
+    for (size_t i = 0; i < n; ++i) {
+        const engine::JsonReader h = hashes[i];
+        if (!h.json().is_array() || h.json().size() != 2) h.Fail("expected [frame, \"hash\"]");
+        const int low = r.hashes.empty() ? 1 : r.hashes.back().first + 1;
+        if (low > r.frames)
+            h[0].Fail("expected an increasing frame from 1 to " + std::to_string(r.frames));
+        const int frame = h[0].Int({low, r.frames});
+        const std::string text = h[1].String();
         if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos)
-            Bad(source, path + "/1", "expected 16 hex digits");
-        r.hashes.emplace_back(static_cast<int>(frame), std::stoull(text, nullptr, 16));
+            h[1].Fail("expected 16 hex digits");
+        r.hashes.emplace_back(frame, std::stoull(text, nullptr, 16));
     }
-    // Every hash the recorder writes must be there: a replay with fewer would check less than
-    // it claims (none at all would pass by saying nothing).
-    std::vector<int> expected;
-    for (int frame = Replay::kHashInterval; frame <= r.frames; frame += Replay::kHashInterval)
-        expected.push_back(frame);
-    if (r.frames > 0 && (expected.empty() || expected.back() != r.frames))
-        expected.push_back(r.frames);
-    std::vector<int> recorded;
-    for (const auto& h : r.hashes) recorded.push_back(h.first);
-    if (recorded != expected || expected.empty())
-        Bad(source, "/hashes",
+    bool complete = n == expected && expected > 0;
+    for (size_t i = 0; complete && i < n; ++i) {
+        const int want = i + 1 == n ? r.frames : static_cast<int>(i + 1) * Replay::kHashInterval;
+        complete = r.hashes[i].first == want;
+    }
+    if (!complete)
+        hashes.Fail(
             fmt::format("expected {} hashes (every {} frames of play and at frame {}), found {}",
-                        expected.size(), Replay::kHashInterval, r.frames, recorded.size()));
-    if (!j.contains("result") || !j["result"].is_string() ||
-        (j["result"] != "win" && j["result"] != "lose" && j["result"] != "timeout"))
-        Bad(source, "/result", "expected \"win\", \"lose\" or \"timeout\"");
-    r.result = j["result"].get<std::string>();
+                        expected, Replay::kHashInterval, r.frames, n));
+}
+
+}  // namespace
+
+Replay Replay::FromJson(const nlohmann::json& json, const std::string& source) {
+    const engine::JsonReader j(json, source);
+    if (!json.is_object()) j.Fail("expected a replay object");
+    if (const nlohmann::json* f = j.Member("format"); !f || *f != kFormat)
+        j.Fail("format", "expected \"" + std::string(kFormat) + "\"");
+    if (const nlohmann::json* v = j.Member("version"); !v || *v != kVersion)
+        j.Fail("version", "expected " + std::to_string(kVersion));
+    Replay r;
+    r.stage = j["stage"].Int({1, HC::GameDefine::MaxStageLevel});
+    r.creative = j["creative"].Int({0, HC::GameDefine::MaxCreativeStageLevel});
+    r.seed = j["seed"].Unsigned();
+    ReadScreen(j["screen"], r);
+    ReadPrefs(j["prefs"], r);
+    ReadTuning(j["tuning"], r);
+    r.frames = j["frames"].Int({0, kMaxFrames});
+    r.pointer = engine::PointerRecording::Read(j["pointer"]);
     if (r.pointer.frameCount > r.frames)
-        Bad(source, "/pointer/frameCount", "more pointer frames than frames of play");
+        j["pointer"]["frameCount"].Fail("more pointer frames than frames of play");
+    ReadHashes(j["hashes"], r);
+    r.result = j["result"].String();
+    if (r.result != "win" && r.result != "lose" && r.result != "timeout")
+        j["result"].Fail("expected \"win\", \"lose\" or \"timeout\"");
     return r;
 }
 

@@ -30,7 +30,11 @@
 ///    "..."], ..., [1124, "..."]], "result": "win", "frames": 1124}
 /// A hash entry is [frames of play done, 16 hex digits]. "tuning" holds the stored form of
 /// every tuning key (an integer or a float, as the tuning manager reads it); replaying stores
-/// them before the level starts.
+/// them before the level starts. A key that is not in the tuning table is refused; a key the
+/// file lacks was added after the replay was recorded and takes the table's fallback (a new
+/// key's fallback is the behaviour from before it existed, so such a replay plays as it was
+/// recorded). "frames" is at most kMaxFrames, and the hashes are exactly those the frames call
+/// for, so no count in the file sizes anything beyond what the file itself holds.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +60,8 @@ namespace inkfront::headless {
 struct Replay {
     /// Frames of play between two hashes.
     static constexpr int kHashInterval = 60;
+    /// The longest replay: a day of play.
+    static constexpr int kMaxFrames = 24 * 60 * 60 * 60;
 
     int stage = 1;     // regular stage (used when creative is 0)
     int creative = 0;  // creative stage, 0 for a regular stage

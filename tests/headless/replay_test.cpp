@@ -11,6 +11,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/render/screen.h"
+#include "game/definitions/tuning_keys.h"
 #include "headless/bot_policy.h"
 
 using namespace inkfront::headless;
@@ -169,6 +170,12 @@ TEST(ReplayTest, BadFilesNameTheBadValue) {
         {"/prefs/0", nlohmann::json::array({"SoliderHp", "nan"})},
         {"/result", "draw"},
         {"/prefs/0", nlohmann::json::array({"", "x"})},
+        {"/frames", 2147483647},
+        {"/frames", -1},
+        {"/tuning/NoSuchKey", 1},
+        {"/creative", 5},
+        {"/seed", -1},
+        {"/pointer/frameCount", 100000},
     };
     for (const Case& c : cases) {
         nlohmann::json bad = good;
@@ -195,6 +202,26 @@ TEST(ReplayTest, BadFilesNameTheBadValue) {
         fewer["hashes"].erase(drop);
         EXPECT_THROW(Replay::FromJson(fewer, "bad.json"), engine::AssetError) << drop;
     }
+    // More hashes than the frames call for are refused before any is read.
+    nlohmann::json more = good;
+    for (int i = 0; i < 1000; ++i) more["hashes"].push_back(good["hashes"].back());
+    EXPECT_THROW(Replay::FromJson(more, "bad.json"), engine::AssetError);
+}
+
+// A replay recorded before a tuning key existed lacks it: it loads, the key takes the table's
+// fallback, and the level plays as it was recorded.
+TEST(ReplayTest, AKeyTheFileLacksTakesItsFallback) {
+    nlohmann::json old = Replay::Load(kStage6).ToJson();
+    for (const char* key : {"EnemySoliderDelayOffenceSec", "MaxBattleFieldCount"}) {
+        const HC::TuningKey* t = HC::FindTuningKey(key);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(old["tuning"][key].get<double>(), t->fallback) << key;
+        old["tuning"].erase(key);
+    }
+    const Replay replay = Replay::FromJson(old, "old.json");
+    EXPECT_EQ(replay.tuning["MaxBattleFieldCount"], 50);
+    EXPECT_EQ(replay.tuning["EnemySoliderDelayOffenceSec"], 0.0);
+    EXPECT_TRUE(VerifyReplay(replay).equal);
 }
 
 }  // namespace
