@@ -15,6 +15,8 @@
 #include "cli/commands.h"
 #include "cli/count_check.h"
 #include "cli/output_file.h"
+#include "engine/core/errors.h"
+#include "engine/core/file_read.h"
 #include "headless/balance_plot.h"
 #include "headless/balance_shard.h"
 #include "headless/balance_sweep.h"
@@ -26,6 +28,9 @@ namespace inkfront::cli {
 namespace {
 
 using namespace inkfront::headless;
+
+/// A shard's JSON lines: a line of a few hundred bytes for each of at most kMaxBalanceRuns runs.
+constexpr std::uintmax_t kMaxShardFileBytes = 64u << 20;
 
 struct BalanceArgs {
     std::string stages;
@@ -52,12 +57,13 @@ void WriteFile(const std::string& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+// A shard's JSON lines: a regular file (a FIFO or a device would block or never end).
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::invalid_argument("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return engine::ReadRegularFile(path, kMaxShardFileBytes);
+    } catch (const engine::AssetError& e) {
+        throw std::invalid_argument(std::string("--merge ") + e.what());
+    }
 }
 
 std::vector<std::string> SplitCommas(const std::string& text) {
@@ -105,6 +111,11 @@ Plan MakePlan(const BalanceArgs& args) {
                 throw std::invalid_argument("--pref " + p + ": " + key + " is swept too");
     }
 
+    const size_t runs =
+        grid.size() * (stages.size() + creative.size()) * skills.size() * seeds.size();
+    if (runs > kMaxBalanceRuns)
+        throw std::invalid_argument("the plan makes " + std::to_string(runs) + " runs, more than " +
+                                    std::to_string(kMaxBalanceRuns));
     Plan plan;
     nlohmann::json sweep = nlohmann::json::array();
     for (const SweepAxis& axis : axes) sweep.push_back({axis.key, axis.values});

@@ -1,5 +1,8 @@
 #include "cli/commands.h"
 
+#include <filesystem>
+#include <iostream>
+
 namespace inkfront::cli {
 
 void AddValidateCommand(CLI::App& app, Commands& commands);
@@ -18,8 +21,16 @@ void RegisterCommands(CLI::App& app, Commands& commands) {
 }
 
 int RunSelected(CLI::App& app, Commands& commands) {
-    for (auto& e : commands.entries)
-        if (e.command->parsed()) return e.run();
+    for (auto& e : commands.entries) {
+        if (!e.command->parsed()) continue;
+        // A path the system refuses (too long, not a folder) is bad input: one line, status 2.
+        try {
+            return e.run();
+        } catch (const std::filesystem::filesystem_error& error) {
+            std::cerr << "inkfront " << e.command->get_name() << ": " << error.what() << "\n";
+            return 2;
+        }
+    }
     (void)app;
     return commands.fallback ? commands.fallback() : 0;
 }

@@ -23,11 +23,18 @@ struct Problems {
     void Add(std::string line) { lines.push_back(std::move(line)); }
 };
 
-std::vector<fs::path> JsonFilesBelow(const fs::path& dir) {
+// A folder that cannot be walked is a problem of its own, never an abort.
+std::vector<fs::path> JsonFilesBelow(const fs::path& dir, Problems& problems) {
     std::vector<fs::path> out;
-    if (!fs::exists(dir)) return out;
-    for (auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return out;
+    fs::recursive_directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && it->path().extension() == ".json")
+            out.push_back(it->path());
+    }
+    if (ec) problems.Add(dir.string() + ": cannot be read (" + ec.message() + ")");
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -43,21 +50,27 @@ std::string ResourcePathOf(const fs::path& file, const fs::path& resources) {
 int RunValidate(bool verbose) {
     Problems problems;
     fs::path root = engine::AssetRoot();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        std::cerr << "validate: " << root.string() << ": not a folder of assets"
+                  << (ec ? " (" + ec.message() + ")" : std::string()) << "\n";
+        return 2;
+    }
     // Component callbacks do not run while validating, but their log lines would be noise.
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
 
-    for (auto& file : JsonFilesBelow(root)) {
+    for (auto& file : JsonFilesBelow(root, problems)) {
         try {
             engine::ReadJsonFile(file);
         } catch (const std::exception& e) {
             problems.Add(e.what());
         }
     }
-    if (!fs::exists(root / "Settings" / "Project.json"))
+    if (!fs::exists(root / "Settings" / "Project.json", ec))
         problems.Add((root / "Settings" / "Project.json").string() + ": missing");
 
     int templates = 0, scenes = 0;
-    for (auto& file : JsonFilesBelow(root / "Resources")) {
+    for (auto& file : JsonFilesBelow(root / "Resources", problems)) {
         std::string path = ResourcePathOf(file, root / "Resources");
         if (path.rfind("Master/", 0) == 0) continue;  // text tables, not object templates
         engine::Engine eng;
@@ -72,7 +85,7 @@ int RunValidate(bool verbose) {
         }
         if (verbose) std::cerr << "checked " << path << "\n";
     }
-    for (auto& file : JsonFilesBelow(root / "Scenes")) {
+    for (auto& file : JsonFilesBelow(root / "Scenes", problems)) {
         std::string name = file.stem().string();
         engine::Engine eng;
         eng.SetActivationSuppressed(true);
@@ -83,7 +96,7 @@ int RunValidate(bool verbose) {
             problems.Add(e.what());
         }
     }
-    for (auto& file : JsonFilesBelow(root / "Animation")) {
+    for (auto& file : JsonFilesBelow(root / "Animation", problems)) {
         try {
             engine::AnimatorController::Parse(engine::ReadJsonFile(file), file.string());
         } catch (const std::exception& e) {

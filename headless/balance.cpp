@@ -50,6 +50,10 @@ std::vector<int> ParseNumberList(const std::string& text) {
         throw std::invalid_argument("expected numbers such as 1-11 or 1,3,5-7, got \"" + text +
                                     "\"");
     };
+    auto tooMany = [&] {
+        throw std::invalid_argument("\"" + text + "\" holds more than " +
+                                    std::to_string(kMaxListNumbers) + " numbers");
+    };
     auto number = [&](const std::string& s) {
         if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos)
             bad();
@@ -60,11 +64,14 @@ std::vector<int> ParseNumberList(const std::string& text) {
     while (std::getline(parts, part, ',')) {
         auto dash = part.find('-');
         if (dash == std::string::npos) {
+            if (out.size() == kMaxListNumbers) tooMany();
             out.push_back(number(part));
             continue;
         }
         int from = number(part.substr(0, dash)), to = number(part.substr(dash + 1));
         if (to < from) bad();
+        // Counted before anything is made of the range.
+        if (static_cast<size_t>(to - from) + 1 > kMaxListNumbers - out.size()) tooMany();
         for (int v = from; v <= to; ++v) out.push_back(v);
     }
     if (out.empty()) bad();

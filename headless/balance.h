@@ -76,8 +76,13 @@ struct BalanceRow {
     std::string label() const;
 };
 
-/// Parses a list of numbers such as "1-11" or "1,3,5-7" (each from 1 up); throws
-/// std::invalid_argument with the text on a bad list.
+/// The most numbers one list (stages, seeds) may hold.
+inline constexpr size_t kMaxListNumbers = 10000;
+/// The most levels one balance run plays: a day on a large machine.
+inline constexpr size_t kMaxBalanceRuns = 100000;
+
+/// Parses a list of numbers such as "1-11" or "1,3,5-7" (each from 1 up, at most
+/// kMaxListNumbers of them); throws std::invalid_argument with the text on a bad list.
 std::vector<int> ParseNumberList(const std::string& text);
 
 /// The command line arguments of `inkfront sim` for one run (without the program).

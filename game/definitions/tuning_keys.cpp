@@ -112,12 +112,14 @@ std::variant<int, float> ParseTuningValue(const TuningKey& key, std::string_view
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     if (key.isFloat()) {
-        float value = 0;
+        // The text is compared with the bounds before it is rounded to a float, so that a value
+        // just past a bound (0.99999999 rounds to 1) is refused as written.
+        double value = 0;
         auto [ptr, ec] = std::from_chars(begin, end, value);
         if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) ||
             !key.InRange(value))
             Refuse(key, "a number", text);
-        return value;
+        return static_cast<float>(value);
     }
     long long value = 0;
     auto [ptr, ec] = std::from_chars(begin, end, value);

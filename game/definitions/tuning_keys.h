@@ -24,6 +24,8 @@ struct TuningKey {
     float fallback;
     /// Values outside [min, max] are refused on input and fall back when read from the store:
     /// the bounds keep pool sizes and costs small enough that no arithmetic on them overflows.
+    /// They are whole numbers, the same as a float and as a double, so that text is compared
+    /// with them before it is rounded to the stored type.
     float min, max;
     /// The debug panel's range and step (none for a switch).
     std::optional<float> panelMin, panelMax, step;

@@ -157,6 +157,13 @@ TEST(TuningValueTextTest, AcceptsOnlyNumbersOfTheKeysTypeInRange) {
         {"EnemySoliderDelayOffenceSec", "0.25", true, 0.25},
         {"SoliderMoveToCastle", "1", true, 1},
         {"SoliderMoveToCastle", "2", false, 0},
+        // Just past a bound as written, though the nearest float is the bound itself.
+        {"SoliderHp", "0.99999999", false, 0},
+        {"CanonHp", "100000.001", false, 0},
+        {"EnemySoliderDelayOffenceSec", "600.00001", false, 0},
+        {"EnemySoliderDelayOffenceSec", "-0.000000001", false, 0},
+        {"SoliderHp", "1", true, 1},
+        {"CanonHp", "100000", true, 100000},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.key) + "=" + std::string(r.text));
