@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/safe_file.h"
 
 namespace inkfront::client {
 
@@ -50,17 +51,10 @@ void SaveWindowPlacement(const std::filesystem::path& file, const WindowPlacemen
                                  {"width", placement.width},
                                  {"height", placement.height},
                                  {"fullscreen", placement.fullscreen}};
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    auto temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << json.dump(2) << '\n';
-        if (!out.flush()) throw engine::GameError("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) throw engine::GameError("cannot write " + file.string() + ": " + ec.message());
+    const engine::FileLock lock(file, engine::FileLock::Mode::Wait);
+    const std::string problem =
+        lock.held() ? engine::ReplaceFile(file, json.dump(2) + "\n") : lock.problem();
+    if (!problem.empty()) throw engine::GameError("cannot write " + file.string() + ": " + problem);
 }
 
 WindowPlacement FitToDisplays(WindowPlacement placement, const std::vector<SDL_Rect>& displays) {

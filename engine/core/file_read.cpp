@@ -28,35 +28,51 @@ std::string SizeText(std::uintmax_t bytes) {
 
 }  // namespace
 
-std::string ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-    const std::string name = file.string();
+FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    using Status = FileText::Status;
     // Non-blocking, so that opening a FIFO with no writer returns instead of waiting; the
     // type is checked on the opened descriptor, so nothing can swap the file in between.
-    Descriptor d{open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (d.fd < 0) throw AssetError(name + ": cannot be read (" + std::strerror(errno) + ")");
+    Descriptor d{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (d.fd < 0)
+        return {errno == ENOENT ? Status::Missing : Status::Unreadable, {}, std::strerror(errno)};
     struct stat st {};
-    if (fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        throw AssetError(name + ": not a regular file");
-    const auto tooLarge = [&] { return AssetError(name + ": larger than " + SizeText(maxBytes)); };
-    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw tooLarge();
-    std::string out;
-    out.resize(static_cast<size_t>(st.st_size));
+    if (fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return {Status::NotRegular, {}, {}};
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return {Status::TooLarge, {}, {}};
+    FileText out;
+    out.text.resize(static_cast<size_t>(st.st_size));
     size_t filled = 0;
     // The file may grow while it is read: read one byte past the cap to notice.
     for (;;) {
-        if (filled == out.size()) {
-            if (out.size() > maxBytes) throw tooLarge();
-            out.resize(out.size() + 4096);
+        if (filled == out.text.size()) {
+            if (out.text.size() > maxBytes) return {Status::TooLarge, {}, {}};
+            out.text.resize(out.text.size() + 4096);
         }
-        ssize_t n = read(d.fd, out.data() + filled, out.size() - filled);
+        ssize_t n = read(d.fd, out.text.data() + filled, out.text.size() - filled);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw AssetError(name + ": cannot be read (" + std::strerror(errno) + ")");
+        if (n < 0) return {Status::Unreadable, {}, std::strerror(errno)};
         if (n == 0) break;
         filled += static_cast<size_t>(n);
     }
-    if (filled > maxBytes) throw tooLarge();
-    out.resize(filled);
+    if (filled > maxBytes) return {Status::TooLarge, {}, {}};
+    out.text.resize(filled);
     return out;
+}
+
+std::string ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    FileText read = ReadFileText(file, maxBytes);
+    const std::string name = file.string();
+    switch (read.status) {
+        case FileText::Status::Read:
+            return std::move(read.text);
+        case FileText::Status::Missing:
+        case FileText::Status::Unreadable:
+            throw AssetError(name + ": cannot be read (" + read.reason + ")");
+        case FileText::Status::NotRegular:
+            throw AssetError(name + ": not a regular file");
+        case FileText::Status::TooLarge:
+            break;
+    }
+    throw AssetError(name + ": larger than " + SizeText(maxBytes));
 }
 
 }  // namespace engine

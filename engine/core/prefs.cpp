@@ -1,43 +1,22 @@
 #include "engine/core/prefs.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/errors.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
+#include "engine/core/safe_file.h"
 
 namespace engine {
 
 namespace {
 
-std::string SystemError() {
-    return std::strerror(errno);
-}
-
-/// "<file>.tmp.<pid>.<unique>": the writer's pid says whether a left-over file is stale.
-std::string TemporaryPrefix(const std::filesystem::path& file) {
-    return file.filename().string() + ".tmp.";
-}
-
-constexpr off_t kMaxFileBytes = 1 << 20;
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-}
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 // A stored float read back: a larger magnitude has no float (the conversion would be undefined).
 bool FitsFloat(double v) {
@@ -57,132 +36,90 @@ std::filesystem::path UserDataDir() {
 }
 
 Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
-    Lock();
-    if (_lockFd >= 0) RemoveStaleTemporaries();
+    _lock = std::make_unique<FileLock>(*_file, FileLock::Mode::Try);
+    if (_lock->held()) {
+        // Holding the lock, our own left-overs are stale too (a save that threw).
+        RemoveStaleTemporaries(*_file, true);
+    } else {
+        Log::Warning(_lock->takenByAnother()
+                         ? "preferences file " + _file->string() + " is locked (" +
+                               _lock->problem() + "); preference changes stay in memory this run"
+                         : _lock->problem() + "; preference changes stay in memory this run");
+    }
     Load();
 }
 
-Prefs::~Prefs() {
-    if (_lockFd >= 0) ::close(_lockFd);  // closing releases the lock
+Prefs::~Prefs() = default;
+
+namespace {
+
+/// The values of a store's text ({"KEY": {"i": n} | {"f": x} | {"s": "text"}, ...}); nothing
+/// when the text is not one. An integer beyond int is left out with a warning rather than cut.
+std::optional<std::map<std::string, Prefs::Value, std::less<>>> DecodeStore(
+    const std::string& text, const std::string& fileName) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+        return {};  // malformed, or a number too large for a double
+    }
+    if (!j.is_object()) return {};
+    std::map<std::string, Prefs::Value, std::less<>> values;
+    for (auto& [key, v] : j.items()) {
+        if (!v.is_object() || v.size() != 1) return {};
+        if (v.contains("i") && v["i"].is_number_integer()) {
+            if (v["i"].is_number_unsigned()
+                    ? v["i"].get<uint64_t>() > INT_MAX
+                    : v["i"].get<int64_t>() < INT_MIN || v["i"].get<int64_t>() > INT_MAX) {
+                Log::Warning("preferences file " + fileName + ": " + key + " = " + v["i"].dump() +
+                             " is not an int; left out");
+                continue;
+            }
+            values[key] = v["i"].get<int>();
+        } else if (v.contains("f") && v["f"].is_number() && FitsFloat(v["f"].get<double>())) {
+            values[key] = static_cast<float>(v["f"].get<double>());
+        } else if (v.contains("s") && v["s"].is_string()) {
+            values[key] = v["s"].get<std::string>();
+        } else {
+            return {};
+        }
+    }
+    return values;
 }
 
-void Prefs::Lock() {
-    std::error_code ec;
-    std::filesystem::create_directories(FolderOf(*_file), ec);
-    const std::string lock = _file->string() + ".lock";
-    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Warning("cannot open " + lock + ": " + SystemError() +
-                     "; preference changes stay in memory this run");
-        return;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const std::string why =
-            errno == EWOULDBLOCK ? "another instance of the game uses it" : SystemError();
-        ::close(fd);
-        Log::Warning("preferences file " + _file->string() + " is locked (" + why +
-                     "); preference changes stay in memory this run");
-        return;
-    }
-    _lockFd = fd;
-}
-
-void Prefs::RemoveStaleTemporaries() const {
-    const std::string prefix = TemporaryPrefix(*_file);
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(*_file), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const char* digits = name.c_str() + prefix.size();
-        char* end = nullptr;
-        const long pid = std::strtol(digits, &end, 10);
-        if (end == digits || *end != '.' || pid <= 0) continue;
-        // Holding the lock, our own left-overs are stale too (a save that threw).
-        const bool dead =
-            pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        std::error_code removeError;
-        if (dead) std::filesystem::remove(entry.path(), removeError);  // a link, not its target
-    }
-}
+}  // namespace
 
 void Prefs::Load() {
-    // Non-blocking, so that a FIFO planted at the path cannot hang the game in open().
-    int fd = ::open(_file->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return;
-        Log::Warning("cannot read preferences file " + _file->string() + ": " + SystemError() +
-                     "; starting from defaults, changes stay in memory this run");
-        _writable = false;
-        return;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        Log::Warning("preferences file " + _file->string() +
-                     " is not a regular file; starting from defaults, changes stay in memory "
-                     "this run");
-        _writable = false;
-        return;
-    }
-    std::string text;
-    char buffer[16384];
     // A store of a few dozen keys is a few KiB: anything far larger is not one of ours.
-    bool ok = st.st_size <= kMaxFileBytes;
-    while (ok) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
+    FileText read = ReadFileText(*_file, kMaxFileBytes);
+    switch (read.status) {
+        case FileText::Status::Missing:
+            return;
+        case FileText::Status::Unreadable:
+            Log::Warning("cannot read preferences file " + _file->string() + ": " + read.reason +
+                         "; starting from defaults, changes stay in memory this run");
+            _writable = false;
+            return;
+        case FileText::Status::NotRegular:
+            Log::Warning("preferences file " + _file->string() +
+                         " is not a regular file; starting from defaults, changes stay in "
+                         "memory this run");
+            _writable = false;
+            return;
+        case FileText::Status::Read:
+            if (auto values = DecodeStore(read.text, _file->string())) {
+                _values = std::move(*values);
+                return;
+            }
             break;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-        ok = text.size() <= static_cast<size_t>(kMaxFileBytes);
+        case FileText::Status::TooLarge:
+            break;
     }
-    ::close(fd);
-    nlohmann::json j;
-    if (ok) {
-        try {
-            j = nlohmann::json::parse(text);
-            ok = j.is_object();
-        } catch (const nlohmann::json::exception&) {
-            // Malformed, or a number too large for a double.
-            ok = false;
-        }
-    }
-    std::map<std::string, Value, std::less<>> values;
-    if (ok) {
-        for (auto& [key, v] : j.items()) {
-            // Each value is stored as {"i": n}, {"f": x} or {"s": "text"}.
-            if (!v.is_object() || v.size() != 1) {
-                ok = false;
-                break;
-            }
-            if (v.contains("i") && v["i"].is_number_integer()) {
-                // An integer beyond int would be cut short: the key falls back instead.
-                if (v["i"].is_number_unsigned()
-                        ? v["i"].get<uint64_t>() > INT_MAX
-                        : v["i"].get<int64_t>() < INT_MIN || v["i"].get<int64_t>() > INT_MAX) {
-                    Log::Warning("preferences file " + _file->string() + ": " + key + " = " +
-                                 v["i"].dump() + " is not an int; left out");
-                    continue;
-                }
-                values[key] = v["i"].get<int>();
-            } else if (v.contains("f") && v["f"].is_number() && FitsFloat(v["f"].get<double>()))
-                values[key] = static_cast<float>(v["f"].get<double>());
-            else if (v.contains("s") && v["s"].is_string())
-                values[key] = v["s"].get<std::string>();
-            else {
-                ok = false;
-                break;
-            }
-        }
-    }
-    if (ok) {
-        _values = std::move(values);
-        return;
-    }
-    if (_lockFd < 0) {
+    KeepCorrupt();
+}
+
+void Prefs::KeepCorrupt() {
+    if (!_lock->held()) {
         // The holder of the lock decides what becomes of the file.
         Log::Warning("preferences file " + _file->string() +
                      " could not be read; starting from defaults");
@@ -259,45 +196,10 @@ bool Prefs::Save() {
         else
             j[key] = {{"s", std::get<std::string>(v)}};
     }
-    std::string text = j.dump(1);
-    std::error_code ec;
-    std::filesystem::create_directories(FolderOf(*_file), ec);
-    // A name of its own for every save, created exclusively (O_EXCL: never through a planted
-    // link), so two writers never share a temporary file.
-    std::string tmp = (FolderOf(*_file) / TemporaryPrefix(*_file)).string() +
-                      std::to_string(::getpid()) + ".XXXXXX";
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Log::Error("cannot create a temporary file for " + _file->string() + ": " + SystemError());
-        return false;
-    }
-    auto fail = [&](const std::string& what) {
-        const std::string why = SystemError();
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        Log::Error(what + ": " + why);
-        return false;
-    };
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail("cannot write preferences file " + tmp);
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) return fail("cannot sync preferences file " + tmp);
-    ::close(fd);
-    fd = -1;
-    if (_beforeRename) _beforeRename();
-    if (::rename(tmp.c_str(), _file->c_str()) != 0)
-        return fail("cannot replace preferences file " + _file->string() + " with " + tmp);
-    // Make the rename itself durable.
-    int dfd = ::open(FolderOf(*_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    const std::string problem = ReplaceFile(*_file, j.dump(1), _beforeRename);
+    if (problem.empty()) return true;
+    Log::Error("preferences file: " + problem);
+    return false;
 }
 
 }  // namespace engine

@@ -16,10 +16,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/core/safe_file.h"
 
 namespace engine {
 
@@ -50,7 +53,7 @@ class Prefs {
 
     const std::optional<std::filesystem::path>& file() const { return _file; }
     /// Whether Save writes the file: backed by one, holding its lock, and the path is usable.
-    bool writes() const { return _file && _lockFd >= 0 && _writable; }
+    bool writes() const { return _file && _lock && _lock->held() && _writable; }
     const std::map<std::string, Value, std::less<>>& values() const { return _values; }
 
     /// Test hook: called after the temporary file is written and synced, before the rename.
@@ -58,13 +61,14 @@ class Prefs {
     void SetBeforeRenameHook(std::function<void()> hook) { _beforeRename = std::move(hook); }
 
   private:
-    void Lock();
-    void RemoveStaleTemporaries() const;
+    /// Reads the file (bounded, never blocking), decodes it, and keeps a file it cannot
+    /// decode aside.
     void Load();
+    void KeepCorrupt();
     std::optional<std::filesystem::path> _file;
     std::map<std::string, Value, std::less<>> _values;
     std::function<void()> _beforeRename;
-    int _lockFd = -1;
+    std::unique_ptr<FileLock> _lock;
     bool _writable = true;
 };
 

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/safe_file.h"
 #include "services/platform/us_date_time.h"
 
 extern char** environ;
@@ -137,20 +137,12 @@ void DesktopNotifier::WriteSchedule() {
         item["due"] = FormatUsDateTime(o.due);
         doc["once"].push_back(std::move(item));
     }
-    std::error_code ec;
-    std::filesystem::create_directories(_file.parent_path(), ec);
-    auto temp = _file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2) << "\n";
-        if (!out) {
-            engine::Log::Warning("could not write " + temp.string());
-            return;
-        }
-    }
-    std::filesystem::rename(temp, _file, ec);
-    if (ec) engine::Log::Warning("could not write " + _file.string() + ": " + ec.message());
+    // Under the file's lock, so that two instances of the game replace it one after the other.
+    const engine::FileLock lock(_file, engine::FileLock::Mode::Wait);
+    std::string problem =
+        lock.held() ? engine::ReplaceFile(_file, doc.dump(2) + "\n") : lock.problem();
+    if (!problem.empty())
+        engine::Log::Warning("could not write " + _file.string() + ": " + problem);
 }
 
 void DesktopNotifier::Run() {

@@ -4,11 +4,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/safe_file.h"
 
 namespace ThirdParty {
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kRecordFileName = "analytics.jsonl";
 
-// One lock for every writer: the services share one file and lines must not interleave.
+// One lock for every writer of this process: the services share one file.
 std::mutex& WriteMutex() {
     static std::mutex m;
     return m;
@@ -42,15 +42,12 @@ std::string UtcTimestamp() {
 void JsonLinesFile::Append(nlohmann::json record) {
     record["time"] = UtcTimestamp();
     std::string line = record.dump() + "\n";
+    // The mutex orders this process's writers; the file's own lock, the processes.
     std::lock_guard lock(WriteMutex());
-    std::error_code ec;
-    std::filesystem::create_directories(_file.parent_path(), ec);
-    std::ofstream out(_file, std::ios::app | std::ios::binary);
-    out << line;
-    out.flush();
-    if (!out && !_reportedFailure) {
+    const std::string problem = engine::AppendLocked(_file, line);
+    if (!problem.empty() && !_reportedFailure) {
         _reportedFailure = true;
-        engine::Log::Warning("could not write " + _file.string());
+        engine::Log::Warning("could not write " + _file.string() + ": " + problem);
     }
 }
 
