@@ -23,7 +23,9 @@ engine::Coroutine Loading::WaitAndLoad() {
     bool online =
         engine().application().internetReachability() != engine::NetworkReachability::NotReachable;
     if (online) {
-        while (!ThirdParty::ThirdPartyManager::Instance()->IsFetchDone())
+        for (int waited = 0; waited < kMaxFetchWaitFrames &&
+                             !ThirdParty::ThirdPartyManager::Instance()->IsFetchDone();
+             ++waited)
             co_await engine::NextFrame{};
     }
     engine().LoadScene(_nextSceneName);

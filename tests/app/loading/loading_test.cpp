@@ -1,6 +1,6 @@
 // The loading scene as shipped, with the real service object, against a configuration server
 // on 127.0.0.1: it waits for the first fetch while the device is online, however that fetch
-// ends, and goes on at once while offline.
+// ends, at most for the frames of the fetch's time limit, and goes on at once while offline.
 #include "app/loading/loading.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +32,11 @@ class LoadingTest : public ::testing::Test {
     }
 
     /// Points the service settings at the test server and opens the loading scene.
-    void Boot(engine::NetworkReachability network) {
+    void Boot(engine::NetworkReachability network, float timeoutSeconds = kTimeoutSeconds) {
         const auto file = assets.root() / "Settings" / "Services.json";
         nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
         settings["remoteConfig"]["url"] = server.Url("/config.json");
-        settings["remoteConfig"]["totalTimeoutSeconds"] = kTimeoutSeconds;
+        settings["remoteConfig"]["totalTimeoutSeconds"] = timeoutSeconds;
         std::ofstream(file) << settings.dump(2);
         eng.application().SetReachability(network);
         eng.LoadSceneImmediately("Loading");
@@ -90,6 +90,21 @@ TEST_F(LoadingTest, AServerThatNeverAnswersEndsTheWaitAtTheFetchTimeout) {
     EXPECT_EQ(ConfigData::Mode(), ConfigMode::Local);
     EXPECT_EQ(ConfigData::GetValue<int>(Config::AdInterval), 15);
     EXPECT_TRUE(log.Contains("Fetch encountered an error."));
+}
+
+// Frames that are not paced in real time (a scripted window run, the headless runner) end the
+// wait after the same frames whatever the server does: the boot never outlasts its frame budget
+// because a server is slow.
+TEST_F(LoadingTest, AnUnpacedRunEndsTheWaitAfterTheFramesOfTheFetchLimit) {
+    answerDelay = std::chrono::minutes(1);
+    Boot(engine::NetworkReachability::ReachableViaLocalAreaNetwork, 60);
+    TickToTheNetworkCheck();
+    // The check ran in the frame that found the manager, or runs in the next one.
+    const int limit = HyperCasualTemplate::Loading::kMaxFetchWaitFrames;
+    EXPECT_TRUE(StaysLoading(limit - 2));
+    EXPECT_FALSE(StaysLoading(2));
+    EXPECT_EQ(eng.activeSceneName(), "Main");
+    EXPECT_EQ(ConfigData::Mode(), ConfigMode::Local);
 }
 
 TEST_F(LoadingTest, TheNetworkDroppingAfterTheCheckStillWaitsForTheFetch) {
