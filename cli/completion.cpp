@@ -21,8 +21,8 @@ std::string Joined(const std::vector<std::string>& words, const std::string& bet
 void BashValueArms(std::ostream& out, const std::vector<OptionEntry>& options) {
     for (const OptionEntry& o : options) {
         if (o.positional || o.value.empty()) continue;
-        std::string how = !o.choices.empty() ? "-W '" + Joined(o.choices) + "'"
-                          : o.folder         ? std::string("-d")
+        std::string how = !o.choices.empty()  ? "-W '" + Joined(o.choices) + "'"
+                          : o.folder          ? std::string("-d")
                           : o.value == "TEXT" ? std::string("-f")
                                               : std::string();
         out << "    " << Joined(o.names, "|") << ")\n";
@@ -93,8 +93,8 @@ std::string ZshText(const std::string& text) {
 
 void ZshSpecs(std::ostream& out, const std::vector<OptionEntry>& options) {
     for (const OptionEntry& o : options) {
-        std::string action = !o.choices.empty() ? "(" + Joined(o.choices) + ")"
-                             : o.folder         ? "_files -/"
+        std::string action = !o.choices.empty()                  ? "(" + Joined(o.choices) + ")"
+                             : o.folder                          ? "_files -/"
                              : o.value == "TEXT" || o.positional ? "_files"
                                                                  : " ";
         if (o.positional) {
@@ -148,7 +148,9 @@ std::string Zsh(const CLI::App& app) {
 void AddCompletionCommand(CLI::App& app, Commands& commands) {
     auto* cmd = app.add_subcommand("completion", "Print the completion of inkfront for a shell");
     auto shell = std::make_shared<std::string>();
-    cmd->add_option("shell", *shell, "bash or zsh")->required()->check(CLI::IsMember({"bash", "zsh"}));
+    cmd->add_option("shell", *shell, "bash or zsh")
+        ->required()
+        ->check(CLI::IsMember({"bash", "zsh"}));
     commands.entries.push_back({cmd, [&app, shell] {
                                     std::cout << (*shell == "bash" ? Bash(app) : Zsh(app));
                                     return 0;

@@ -16,8 +16,9 @@ void AddLogOptions(CLI::App& app, LogOptions& options) {
                                  "What the log shows on stderr: error, warning, info or debug "
                                  "(default: warning, info for the window; or INKFRONT_LOG_LEVEL)")
                       ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
-    auto* quiet = app.add_flag("-q,--quiet", options.quiet, "Only errors in the log (--log-level error)")
-                      ->excludes(level);
+    auto* quiet =
+        app.add_flag("-q,--quiet", options.quiet, "Only errors in the log (--log-level error)")
+            ->excludes(level);
     app.add_flag("-v,--verbose", options.verbose, "Everything in the log (--log-level debug)")
         ->excludes(level)
         ->excludes(quiet);
@@ -32,7 +33,8 @@ bool ApplyLogOptions(const LogOptions& options, bool window) {
         if (variable) {
             name = variable;
             if (!engine::ParseLogLevel(name)) {
-                std::fprintf(stderr, "inkfront: %s=\"%s\" is no log level (error, warning, info, debug)\n",
+                std::fprintf(stderr,
+                             "inkfront: %s=\"%s\" is no log level (error, warning, info, debug)\n",
                              kVariable, variable);
                 return false;
             }

@@ -38,7 +38,9 @@ Ran Errors(const std::vector<std::string>& args, const std::string& environment 
     return Inkfront(args, "2>&1 >/dev/null", environment);
 }
 
-Ran Output(const std::vector<std::string>& args) { return Inkfront(args, "2>/dev/null"); }
+Ran Output(const std::vector<std::string>& args) {
+    return Inkfront(args, "2>/dev/null");
+}
 
 struct Refused {
     const char* name;
@@ -71,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"LevelsWithSkill", {"sim", "--levels", "2", "--skill", "novice"}, "excludes"},
         Refused{"LevelsWithJson", {"sim", "--levels", "2", "--json"}, "excludes"},
         Refused{"SimSkillWithoutTheBot", {"sim", "--skill", "novice"}, "--policy bot"},
-        Refused{"MergeWithRunOptions", {"balance", "--merge", "a.jsonl", "--jobs", "2"},
-                "excludes"},
+        Refused{
+            "MergeWithRunOptions", {"balance", "--merge", "a.jsonl", "--jobs", "2"}, "excludes"},
         Refused{"ShardWithCsv", {"balance", "--shard", "0/2", "--csv", "x.csv"}, "excludes"},
         Refused{"EmptySeed", {"sim", "--seed", ""}, "--seed"},
         Refused{"NegativeSeed", {"sim", "--seed", "-1"}, "--seed"},
@@ -100,8 +102,7 @@ TEST(CommandLineTest, AHeadlessLevelLogsNothingByDefaultAndEverythingWithVerbose
     verbose.push_back("-v");
     const Ran loud = Errors(verbose);
     EXPECT_NE(loud.text.find("[debug] vibrate"), std::string::npos) << loud.text;
-    EXPECT_NE(loud.text.find("[info] change Global State to Play"), std::string::npos)
-        << loud.text;
+    EXPECT_NE(loud.text.find("[info] change Global State to Play"), std::string::npos) << loud.text;
     // The variable says the same when no option does; an option wins over it.
     const Ran info = Errors(sim, "INKFRONT_LOG_LEVEL=info");
     EXPECT_NE(info.text.find("[info] "), std::string::npos) << info.text;
@@ -111,8 +112,8 @@ TEST(CommandLineTest, AHeadlessLevelLogsNothingByDefaultAndEverythingWithVerbose
 }
 
 TEST(CommandLineTest, VersionStandsAfterEveryCommand) {
-    for (const char* command : {"play", "sim", "replay", "balance", "validate", "manual",
-                                "completion"}) {
+    for (const char* command :
+         {"play", "sim", "replay", "balance", "validate", "manual", "completion"}) {
         const Ran r = Output({command, "--version"});
         EXPECT_EQ(r.exitCode, 0) << command;
         EXPECT_EQ(r.text.find("inkfront "), 0u) << command << ": " << r.text;
