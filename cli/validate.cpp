@@ -18,9 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Each problem once: a broken file is met again by every template and scene that uses it.
 struct Problems {
     std::vector<std::string> lines;
-    void Add(std::string line) { lines.push_back(std::move(line)); }
+    std::set<std::string> seen;
+    void Add(std::string line) {
+        if (seen.insert(line).second) lines.push_back(std::move(line));
+    }
 };
 
 std::vector<fs::path> JsonFilesBelow(const fs::path& dir) {

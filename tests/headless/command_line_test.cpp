@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/resources.h"
+#include "support/temp_assets.h"
 
 namespace {
 
@@ -125,6 +131,24 @@ TEST(CommandLineTest, ValidatePrintsItsSummaryOnStdout) {
     EXPECT_EQ(out.exitCode, 0);
     EXPECT_NE(out.text.find("0 problem(s)"), std::string::npos) << out.text;
     EXPECT_EQ(Errors({"validate"}).text, "");
+}
+
+TEST(CommandLineTest, ValidateReportsABrokenFileOnce) {
+    // The manager's template is used by the scenes too: each of them meets the broken file.
+    testsupport::TempDir dir;
+    std::filesystem::copy(engine::AssetRoot(), dir.path() / "assets",
+                          std::filesystem::copy_options::recursive);
+    const auto broken = dir.path() / "assets" / "Resources" / "Prefabs" / "ThirdPartyManager.json";
+    std::ofstream(broken) << "{ broken";
+    const std::string assets = "INKFRONT_ASSETS='" + (dir.path() / "assets").string() + "'";
+    const Ran errors = Errors({"validate"}, assets);
+    EXPECT_EQ(errors.exitCode, 1);
+    size_t count = 0;
+    for (size_t at = 0; (at = errors.text.find(broken.string(), at)) != std::string::npos; ++at)
+        ++count;
+    EXPECT_EQ(count, 1u) << errors.text;
+    const Ran out = Inkfront({"validate"}, "2>/dev/null", assets);
+    EXPECT_NE(out.text.find(" 1 problem(s)"), std::string::npos) << out.text;
 }
 
 }  // namespace
