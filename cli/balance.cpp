@@ -3,8 +3,10 @@
 #include "headless/balance.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -48,6 +50,7 @@ struct BalanceArgs {
     std::vector<std::string> prefs;
     int maxFrames = 20 * 60 * 60;
     int jobs = 0;
+    std::string dataDir;
 };
 
 void WriteFile(const std::string& path, const std::string& text) {
@@ -151,8 +154,54 @@ int Failures(const std::vector<BalanceOutcome>& outcomes) {
     return failures;
 }
 
+/// The runs as they finish, on stderr: on a terminal one line rewritten in place with the runs
+/// done and an estimate of the time left (a failed run keeps a line of its own); elsewhere a
+/// plain line per run.
+class Progress {
+  public:
+    explicit Progress(int total) : _total(total), _terminal(isatty(STDERR_FILENO) == 1) {}
+
+    void Done(const BalanceOutcome& o, int done, std::chrono::steady_clock::duration elapsed) {
+        const std::string run =
+            fmt::format("{} {} {}seed {}", o.run.creative > 0 ? "creative" : "stage",
+                        o.run.creative > 0 ? o.run.creative : o.run.stage,
+                        o.run.skill.empty() ? "" : o.run.skill + " ", o.run.seed);
+        const std::string what =
+            o.failure.empty() ? fmt::format("{} in {} frames", o.result.result, o.result.frames)
+                              : "failed: " + o.failure;
+        _failed += !o.failure.empty();
+        if (!_terminal) {
+            std::cerr << fmt::format("balance: {}/{} {}: {}\n", done, _total, run, what);
+            return;
+        }
+        if (!o.failure.empty())
+            std::cerr << "\r\033[K" << fmt::format("balance: {}: {}\n", run, what);
+        const double seconds = std::chrono::duration<double>(elapsed).count();
+        const double left = seconds / done * (_total - done);
+        std::cerr << "\r\033[K"
+                  << fmt::format("balance: {}/{} runs, {} failed, about {} left", done, _total,
+                                 _failed, Duration(left))
+                  << std::flush;
+    }
+
+    void End() {
+        if (_terminal && _total > 0) std::cerr << "\n";
+    }
+
+  private:
+    static std::string Duration(double seconds) {
+        const long s = std::lround(seconds);
+        if (s < 60) return fmt::format("{} s", s);
+        if (s < 3600) return fmt::format("{} min {:02} s", s / 60, s % 60);
+        return fmt::format("{} h {:02} min", s / 3600, s / 60 % 60);
+    }
+
+    int _total;
+    bool _terminal;
+    int _failed = 0;
+};
+
 int MergeCommand(const BalanceArgs& args) {
-    if (!args.shard.empty()) throw std::invalid_argument("--merge and --shard do not go together");
     std::vector<ShardFile> files;
     for (const std::string& path : args.merge) files.push_back({path, ReadFile(path)});
     const auto outcomes = MergeShards(files);
@@ -175,17 +224,15 @@ int RunCommand(const BalanceArgs& args) {
     options.prefs = args.prefs;
     options.jobs = args.jobs > 0 ? args.jobs : std::max(1u, std::thread::hardware_concurrency());
 
+    options.dataDir = args.dataDir;
+
     const auto start = std::chrono::steady_clock::now();
     const int total = static_cast<int>(runs.size());
+    Progress progress(total);
     auto outcomes = RunBalance(runs, options, [&](const BalanceOutcome& o, int done) {
-        std::string what = o.failure.empty()
-                               ? fmt::format("{} in {} frames", o.result.result, o.result.frames)
-                               : "failed: " + o.failure;
-        std::cerr << fmt::format("balance: {}/{} {} {} {}seed {}: {}\n", done, total,
-                                 o.run.creative > 0 ? "creative" : "stage",
-                                 o.run.creative > 0 ? o.run.creative : o.run.stage,
-                                 o.run.skill.empty() ? "" : o.run.skill + " ", o.run.seed, what);
+        progress.Done(o, done, std::chrono::steady_clock::now() - start);
     });
+    progress.End();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -221,28 +268,44 @@ void AddBalanceCommand(CLI::App& app, Commands& commands) {
     auto args = std::make_shared<BalanceArgs>();
     auto* cmd = app.add_subcommand(
         "balance", "Play many levels headless in parallel and sum them up per stage");
-    cmd->add_option("--stages", args->stages,
-                    "Regular stages, e.g. 1-11 or 1,3,5-7 (default 1-11 without --creative)");
-    cmd->add_option("--creative", args->creative, "Creative stages, e.g. 1-4");
-    cmd->add_option("--seeds", args->seeds, "Seeds, e.g. 1-20 (default)");
-    cmd->add_option("--policy", args->policy, "Who plays: bot (default) or idle");
-    cmd->add_option("--skill", args->skills,
-                    "The bot's skills side by side, e.g. novice,regular,expert (default expert)");
-    cmd->add_option("--sweep", args->sweeps,
-                    "KEY=FROM:TO:STEP: run every value of a tuning key (repeatable: the grid)");
-    cmd->add_option("--shard", args->shard,
-                    "K/N: run only the K-th (from 0) of N equal slices, as JSON lines for --merge");
-    cmd->add_option("--merge", args->merge, "Sum up the JSON lines of all shards of one run");
-    cmd->add_flag("--json", args->json, "One JSON object per row instead of the table");
-    cmd->add_option("--csv", args->csv, "Write the table as CSV");
-    cmd->add_option("--plot", args->plot, "Draw win rate and median duration per stage as SVG");
-    cmd->add_option("--pref", args->prefs,
-                    "KEY=VALUE for every run's preferences store (repeatable)");
-    cmd->add_option("--max-frames", args->maxFrames,
-                    "Frames of play before a timeout (default 20 minutes)")
-        ->check(CountCheck());
-    cmd->add_option("--jobs", args->jobs, "Levels at a time (default: one per core)")
-        ->check(CountCheck());
+    auto* stages =
+        cmd->add_option("--stages", args->stages,
+                        "Regular stages, e.g. 1-11 or 1,3,5-7 (default 1-11 without --creative)");
+    auto* creative = cmd->add_option("--creative", args->creative, "Creative stages, e.g. 1-4");
+    auto* seeds = cmd->add_option("--seeds", args->seeds, "Seeds, e.g. 1-20 (default)");
+    auto* policy = cmd->add_option("--policy", args->policy, "Who plays: bot (default) or idle");
+    auto* skill = cmd->add_option(
+        "--skill", args->skills,
+        "The bot's skills side by side, e.g. novice,regular,expert (default expert)");
+    auto* sweep =
+        cmd->add_option("--sweep", args->sweeps,
+                        "KEY=FROM:TO:STEP: run every value of a tuning key (repeatable: the grid)");
+    auto* shard = cmd->add_option(
+        "--shard", args->shard,
+        "K/N: run only the K-th (from 0) of N equal slices, as JSON lines for --merge");
+    auto* merge =
+        cmd->add_option("--merge", args->merge, "Sum up the JSON lines of all shards of one run");
+    auto* json =
+        cmd->add_flag("--json", args->json, "One JSON object per row instead of the table");
+    auto* csv = cmd->add_option("--csv", args->csv, "Write the table as CSV");
+    auto* plot =
+        cmd->add_option("--plot", args->plot, "Draw win rate and median duration per stage as SVG");
+    auto* pref = cmd->add_option("--pref", args->prefs,
+                                 "KEY=VALUE for every run's preferences store (repeatable)");
+    auto* maxFrames = cmd->add_option("--max-frames", args->maxFrames,
+                                      "Frames of play before a timeout (default 20 minutes)")
+                          ->check(CountCheck());
+    auto* jobs = cmd->add_option("--jobs", args->jobs, "Levels at a time (default: one per core)")
+                     ->check(CountCheck());
+    auto* dataDir = cmd->add_option(
+        "--data-dir", args->dataDir,
+        "Folder for what every run's services record (default: a temporary one per run)");
+    // The merge plays nothing: the options of the runs are the shards' own.
+    for (CLI::Option* run :
+         {stages, creative, seeds, policy, skill, sweep, shard, pref, maxFrames, jobs, dataDir})
+        merge->excludes(run);
+    // A shard prints its runs as JSON lines for the merge, which makes the table and files.
+    for (CLI::Option* report : {json, csv, plot}) shard->excludes(report);
     commands.entries.push_back({cmd, [args] { return RunBalanceCommand(*args); }});
 }
 

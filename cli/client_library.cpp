@@ -7,7 +7,7 @@
 namespace inkfront::cli {
 
 int RunClientLibrary(const client::ClientOptions& options) {
-    // Found through the program's run path: the build tree's client folder, or lib/inkfront
+    // Found through the program's run path: the build tree's client folder, or lib/games/inkfront
     // once installed. Never unloaded: the process ends soon after the window closes.
     void* library = dlopen(client::kClientLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library) {

@@ -17,7 +17,10 @@ struct Commands {
     std::function<int()> fallback;
 };
 
+/// Adds every command; every option that takes a value refuses an empty one.
 void RegisterCommands(CLI::App& app, Commands& commands);
 int RunSelected(CLI::App& app, Commands& commands);
+/// Whether the parsed command line is the game for a person (play, or no command at all).
+bool OpensWindow(const CLI::App& app);
 
 }  // namespace inkfront::cli

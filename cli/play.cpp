@@ -38,6 +38,8 @@ struct PlayArguments {
     std::string skill = "expert";
     uint64_t seed = 1;
     bool gdpr = false;
+    // Given on the command line (the bot's options are refused without the bot).
+    bool seedGiven = false, skillGiven = false;
 };
 
 /// "WxH" with both sides positive; false otherwise.
@@ -60,6 +62,16 @@ int RunPlay(const PlayArguments& args) {
     int width = 540, height = 960;
     if (!args.window.empty() && !ParseWindowSize(args.window, width, height)) {
         std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. 540x960\n");
+        return 2;
+    }
+    const bool bot = args.policy == "bot";
+    if (!bot && (args.seedGiven || args.skillGiven)) {
+        std::fprintf(stderr, "inkfront play: --seed and --skill are for --policy bot\n");
+        return 2;
+    }
+    if (bot && !args.input.empty()) {
+        std::fprintf(stderr,
+                     "inkfront play: --input plays the recording's pointer: no --policy bot\n");
         return 2;
     }
     if (RefuseUnwritable("play", {args.record, args.screenshot})) return 1;
@@ -133,17 +145,25 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
                     "preferences store)")
         ->check(CLI::IsMember({"person", "bot"}))
         ->capture_default_str();
-    cmd->add_option("--skill", args->skill,
-                    "With --policy bot: how well it plays, novice, regular or expert (default)");
-    cmd->add_option("--seed", args->seed,
-                    "With --policy bot: the seed every level plays from (the game's and the bot's)")
-        ->capture_default_str();
+    auto* skill = cmd->add_option(
+        "--skill", args->skill,
+        "With --policy bot: how well it plays, novice, regular or expert (default)");
+    auto* seed =
+        cmd->add_option("--seed", args->seed,
+                        "With --policy bot: the seed every level plays from (the game's and the "
+                        "bot's; default 1)")
+            ->check(SeedCheck());
     cmd->add_flag("--gdpr", args->gdpr, "Show the privacy-consent dialog as in a consent region");
     cmd->add_option("--data-dir", args->dataDir,
                     "Folder of the preferences and the other user data");
-    commands.entries.push_back({cmd, [args] { return RunPlay(*args); }});
+    auto run = [args, seed, skill] {
+        args->seedGiven = seed->count() > 0;
+        args->skillGiven = skill->count() > 0;
+        return RunPlay(*args);
+    };
+    commands.entries.push_back({cmd, run});
 #if INKFRONT_HAS_CLIENT
-    commands.fallback = [args] { return RunPlay(*args); };
+    commands.fallback = run;
 #else
     commands.fallback = [&app] {
         std::cout << app.help();

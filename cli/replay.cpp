@@ -77,11 +77,13 @@ void AddReplayCommand(CLI::App& app, Commands& commands) {
         "replay", "Play a replay again headless; exit 0 when every state hash matches");
     cmd->add_option("file", args->file, "Replay written by inkfront sim or play --record")
         ->required();
-    cmd->add_flag("--watch", args->watch,
-                  "Play it in a window: Space pauses, '.' steps a frame, +/- change the speed; "
-                  "the frame and the hashes show on screen");
+    auto* watch =
+        cmd->add_flag("--watch", args->watch,
+                      "Play it in a window: Space pauses, '.' steps a frame, +/- change the speed; "
+                      "the frame and the hashes show on screen");
     cmd->add_flag("--close-at-end", args->closeAtEnd,
-                  "With --watch: close the window at the end; exit 0 when every hash matched");
+                  "With --watch: close the window at the end; exit 0 when every hash matched")
+        ->needs(watch);
     commands.entries.push_back(
         {cmd, [args] { return args->watch ? WatchReplay(*args) : RunReplay(args->file); }});
 }

@@ -67,14 +67,7 @@ int RunSim(const SimArgs& args) {
     if (RefuseUnwritable("sim", {args.record})) return 1;
     try {
         if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
-        if (args.levels > 0) {
-            if (!args.record.empty() || !args.input.empty() || !args.prefs.empty() ||
-                args.creative > 0 || !args.policy.empty())
-                throw std::runtime_error(
-                    "--levels plays with the bot from stage 1: no --record, --input, --pref, "
-                    "--creative or --policy");
-            return RunSoakLevels(args);
-        }
+        if (args.levels > 0) return RunSoakLevels(args);
         LevelOptions options;
         options.stage = args.stage;
         options.creative = args.creative;
@@ -122,35 +115,45 @@ int RunSim(const SimArgs& args) {
 void AddSimCommand(CLI::App& app, Commands& commands) {
     auto args = std::make_shared<SimArgs>();
     auto* cmd = app.add_subcommand("sim", "Play one level headless and print its result");
-    cmd->add_option("--stage", args->stage, "Regular stage 1-11 (default 1)")
-        ->check(CLI::Range(1, 11));
-    cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
-        ->check(CountCheck());
-    cmd->add_option("--policy", args->policy,
-                    "Who plays: idle (nobody touches, the default) or bot (plays to win)");
-    cmd->add_option("--skill", args->skill,
-                    "With --policy bot: how well it plays, novice, regular or expert (default)");
-    cmd->add_option("--input", args->input,
-                    "Replay a pointer recording (JSON) from the first frame of play")
-        ->check(CLI::ExistingFile);
+    auto* stage = cmd->add_option("--stage", args->stage, "Regular stage 1-11 (default 1)")
+                      ->check(CLI::Range(1, 11));
+    auto* creative =
+        cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
+            ->check(CountCheck())
+            ->excludes(stage);
+    auto* policy =
+        cmd->add_option("--policy", args->policy,
+                        "Who plays: idle (nobody touches, the default) or bot (plays to win)");
+    auto* skill = cmd->add_option(
+        "--skill", args->skill,
+        "With --policy bot: how well it plays, novice, regular or expert (default)");
+    auto* input = cmd->add_option("--input", args->input,
+                                  "Replay a pointer recording (JSON) from the first frame of play")
+                      ->check(CLI::ExistingFile);
     cmd->add_option("--seed", args->seed,
-                    "Random seed (default 1); with --policy bot also the bot's own");
+                    "Random seed (default 1); with --policy bot also the bot's own")
+        ->check(SeedCheck());
     cmd->add_option("--max-frames", args->maxFrames,
                     "Frames of play before a timeout (default 20 minutes)")
         ->check(CountCheck());
-    cmd->add_option("--pref", args->prefs,
-                    "KEY=VALUE for the isolated preferences store (repeatable)");
-    cmd->add_flag("--json", args->json, "Print one JSON object");
-    cmd->add_option("--record", args->record,
-                    "Write a replay of the level (JSON) for `inkfront replay`");
+    auto* prefs = cmd->add_option("--pref", args->prefs,
+                                  "KEY=VALUE for the isolated preferences store (repeatable)");
+    auto* json = cmd->add_flag("--json", args->json, "Print one JSON object");
+    auto* record = cmd->add_option("--record", args->record,
+                                   "Write a replay of the level (JSON) for `inkfront replay`");
     cmd->add_option(
         "--data-dir", args->dataDir,
         "Folder for what the services record (default: a temporary one, removed at exit)");
-    cmd->add_option("--levels", args->levels,
-                    "Play this many levels in one process with the bot, through the real reloads")
-        ->check(CountCheck());
-    cmd->add_flag("--trace", args->trace,
-                  "With --policy bot: print each move of the bot on stderr");
+    auto* trace = cmd->add_flag("--trace", args->trace,
+                                "With --policy bot: print each move of the bot on stderr");
+    // A soak run is the expert bot from stage 1, one line per level.
+    auto* levels =
+        cmd->add_option("--levels", args->levels,
+                        "Play this many levels in one process with the expert bot from stage 1, "
+                        "through the real reloads, one line each")
+            ->check(CountCheck());
+    for (CLI::Option* other : {stage, creative, policy, skill, input, prefs, json, record, trace})
+        levels->excludes(other);
     commands.entries.push_back({cmd, [args] { return RunSim(*args); }});
 }
 

@@ -18,9 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Each problem once: a broken file is met again by every template and scene that uses it.
 struct Problems {
     std::vector<std::string> lines;
-    void Add(std::string line) { lines.push_back(std::move(line)); }
+    std::set<std::string> seen;
+    void Add(std::string line) {
+        if (seen.insert(line).second) lines.push_back(std::move(line));
+    }
 };
 
 // A folder that cannot be walked is a problem of its own, never an abort.
@@ -47,7 +51,7 @@ std::string ResourcePathOf(const fs::path& file, const fs::path& resources) {
 
 }  // namespace
 
-int RunValidate(bool verbose) {
+int RunValidate() {
     Problems problems;
     fs::path root = engine::AssetRoot();
     std::error_code ec;
@@ -57,6 +61,8 @@ int RunValidate(bool verbose) {
         return 2;
     }
     // Component callbacks do not run while validating, but their log lines would be noise.
+    const engine::LogLevel level = engine::Log::MinimumLevel();
+    const bool nameEach = level == engine::LogLevel::Debug;
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
 
     for (auto& file : JsonFilesBelow(root, problems)) {
@@ -83,7 +89,7 @@ int RunValidate(bool verbose) {
         } catch (const std::exception& e) {
             problems.Add(e.what());
         }
-        if (verbose) std::cerr << "checked " << path << "\n";
+        if (nameEach) std::cerr << "checked " << path << "\n";
     }
     for (auto& file : JsonFilesBelow(root / "Scenes", problems)) {
         std::string name = file.stem().string();
@@ -104,19 +110,19 @@ int RunValidate(bool verbose) {
         }
     }
     for (auto& line : CheckStages()) problems.Add(std::move(line));
-    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    engine::Log::SetMinimumLevel(level);
 
-    for (auto& p : problems.lines) std::cout << p << "\n";
-    std::cerr << "validate: " << templates << " templates, " << scenes << " scenes, "
+    // The problems are diagnostics; the summary is the result.
+    for (auto& p : problems.lines) std::cerr << p << "\n";
+    std::cout << "validate: " << templates << " templates, " << scenes << " scenes, "
               << problems.lines.size() << " problem(s)\n";
     return problems.lines.empty() ? 0 : 1;
 }
 
 void AddValidateCommand(CLI::App& app, Commands& commands) {
-    auto* cmd = app.add_subcommand("validate", "Check every scene, template and asset");
-    auto verbose = std::make_shared<bool>(false);
-    cmd->add_flag("-v,--verbose", *verbose, "Name each template as it is checked");
-    commands.entries.push_back({cmd, [verbose] { return RunValidate(*verbose); }});
+    auto* cmd = app.add_subcommand(
+        "validate", "Check every scene, template and asset (-v names each template checked)");
+    commands.entries.push_back({cmd, [] { return RunValidate(); }});
 }
 
 }  // namespace inkfront::cli

@@ -91,6 +91,7 @@ std::vector<std::string> SimArguments(const BalanceRun& run, const BalanceOption
     for (const std::string& p : options.prefs) args.insert(args.end(), {"--pref", p});
     for (const auto& [key, value] : run.sweep)
         args.insert(args.end(), {"--pref", key + "=" + value});
+    if (!options.dataDir.empty()) args.insert(args.end(), {"--data-dir", options.dataDir});
     return args;
 }
 

@@ -41,6 +41,9 @@ struct BalanceOptions {
     std::vector<std::string> prefs;
     /// Runs at a time.
     int jobs = 1;
+    /// The folder for what each run's services record (`inkfront sim --data-dir`); empty: each
+    /// run's own temporary one.
+    std::string dataDir;
 };
 
 /// One run's outcome; `failure` is set (and `result` empty) when the run did not finish.

@@ -1,10 +1,12 @@
 #include "client/platform/window.h"
 
 #include <epoxy/gl.h>
+#include <stb_image.h>
 
 #include <cstdlib>
 #include <string_view>
 
+#include "client/window_icon_png.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 
@@ -23,6 +25,20 @@ std::vector<SDL_Rect> UsableDisplayBounds() {
         if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) displays.push_back(bounds);
     }
     return displays;
+}
+
+/// The game's icon on the window (the X11 window's _NET_WM_ICON), decoded from the PNG built in.
+void SetIcon(SDL_Window* window) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(kWindowIconPng, sizeof kWindowIconPng, &w, &h, &channels, 4);
+    if (!pixels) return;
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
 }
 
 }  // namespace
@@ -60,6 +76,7 @@ Window::Window(const WindowOptions& options) : _placementFile(options.placementF
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         Fail("cannot open the window");
     }
+    SetIcon(_window);
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
         SDL_DestroyWindow(_window);

@@ -185,7 +185,7 @@ std::string Application::LanguageFromEnvironment() {
 
 void Application::Vibrate() {
     ++_vibrations;
-    Log::Info("vibrate");
+    Log::Debug("vibrate");
 }
 
 }  // namespace engine

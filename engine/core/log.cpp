@@ -21,6 +21,8 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -31,11 +33,16 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        if (name == LogLevelName(level)) return level;
+    return std::nullopt;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (level < s.minimum) return;
-    if (s.toStderr) {
+    if (s.toStderr && level >= s.minimum) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
                      message.data());
     }
@@ -60,6 +67,12 @@ void Log::SetMinimumLevel(LogLevel level) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.minimum = level;
+}
+
+LogLevel Log::MinimumLevel() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.minimum;
 }
 
 void Log::SetStderr(bool on) {

@@ -1,21 +1,27 @@
-/// The engine log: three levels, pluggable sinks. Thread safe; sinks are called under a lock.
+/// The engine log: four levels, pluggable sinks. Thread safe; sinks are called under a lock.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug holds what only a developer wants to see: the device stand-ins' chatter (vibration,
+/// notifications, the SDKs' start-up).
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* LogLevelName(LogLevel level);
+/// The level named "debug", "info", "warning" or "error"; nullopt for any other text.
+std::optional<LogLevel> ParseLogLevel(std::string_view name);
 
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -24,8 +30,10 @@ class Log {
     /// Adds a sink; returns its id for RemoveSink. The stderr sink is installed by default.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    /// Messages below this level go to no sink.
+    /// Messages below this level are not written to stderr (info by default); the added sinks
+    /// get every message.
     static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
     /// Turns the default stderr sink on or off.
     static void SetStderr(bool on);
 };

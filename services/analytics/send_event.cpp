@@ -96,7 +96,7 @@ void SendEvent::Send(std::string_view eventName, const EventParameters& paramete
     ThirdPartyManager* manager = ThirdPartyManager::Instance();
     IAnalytics* analytics = manager ? manager->analytics() : nullptr;
     if (!manager || !manager->IsFetchDone() || !analytics) {
-        engine::Log::Warning("Not complate initialize quill.");
+        engine::Log::Debug("Not complate initialize quill.");
         return;
     }
     std::vector<AnalyticsParameter> typed;

@@ -71,8 +71,9 @@ void LocalPushNotificationBase::AddCalenderTrigger() {
 void LocalPushNotificationBase::AddCalenderTrigger(const std::string& title,
                                                    const std::string& message, int, int hour,
                                                    int minute) {
-    engine::Log::Info(fmt::format("push notification: titie = {}, message = {}, time = {:02}:{:02}",
-                                  title, message, hour, minute));
+    engine::Log::Debug(
+        fmt::format("push notification: titie = {}, message = {}, time = {:02}:{:02}", title,
+                    message, hour, minute));
 }
 
 void LocalPushNotificationBase::TestNotification() {

@@ -6,7 +6,7 @@ namespace ThirdParty {
 
 void DesktopAttributionSdk::Connect(const std::string& apiKey) {
     _out.Append({{"sdk", "attribution"}, {"call", "connect"}, {"hasApiKey", !apiKey.empty()}});
-    engine::Log::Info("attribution: launch reported");
+    engine::Log::Debug("attribution: launch reported");
 }
 
 }  // namespace ThirdParty

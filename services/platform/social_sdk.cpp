@@ -9,13 +9,13 @@ void DesktopSocialSdk::Init(std::function<void()> onInitComplete,
     (void)onHideUnity;  // never called: nothing of this stand-in covers the game
     _initialized = true;
     _out.Append({{"sdk", "social"}, {"call", "init"}});
-    engine::Log::Info("social: initialised");
+    engine::Log::Debug("social: initialised");
     if (onInitComplete) onInitComplete();
 }
 
 void DesktopSocialSdk::ActivateApp() {
     _out.Append({{"sdk", "social"}, {"call", "activate_app"}});
-    engine::Log::Info("social: app activated");
+    engine::Log::Debug("social: app activated");
 }
 
 }  // namespace ThirdParty

@@ -22,7 +22,7 @@ std::vector<std::string> With(std::vector<std::string> args, std::vector<std::st
 
 // Short levels: two stages, two seeds, 240 frames each...
 const std::vector<std::string> kBase = {"balance",      "--stages", "1,3",    "--seeds", "1-2",
-                                        "--max-frames", "240",      "--jobs", "2",       "--json"};
+                                        "--max-frames", "240",      "--jobs", "2"};
 // ...by two skills and a two-value sweep.
 const std::vector<std::string> kRuns =
     With(kBase, {"--skill", "novice,expert", "--sweep", "SoliderHp=150:250:100"});
@@ -44,7 +44,7 @@ ChildResult RunJoined(const std::vector<std::string>& args) {
 }
 
 TEST(BalanceCliTest, FourShardsMergedGiveTheRowsOfOneRun) {
-    const ChildResult whole = RunChild(INKFRONT_PROGRAM, kRuns);
+    const ChildResult whole = RunChild(INKFRONT_PROGRAM, With(kRuns, {"--json"}));
     ASSERT_EQ(whole.exitCode, 0);
     ASSERT_FALSE(whole.out.empty());
     const auto dir = std::filesystem::temp_directory_path() /
@@ -76,7 +76,10 @@ struct BadInput {
 class BadInputTest : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputTest, IsRefusedBeforeAnyRun) {
-    const ChildResult r = RunJoined(With(kBase, GetParam().args));
+    // A merge plays nothing: it takes none of the runs' options.
+    const bool merge = GetParam().args.front() == "--merge";
+    const ChildResult r =
+        RunJoined(With(merge ? std::vector<std::string>{"balance"} : kBase, GetParam().args));
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_EQ(r.out.find("inkfront balance: "), 0u) << r.out;
     EXPECT_NE(r.out.find(GetParam().says), std::string::npos) << r.out;

@@ -65,7 +65,7 @@ class SendEventTest : public ::testing::Test {
 TEST_F(SendEventTest, EventsBeforeTheFetchEndsAreDropped) {
     SendEvent::SendDadPlayInterstitial("retry_play");  // before the first frame: not done yet
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "Not complate initialize quill."), 1);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Debug, "Not complate initialize quill."), 1);
     eng.Tick();
     ASSERT_TRUE(ThirdPartyManager::Instance()->IsFetchDone());
     SendEvent::SendDadPlayInterstitial("retry_play");
@@ -141,7 +141,7 @@ TEST(SendEventWithoutManagerTest, EventsAreDropped) {
     engine::Engine eng{engine::EngineOptions{}};
     engine::LogCapture log;
     SendEvent::SendUnlockAchievement("first_win");
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "Not complate initialize quill."), 1);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Debug, "Not complate initialize quill."), 1);
 }
 
 }  // namespace

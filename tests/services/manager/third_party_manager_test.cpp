@@ -34,7 +34,7 @@ class ThirdPartyManagerTest : public ::testing::Test {
     }
     std::vector<std::string> Reminders() const {
         std::vector<std::string> out;
-        for (auto& line : log.texts(engine::LogLevel::Info))
+        for (auto& line : log.texts(engine::LogLevel::Debug))
             if (line.rfind("push notification: ", 0) == 0) out.push_back(line);
         return out;
     }
@@ -65,7 +65,7 @@ TEST_F(ThirdPartyManagerTest, TheServiceObjectStaysSingleAcrossSceneLoads) {
         EXPECT_TRUE(manager->gameObject()->persistent());
     }
     // The newcomers started nothing: one social start, one fetch.
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "social: initialised"), 1);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Debug, "social: initialised"), 1);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Fetching data..."), 1);
     std::ifstream record(dataDir.path() / "analytics.jsonl");
     std::string all((std::istreambuf_iterator<char>(record)), {});
