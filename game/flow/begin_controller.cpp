@@ -88,7 +88,7 @@ BeginController::StageChoice BeginController::ChooseStage() {
         return {level,
                 fmt::format(fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), level)};
     }
-    int cleared = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
+    int cleared = TuningOptionManager::ClearStageLevel();
     int level, stage;
     if (cleared > GameDefine::MaxStageLevel) {
         level = cleared;
