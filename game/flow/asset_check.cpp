@@ -51,8 +51,7 @@ AssetCheck CheckAssets(const std::function<void(const std::string&)>& checked) {
         }
     };
 
-    for (auto& file : JsonFilesBelow(root, problems))
-        attempt([&] { engine::ReadJsonFile(file); });
+    for (auto& file : JsonFilesBelow(root, problems)) attempt([&] { engine::ReadJsonFile(file); });
     std::error_code ec;
     if (!fs::exists(root / "Settings" / "Project.json", ec))
         problems.push_back((root / "Settings" / "Project.json").string() + ": missing");
@@ -79,9 +78,8 @@ AssetCheck CheckAssets(const std::function<void(const std::string&)>& checked) {
         });
     }
     for (auto& file : JsonFilesBelow(root / "Animation", problems))
-        attempt([&] {
-            engine::AnimatorController::Parse(engine::ReadJsonFile(file), file.string());
-        });
+        attempt(
+            [&] { engine::AnimatorController::Parse(engine::ReadJsonFile(file), file.string()); });
     for (auto& line : CheckStages()) problems.push_back(std::move(line));
     return check;
 }

@@ -49,6 +49,9 @@ constexpr float kWallReach = 2.0f;
 constexpr int kMaxStageSoldiers = 200;
 /// The most soldiers in one unit.
 constexpr int kMaxUnitSoldiers = 50;
+/// The most objects a stage holds, nested templates counted (the shipped ones hold at most a
+/// few hundred): more stacks up colliders and views the battle walks every frame.
+constexpr size_t kMaxStageObjects = 1000;
 
 // An actor status without "armyType" keeps its default, Own.
 std::string ArmyOf(const nlohmann::json& status) {
@@ -582,6 +585,9 @@ class StageChecker {
                 Add(*n, std::string("a ") + kind + " at (" + Short(p.x) + ", " + Short(p.y) +
                             ") lies off the field (" + field.Text() + ")");
         }
+        if (_all.size() > kMaxStageObjects)
+            Add(_root, "the stage holds " + std::to_string(_all.size()) +
+                           " objects; a stage holds at most " + std::to_string(kMaxStageObjects));
         if (soldiers > kMaxStageSoldiers)
             Add(_root, "the stage places " + std::to_string(soldiers) +
                            " soldiers; a stage places at most " +
