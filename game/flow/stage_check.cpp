@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "engine/core/template_tree.h"
 #include "game/definitions/game_define.h"
@@ -551,6 +552,9 @@ class StageChecker {
         if (n.Has("MultipulFloorView")) return "floor";
         if (n.Has("RegionGenerator")) return "drawable region";
         if (n.Has("CanonView")) return "cannon";
+        if (n.Has("BridgeView")) return "bridge";
+        if (n.Has("RaftView")) return "raft";
+        if (IsWall(n)) return "wall";
         return nullptr;
     }
 
@@ -572,18 +576,37 @@ class StageChecker {
                             ground.Text() + ")");
         const Rect field = walls.empty() ? ground : walls;
         int soldiers = 0;
+        // Two things of a kind on one spot are one thing written twice (or a crowd stacked on
+        // purpose): each would act, collide and be counted twice over.
+        std::map<std::tuple<std::string, float, float, float, float>, const Node*> spots;
         for (const Node* n : _all) {
+            const engine::Vector3 p = n->WorldPosition();
             const char* kind = PlacedKind(*n);
-            if (!kind) continue;
+            if (!kind) {
+                // Parts, views and containers stay near the field too.
+                if (!field.Contains(p.xy(), kWallReach))
+                    Add(*n, "an object at (" + Short(p.x) + ", " + Short(p.y) +
+                                ") lies far off the field (" + field.Text() + ")");
+                continue;
+            }
             soldiers += n->Has("SoliderView");
             if (!n->positioned) {
                 Add(*n, std::string("a ") + kind + " needs a transform with a position");
                 continue;
             }
-            const engine::Vector3 p = n->WorldPosition();
-            if (!field.Contains(p.xy()))
+            if (!field.Contains(p.xy(), std::string_view(kind) == "wall" ? kWallReach : 0)) {
                 Add(*n, std::string("a ") + kind + " at (" + Short(p.x) + ", " + Short(p.y) +
                             ") lies off the field (" + field.Text() + ")");
+                continue;
+            }
+            bool active = true;  // an inactive part (a raft's dock) stands in for another
+            for (const Node* a = n; a && active; a = a->parent) active = a->active;
+            if (!active) continue;
+            const Rect box = BoxOf(*n);
+            auto [it, fresh] = spots.try_emplace({kind, box.minX, box.minY, box.maxX, box.maxY}, n);
+            if (!fresh)
+                Add(*n, std::string("a ") + kind + " on the very spot of another at " +
+                            PathPart(it->second->where));
         }
         if (_all.size() > kMaxStageObjects)
             Add(_root, "the stage holds " + std::to_string(_all.size()) +

@@ -393,6 +393,18 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
              Child(j, "FieldEdges")["transform"] = {{"position", {0, -500, 0}}};
          },
          "stands away from the ground"},
+        {"a container far away", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) {
+             Child(j, "OwnUnits")["transform"]["position"] = {0, 300, 0};
+         },
+         "an object at (0.00, 300.00) lies far off the field"},
+        {"two tents on one spot", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) {
+             nlohmann::json twin = Child(j, "Tent_0");
+             twin["name"] = "Tent_1";
+             j["children"].push_back(twin);
+         },
+         "a tent on the very spot of another at /children/4"},
         {"tent without a transform", "Prefabs/Stages/Stage_1",
          [](nlohmann::json& j) { Child(j, "Tent_0").erase("transform"); },
          "/children/4: a tent needs a transform with a position"},
