@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "game/flow/asset_check.h"
 
 namespace inkfront::cli {
 
@@ -44,19 +49,44 @@ void RegisterCommands(CLI::App& app, Commands& commands) {
     RefuseEmptyValues(app);
 }
 
+namespace {
+
+/// What `inkfront validate` refuses, the game refuses too: each line it would print goes to
+/// standard error, and the command ends with status 2 before anything plays.
+bool AssetsRefused(const std::string& command) {
+    const std::filesystem::path root = engine::AssetRoot();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        std::cerr << "inkfront " << command << ": " << root.string() << ": not a folder of assets"
+                  << (ec ? " (" + ec.message() + ")" : std::string()) << "\n";
+        return true;
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    const HC::AssetCheck check = HC::CheckAssets();
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    for (const std::string& line : check.problems) std::cerr << line << "\n";
+    return !check.problems.empty();
+}
+
+}  // namespace
+
 int RunSelected(CLI::App& app, Commands& commands) {
     for (auto& e : commands.entries) {
         if (!e.command->parsed()) continue;
+        const std::string name = e.command->get_name();
         // A path the system refuses (too long, not a folder) is bad input: one line, status 2.
         try {
+            if (name != "validate" && AssetsRefused(name)) return 2;
             return e.run();
         } catch (const std::filesystem::filesystem_error& error) {
-            std::cerr << "inkfront " << e.command->get_name() << ": " << error.what() << "\n";
+            std::cerr << "inkfront " << name << ": " << error.what() << "\n";
             return 2;
         }
     }
     (void)app;
-    return commands.fallback ? commands.fallback() : 0;
+    if (!commands.fallback) return 0;
+    if (AssetsRefused("play")) return 2;
+    return commands.fallback();
 }
 
 bool OpensWindow(const CLI::App& app) {

@@ -187,7 +187,9 @@ void ReadTuning(const engine::JsonReader& tuning, Replay& r) {
         if (!HC::FindTuningKey(key)) tuning.Fail(key, "not a tuning key");
     for (const HC::TuningKey& t : HC::TuningKeys()) {
         const std::string key(t.key);
-        const nlohmann::json* value = tuning.Member(key);
+        // Present means written, null included (refused below like any other bad value).
+        const auto found = tuning.json().find(key);
+        const nlohmann::json* value = found == tuning.json().end() ? nullptr : &*found;
         if (!value) {
             r.tuning[key] = t.isFloat() ? nlohmann::json(t.fallback)
                                         : nlohmann::json(static_cast<int>(t.fallback));

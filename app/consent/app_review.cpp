@@ -3,6 +3,7 @@
 #include "app/consent/canvas_group_visibility.h"
 #include "app/options/app_settings.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
 #include "engine/reactive/subscription.h"
@@ -54,7 +55,20 @@ void AppReview::Start() {
 }
 
 int AppReview::ShowAppReviewMission() {
-    return ThirdParty::ConfigData::GetValue<int>(ThirdParty::Config::ShowAppReviewMission);
+    using ThirdParty::Config;
+    const int level = ThirdParty::ConfigData::GetValue<int>(Config::ShowAppReviewMission);
+    if (level >= 1) return level;
+    // No level has a number below 1: such a value would never show the prompt, silently.
+    const int fallback =
+        std::get<int32_t>(ThirdParty::GetDefaultValue(Config::ShowAppReviewMission));
+    static int warned = 0;
+    if (level != warned) {
+        warned = level;
+        engine::Log::Warning("ShowAppReviewMission = " + std::to_string(level) +
+                             " is no level number; the review prompt comes at level " +
+                             std::to_string(fallback));
+    }
+    return fallback;
 }
 
 void AppReview::ShowAppReview(int level) {

@@ -1,11 +1,14 @@
 #include "engine/core/prefs.h"
 
+#include <fmt/format.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/errors.h"
 #include "engine/core/file_read.h"
@@ -148,6 +151,24 @@ int Prefs::GetInt(std::string_view key, int fallback) const {
     auto it = _values.find(key);
     if (it == _values.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return fallback;
+}
+
+int Prefs::GetIntIn(std::string_view key, int fallback, int min, int max) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    if (const int* i = std::get_if<int>(&it->second); i && *i >= min && *i <= max) return *i;
+    const std::string stored = std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return nlohmann::json(v).dump();
+            else
+                return fmt::format("{}", v);
+        },
+        it->second);
+    if (_warned.insert(std::string(key) + "=" + stored).second)
+        Log::Warning(fmt::format("stored {} = {} is not a whole number from {} to {}; using {}",
+                                 key, stored, min, max, fallback));
     return fallback;
 }
 

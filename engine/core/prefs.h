@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +40,10 @@ class Prefs {
     Prefs& operator=(const Prefs&) = delete;
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// The stored int of `key` when it is one from `min` to `max`; else `fallback`, and for a
+    /// stored value of another type or out of range one warning (per key and value) that names
+    /// what is stored and what is used instead.
+    int GetIntIn(std::string_view key, int fallback, int min, int max) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     void SetInt(std::string_view key, int value);
@@ -68,6 +73,8 @@ class Prefs {
     std::optional<std::filesystem::path> _file;
     std::map<std::string, Value, std::less<>> _values;
     std::function<void()> _beforeRename;
+    /// "key=value" of each stored value GetIntIn has warned about.
+    mutable std::set<std::string, std::less<>> _warned;
     std::unique_ptr<FileLock> _lock;
     bool _writable = true;
 };

@@ -48,8 +48,8 @@ std::string ReplaceFile(const std::filesystem::path& file, std::string_view text
                         const std::function<void()>& beforeRename) {
     std::error_code ec;
     std::filesystem::create_directories(FolderOf(file), ec);
-    std::string tmp = (FolderOf(file) / TemporaryPrefix(file)).string() +
-                      std::to_string(::getpid()) + ".XXXXXX";
+    std::string tmp =
+        (FolderOf(file) / TemporaryPrefix(file)).string() + std::to_string(::getpid()) + ".XXXXXX";
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return "cannot create a temporary file for " + file.string() + ": " + SystemError();
     auto fail = [&](const std::string& what) {
@@ -86,8 +86,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& file, bool ownToo) {
         if (end == digits || *end != '.' || pid <= 0) continue;
         const bool own = pid == ::getpid();
         const bool dead =
-            (own && ownToo) ||
-            (!own && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+            (own && ownToo) || (!own && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
         std::error_code removeError;
         if (dead) std::filesystem::remove(entry.path(), removeError);  // a link, not its target
     }
@@ -123,8 +122,8 @@ std::string AppendLocked(const std::filesystem::path& file, std::string_view tex
     std::error_code ec;
     std::filesystem::create_directories(FolderOf(file), ec);
     // Non-blocking, so that a FIFO without a reader cannot hang the open; looked at first.
-    const int fd = ::open(file.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(
+        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return "cannot open " + file.string() + ": " + SystemError();
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -97,6 +97,18 @@ std::vector<std::pair<int, const nlohmann::json*>> Settings::ItemsOf(std::string
     return out;
 }
 
+std::string ReferencePathProblem(std::string_view path) {
+    if (path.empty()) return "an empty reference (\".\" names the object itself)";
+    if (path == ".") return "";
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        if (slash == start || start == path.size())
+            return "reference \"" + std::string(path) + "\" has an empty part";
+        if (slash == std::string_view::npos) return "";
+        start = slash + 1;
+    }
+}
+
 std::string Settings::PathOf(At at) const {
     std::string path = Path(at.key);
     if (at.index >= 0) path += "/" + std::to_string(at.index);
@@ -110,6 +122,8 @@ SceneObject* Settings::ResolveObject(const nlohmann::json& ref, At at) const {
     if (!ref.is_object() || !ref.contains("ref") || !ref["ref"].is_string())
         return fail("expected a reference {\"ref\": \"path\"}");
     const std::string& p = ref["ref"].get_ref<const std::string&>();
+    // An empty path (or an empty part of one) would name the object the walk stands on.
+    if (auto problem = ReferencePathProblem(p); !problem.empty()) return fail(problem);
     if (_root) {
         if (p == ".") return _root;
         Transform* t = _root->transform()->Find(p);

@@ -23,6 +23,10 @@ namespace engine {
 
 class Template;
 
+/// Why the path of a {"ref": ...} names no object ("" when it is a path): empty, or with an
+/// empty part ("A//B", "/A", "A/"), which the walk would read as the object it stands on.
+std::string ReferencePathProblem(std::string_view path);
+
 class Settings {
   public:
     /// `resolveRoot`: the object paths start from (template root), or null for scene paths.

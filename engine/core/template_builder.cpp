@@ -25,6 +25,19 @@ const nlohmann::json* KeySource(const nlohmann::json& own, const nlohmann::json&
 
 }  // namespace
 
+bool ReadTransform(const nlohmann::json& source, const std::string& file, const std::string& path,
+                   Vector3& position, Quaternion& rotation, Vector3& scale) {
+    if (!source.contains("transform")) return false;
+    const JsonReader t(source["transform"], file, path + "/transform");
+    t.ExpectObject();
+    // A member written as null is a value the writer meant to give: it is read, and refused.
+    const auto given = [&](const char* key) { return t.json().contains(key); };
+    if (given("position")) position = t["position"].Vec3(kCoordinate);
+    if (given("euler")) rotation = Quaternion::Euler(t["euler"].Vec3(kAngle));
+    if (given("scale")) scale = t["scale"].Vec3(kScale);
+    return given("position");
+}
+
 const Template* TemplateBuilder::NestedTemplate(const nlohmann::json& j, const std::string& file,
                                                 const std::string& path) const {
     if (!j.contains("template")) return nullptr;
@@ -75,13 +88,8 @@ void TemplateBuilder::ApplyIdentity(SceneObject* o, const Body& b) const {
 void TemplateBuilder::ApplyTransforms(SceneObject* o, const Body& b) const {
     // The template's own transform first, then the overrides of the object that names it.
     auto apply = [&](const nlohmann::json& src, const std::string& f, const std::string& at) {
-        if (!src.contains("transform")) return;
-        const JsonReader t(src["transform"], f, at + "/transform");
-        t.ExpectObject();
-        if (t.Has("position")) o->_transform._localPosition = t["position"].Vec3(kCoordinate);
-        if (t.Has("euler"))
-            o->_transform._localRotation = Quaternion::Euler(t["euler"].Vec3(kAngle));
-        if (t.Has("scale")) o->_transform._localScale = t["scale"].Vec3(kScale);
+        ReadTransform(src, f, at, o->_transform._localPosition, o->_transform._localRotation,
+                      o->_transform._localScale);
     };
     apply(b.json, b.bodyFile, b.bodyPath);
     if (b.nested) apply(b.own, b.file, b.path);

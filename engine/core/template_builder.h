@@ -13,6 +13,12 @@ namespace engine {
 /// How deep templates and children may nest; a template that includes itself stops here.
 inline constexpr int kMaxTemplateDepth = 32;
 
+/// Applies the "transform" member of `source` (an object of position, euler and scale; a member
+/// given as null is refused like any other bad value) over the values given; true when it gives
+/// a position. Throws AssetError naming `file` and the JSON path.
+bool ReadTransform(const nlohmann::json& source, const std::string& file, const std::string& path,
+                   Vector3& position, Quaternion& rotation, Vector3& scale);
+
 /// A component whose settings are applied once every object of the build exists, so that
 /// references to later siblings resolve.
 struct PendingConfigure {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -15,14 +17,9 @@ INKFRONT_REGISTER_COMPONENT(TuningOptionManager);
 namespace {
 // Costs are stored in hundredths of the gauge.
 constexpr float kCostPerGauge = 100.0f;
-// Stored values of "Stage" and "CreativeStage" before anything was stored.
+// Stored values of "Stage", "CreativeStage" and "ClearStageLevel" before anything was stored; no
+// template stands behind another stage number (the level would have no field).
 constexpr int kFirstStage = 1;
-// No template stands behind another stage number: the level would have no field.
-void WarnNoStage(std::string_view key, int stored, int last) {
-    engine::Log::Warning(
-        fmt::format("stored {} = {} is not a stage from {} to {}; playing stage {}", key, stored,
-                    kFirstStage, last, kFirstStage));
-}
 
 }  // namespace
 
@@ -46,20 +43,20 @@ void TuningOptionManager::Init() {
         _soliderMaxBattleFieldCount *= GameDefine::Solider::MaxColum;
     _soliderGenerateCost = static_cast<float>(integer(Key::SoliderGenearteCost)) / kCostPerGauge;
     _selectCreativeStage = prefs.GetInt(Key::SelectCreativeStage, 0) != 0;
-    _creativeStageLevel = prefs.GetInt(Key::CreativeStageKey, kFirstStage);
-    if (_creativeStageLevel < kFirstStage ||
-        _creativeStageLevel > GameDefine::MaxCreativeStageLevel) {
-        WarnNoStage(Key::CreativeStageKey, _creativeStageLevel, GameDefine::MaxCreativeStageLevel);
-        _creativeStageLevel = kFirstStage;
-    }
+    _creativeStageLevel = prefs.GetIntIn(Key::CreativeStageKey, kFirstStage, kFirstStage,
+                                         GameDefine::MaxCreativeStageLevel);
     _delayOffenceEnemySoliderSec = number(Key::EnemySoliderDelayOffenceSec);
 }
 
 int TuningOptionManager::stageNum() const {
-    const int stage = engine().prefs().GetInt(GameDefine::PrefsKey::StageKey, kFirstStage);
-    if (stage >= kFirstStage && stage <= GameDefine::MaxStageLevel) return stage;
-    WarnNoStage(GameDefine::PrefsKey::StageKey, stage, GameDefine::MaxStageLevel);
-    return kFirstStage;
+    return engine().prefs().GetIntIn(GameDefine::PrefsKey::StageKey, kFirstStage, kFirstStage,
+                                     GameDefine::MaxStageLevel);
+}
+
+int TuningOptionManager::ClearStageLevel() {
+    return engine::Engine::Current().prefs().GetIntIn(GameDefine::PrefsKey::ClearStageLevel,
+                                                      kFirstStage, kFirstStage,
+                                                      std::numeric_limits<int>::max());
 }
 
 int TuningOptionManager::delaySoloderOffenceFramePerSec() const {

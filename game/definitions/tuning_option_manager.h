@@ -38,6 +38,9 @@ class TuningOptionManager : public SingletonComponent<TuningOptionManager> {
     /// The stage number to load next, read from the store at every call; a stored number that
     /// is not a regular stage gives stage 1 (with a warning).
     int stageNum() const;
+    /// The stored "ClearStageLevel" (the level number shown and counted), 1 when none is stored
+    /// or the stored value is no level number (with one warning).
+    static int ClearStageLevel();
     /// The enemy offence delay in fixed steps (seconds times 50, halves away from zero).
     int delaySoloderOffenceFramePerSec() const;
 

@@ -19,6 +19,7 @@
 #include "game/flow/game_status.h"
 #include "game/flow/play_constants.h"
 #include "game/flow/result_ui_root.h"
+#include "game/flow/stage_check.h"
 #include "game/flow/stage_root.h"
 #include "game/flow/stage_view.h"
 #include "game/frame/utility.h"
@@ -88,7 +89,7 @@ BeginController::StageChoice BeginController::ChooseStage() {
         return {level,
                 fmt::format(fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), level)};
     }
-    int cleared = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
+    int cleared = TuningOptionManager::ClearStageLevel();
     int level, stage;
     if (cleared > GameDefine::MaxStageLevel) {
         level = cleared;
@@ -125,6 +126,9 @@ void BeginController::OnStateEnter() {
 
     StageChoice choice = ChooseStage();
     model->gameStatus()->stageLevel(choice.stageLevel);
+    // The stage rules of `inkfront validate`: a stage they refuse is never built.
+    if (auto problems = CheckStage(engine().resources(), choice.path); !problems.empty())
+        throw engine::AssetError(problems.front());
     StageView* stageView =
         Utility::InstantiateObject<StageView>(choice.path, root->stageRoot()->transform(), true);
     if (!stageView) throw engine::GameError("no stage view at " + choice.path);

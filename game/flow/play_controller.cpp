@@ -79,7 +79,7 @@ const std::vector<RegionGenerator*>& PlayController::regionGenerators() const {
 void PlayController::OnStateEnter() {
     BaseController::OnStateEnter();
     _isVibration = HyperCasualTemplate::Data::IsVibrationOn();
-    _stageLevel = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
+    _stageLevel = TuningOptionManager::ClearStageLevel();
     ThirdParty::SendEvent::SendLevelStart(_stageLevel, "");
     _haptic = std::make_unique<Haptic>(_isVibration);
 
@@ -134,7 +134,7 @@ void PlayController::OnStateExit() {
     int next = _stageLevel == GameDefine::MaxStageLevel ? 1
                : _stageLevel < kLastLevel               ? _stageLevel + 1
                                                         : kLastLevel;
-    int cleared = engine::PlayerPrefs::GetInt(GameDefine::PrefsKey::ClearStageLevel, 1);
+    int cleared = TuningOptionManager::ClearStageLevel();
     if (cleared < kLastLevel) ++cleared;
     engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::ClearStageLevel, cleared);
     engine::PlayerPrefs::SetInt(GameDefine::PrefsKey::StageKey, next);

@@ -37,11 +37,11 @@ const std::vector<SoliderEffectView*>& SidePool(ArmyType armyType,
 }  // namespace
 
 void EffectRoot::Configure(engine::Settings& settings) {
-    _ownHitEffect = settings.TemplateRef("ownHitEffect");
-    _enemyHitEffect = settings.TemplateRef("enemyHitEffect");
-    _ownDeathEffect = settings.TemplateRef("ownDeathEffect");
-    _enemyDeathEffect = settings.TemplateRef("enemyDeathEffect");
-    _explosionEffect = settings.TemplateRef("explosionEffect");
+    _ownHitEffect = settings.RequiredTemplateRef<SoliderEffectView>("ownHitEffect");
+    _enemyHitEffect = settings.RequiredTemplateRef<SoliderEffectView>("enemyHitEffect");
+    _ownDeathEffect = settings.RequiredTemplateRef<SoliderEffectView>("ownDeathEffect");
+    _enemyDeathEffect = settings.RequiredTemplateRef<SoliderEffectView>("enemyDeathEffect");
+    _explosionEffect = settings.RequiredTemplateRef<SoliderEffectView>("explosionEffect");
 }
 
 SoliderEffectView* EffectRoot::MakeEffect(const engine::Template* effect) {

@@ -9,6 +9,8 @@ namespace ThirdParty {
 struct NotificationTime {
     int hour = 0;
     int minute = 0;
+    /// The text was "h:mm" with both parts in range: nothing was clamped or read as 0.
+    bool exact = true;
 };
 
 NotificationTime ParseNotificationTime(std::string_view text);

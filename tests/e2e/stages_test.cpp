@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -362,6 +363,134 @@ TEST(StagesTest, ValidateRefusesWhatTheEngineRefuses) {
                       "-10000 to 10000",
          })
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+}
+
+// One rule for what the game accepts: each broken asset below is named by validate, and the game
+// refuses to start on it with the same line and status 2 (before, sim played on, some of them
+// with a changed battle).
+TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
+    ASSERT_TRUE(std::filesystem::exists(InkfrontProgram())) << InkfrontProgram();
+    struct Case {
+        const char* name;
+        std::string resource;
+        std::function<void(nlohmann::json&)> edit;
+        std::string said;
+    };
+    auto stageView = [](nlohmann::json& j) -> nlohmann::json& {
+        return j["components"][0]["settings"];
+    };
+    const Case cases[] = {
+        {"castle far away", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) { Child(j, "EnemyCastle")["transform"]["position"][1] = -1000; },
+         "a castle at (0.00, -1000.00) lies off the field"},
+        {"ground far away", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) {
+             Child(Child(j, "Ground"), "EnemyGround_0")["transform"]["position"][0] = 900;
+         },
+         "a ground piece at (900.00, 4.50) lies off the field"},
+        {"walls far away", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) {
+             Child(j, "FieldEdges")["transform"] = {{"position", {0, -500, 0}}};
+         },
+         "stands away from the ground"},
+        {"a container far away", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) {
+             Child(j, "OwnUnits")["transform"]["position"] = {0, 300, 0};
+         },
+         "an object at (0.00, 300.00) lies far off the field"},
+        {"two tents on one spot", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) {
+             nlohmann::json twin = Child(j, "Tent_0");
+             twin["name"] = "Tent_1";
+             j["children"].push_back(twin);
+         },
+         "a tent on the very spot of another at /children/4"},
+        {"tent without a transform", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) { Child(j, "Tent_0").erase("transform"); },
+         "/children/4: a tent needs a transform with a position"},
+        {"null position", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) { Child(j, "OwnCastle")["transform"]["position"] = nullptr; },
+         "/children/2/transform/position: expected [x, y, z]"},
+        {"template including itself", "Prefabs/Structures/EnemyTent",
+         [](nlohmann::json& j) {
+             j["children"] = {{{"template", "Prefabs/Structures/EnemyTent"}}};
+         },
+         "template \"Prefabs/Structures/EnemyTent\" includes itself"},
+        {"unknown component type", "Prefabs/Soliders/OwnInfantrySolider",
+         [](nlohmann::json& j) {
+             j["components"].push_back({{"type", "NoSuchComponent"}});
+         },
+         "unknown component type \"NoSuchComponent\""},
+        {"nesting too deep", "Prefabs/Stages/Stage_1",
+         [](nlohmann::json& j) {
+             nlohmann::json deep = {{"name", "Deep"}};
+             for (int i = 0; i < 40; ++i) deep = {{"name", "Deep"}, {"children", {deep}}};
+             j["children"].push_back(deep);
+         },
+         "templates nest too deep"},
+        {"empty reference", "Prefabs/Stages/Stage_1",
+         [&](nlohmann::json& j) { stageView(j)["ownUnitTransform"]["ref"] = ""; },
+         "StageView setting \"ownUnitTransform\" does not name an object of the stage"},
+        {"the root as a container", "Prefabs/Stages/Stage_1",
+         [&](nlohmann::json& j) { stageView(j)["enemyUnitTransform"]["ref"] = "."; },
+         "an enemy container must be turned 180 degrees about z"},
+        {"a tent without its settings", "Prefabs/Structures/EnemyTent",
+         [](nlohmann::json& j) {
+             for (auto& c : j["components"])
+                 if (c["type"] == "TentView") c.erase("settings");
+         },
+         "a tent needs its soliderSpawnTransform"},
+        {"a unit of 500", "Prefabs/Units/OwnArcherUnit",
+         [](nlohmann::json& j) {
+             nlohmann::json first = j["children"][0];
+             j["children"] = nlohmann::json::array();
+             for (int i = 0; i < 500; ++i) {
+                 first["name"] = "Solider_" + std::to_string(i);
+                 j["children"].push_back(first);
+             }
+         },
+         "a unit of 500 soldiers; a unit holds at most 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageAssets assets;
+        assets.Edit(c.resource, c.edit);
+        const ChildResult validate = RunValidate(assets.root());
+        EXPECT_EQ(validate.exitCode, 1) << validate.out;
+        const size_t at = validate.out.find(c.said);
+        ASSERT_NE(at, std::string::npos) << validate.out;
+        const size_t start = validate.out.rfind('\n', at) + 1;
+        const std::string line = validate.out.substr(start, validate.out.find('\n', at) - start);
+        const ChildResult sim =
+            RunChild(InkfrontProgram(), {"sim", "--stage", "1", "--max-frames", "5"},
+                     {{"INKFRONT_ASSETS=" + assets.root().string()}, true});
+        EXPECT_EQ(sim.exitCode, 2) << sim.out;
+        EXPECT_NE(sim.out.find(line), std::string::npos) << line << "\n" << sim.out;
+    }
+}
+
+// The begin screen itself refuses a stage the rules refuse: nothing of it is built.
+TEST(StagesTest, TheBeginScreenRefusesABrokenStage) {
+    StageAssets assets;
+    assets.Edit("Prefabs/Stages/Stage_2", [](nlohmann::json& j) {
+        Child(j, "EnemyCastle")["transform"]["position"][1] = -1000;
+    });
+    engine::SetAssetRoot(assets.root());
+    {
+        HeadlessGame game;
+        game.SelectStage(2);
+        try {
+            game.Boot();  // the begin screen never shows its play button
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(game.engine().FindObjectOfType<HC::StageView>(true), nullptr);
+        const auto errors = game.log().texts(engine::LogLevel::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find("Stage_2.json: /children/"), std::string::npos)
+            << errors.front();
+        EXPECT_NE(errors.front().find("lies off the field"), std::string::npos) << errors.front();
+    }
+    engine::SetAssetRoot({});
 }
 
 }  // namespace

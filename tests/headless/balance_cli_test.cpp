@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--sweep", "SoliderHp=1:2:1", "--pref", "SoliderHp=100"},
                  "SoliderHp is swept too"},
         BadInput{"ShardPastTheEnd", {"--shard", "4/4"}, "K must be below N"},
-        BadInput{"MissingShardFile", {"--merge", "no_such_shard.jsonl"}, "cannot be read"}),
+        BadInput{"MissingShardFile",
+                 {"--merge", "no_such_shard.jsonl"},
+                 "no_such_shard.jsonl: cannot be read"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace

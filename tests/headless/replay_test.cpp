@@ -173,6 +173,7 @@ TEST(ReplayTest, BadFilesNameTheBadValue) {
         {"/frames", 2147483647},
         {"/frames", -1},
         {"/tuning/NoSuchKey", 1},
+        {"/tuning/SoliderHp", nullptr},
         {"/creative", 5},
         {"/seed", -1},
         {"/pointer/frameCount", 100000},

@@ -40,6 +40,33 @@ TEST(PrefsTest, TypedValuesDefaultsAndDeletion) {
     EXPECT_FALSE(q.HasKey("Name"));
 }
 
+// A stored value of another type or out of range falls back with one warning, however often it
+// is read; a value in range is read silently.
+TEST(PrefsTest, AStoredIntOfAnotherTypeOrOutOfRangeFallsBackWithOneWarning) {
+    struct Row {
+        std::function<void(Prefs&)> store;
+        int read;
+        int warnings;
+        const char* said;
+    };
+    const Row rows[] = {
+        {[](Prefs& p) { p.SetInt("Stage", 3); }, 3, 0, ""},
+        {[](Prefs& p) { p.SetFloat("Stage", 3.5f); }, 1, 1, "stored Stage = 3.5 is not"},
+        {[](Prefs& p) { p.SetString("Stage", "3"); }, 1, 1, "stored Stage = \"3\" is not"},
+        {[](Prefs& p) { p.SetInt("Stage", -1); }, 1, 1, "from 1 to 11; using 1"},
+        {[](Prefs& p) { p.SetInt("Stage", 12); }, 1, 1, "stored Stage = 12"},
+        {[](Prefs&) {}, 1, 0, ""},
+    };
+    for (const Row& r : rows) {
+        Prefs p;
+        r.store(p);
+        LogCapture log;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p.GetIntIn("Stage", 1, 1, 11), r.read);
+        EXPECT_EQ(log.Count(LogLevel::Warning), r.warnings) << r.said;
+        if (*r.said) EXPECT_TRUE(log.Contains(r.said)) << r.said;
+    }
+}
+
 TEST(PrefsTest, CrashBetweenWriteAndRenameKeepsTheOldFile) {
     testsupport::TempDir dir;
     auto file = dir.path() / "prefs.json";

@@ -77,7 +77,8 @@ TEST(DataFilesProcessTest, ReadersBesideTwoWritingInstancesNeverSeeATornFile) {
                 std::string(name) == "window.json"
                     ? PadMatches(j)
                     : j.is_object() && j.contains("daily") && j["daily"].is_object() &&
-                          j["daily"]["title"] == Pad(std::stoi(j["daily"]["message"].get<std::string>()));
+                          j["daily"]["title"] ==
+                              Pad(std::stoi(j["daily"]["message"].get<std::string>()));
             torn += !whole;
         }
     }

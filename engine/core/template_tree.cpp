@@ -1,12 +1,13 @@
-#include "cli/template_tree.h"
+#include "engine/core/template_tree.h"
 
 #include <algorithm>
 
 #include "engine/core/errors.h"
 #include "engine/core/json_reader.h"
+#include "engine/core/settings.h"
 #include "engine/core/template_builder.h"
 
-namespace inkfront::cli {
+namespace engine {
 
 namespace {
 
@@ -15,18 +16,6 @@ constexpr std::string_view kColliderTypes[] = {"BoxCollider2D", "CircleCollider2
 
 std::string At(const std::string& file, const std::string& path) {
     return file + ": " + (path.empty() ? "/" : path);
-}
-
-// The same rules and ranges as instantiation, so that validate passes only what the engine builds.
-void ApplyTransform(TemplateNode& node, const nlohmann::json& source, const std::string& file,
-                    const std::string& path) {
-    if (!source.contains("transform")) return;
-    const engine::JsonReader t(source["transform"], file, path + "/transform");
-    t.ExpectObject();
-    if (t.Has("position")) node.localPosition = t["position"].Vec3(engine::kCoordinate);
-    if (t.Has("euler"))
-        node.localRotation = engine::Quaternion::Euler(t["euler"].Vec3(engine::kAngle));
-    if (t.Has("scale")) node.localScale = t["scale"].Vec3(engine::kScale);
 }
 
 std::string StringOf(const nlohmann::json& own, const nlohmann::json& body, const char* key,
@@ -39,7 +28,7 @@ std::string StringOf(const nlohmann::json& own, const nlohmann::json& body, cons
 
 class Expander {
   public:
-    explicit Expander(engine::Resources& resources) : _resources(resources) {}
+    explicit Expander(Resources& resources) : _resources(resources) {}
 
     /// The templates being expanded, outermost first (as the engine's builder keeps them).
     std::vector<std::string> including;
@@ -50,14 +39,14 @@ class Expander {
     std::unique_ptr<TemplateNode> Build(const nlohmann::json& j, const std::string& file,
                                         const std::string& path, const std::string& context,
                                         TemplateNode* parent, TemplateNode* refRoot, int depth) {
-        if (depth > engine::kMaxTemplateDepth)
-            throw engine::AssetError(At(file, path) + ": templates nest too deep (more than " +
-                                     std::to_string(engine::kMaxTemplateDepth) + " levels)");
+        if (depth > kMaxTemplateDepth)
+            throw AssetError(At(file, path) + ": templates nest too deep (more than " +
+                             std::to_string(kMaxTemplateDepth) + " levels)");
         auto node = std::make_unique<TemplateNode>();
         node->parent = parent;
         node->where =
             context.empty() ? At(file, path) : context + " " + (path.empty() ? "/" : path);
-        if (!j.is_object()) throw engine::AssetError(At(file, path) + ": expected an object");
+        if (!j.is_object()) throw AssetError(At(file, path) + ": expected an object");
         const nlohmann::json* body = &j;
         std::string bodyFile = file;
         std::string bodyPath = path;
@@ -66,17 +55,16 @@ class Expander {
         const bool nested = j.contains("template");
         if (nested) {
             if (!j["template"].is_string())
-                throw engine::AssetError(At(file, path) + "/template: expected a resource path");
+                throw AssetError(At(file, path) + "/template: expected a resource path");
             const std::string resource = j["template"].get<std::string>();
-            if (auto problem = engine::AssetPathProblem(resource); !problem.empty())
-                throw engine::AssetError(At(file, path) + "/template: " + problem);
+            if (auto problem = AssetPathProblem(resource); !problem.empty())
+                throw AssetError(At(file, path) + "/template: " + problem);
             if (std::find(including.begin(), including.end(), resource) != including.end())
-                throw engine::AssetError(At(file, path) + "/template: template \"" + resource +
-                                         "\" includes itself");
-            const engine::Template* t = _resources.Load(resource);
+                throw AssetError(At(file, path) + "/template: template \"" + resource +
+                                 "\" includes itself");
+            const Template* t = _resources.Load(resource);
             if (!t)
-                throw engine::AssetError(At(file, path) + "/template: no template \"" + resource +
-                                         "\"");
+                throw AssetError(At(file, path) + "/template: no template \"" + resource + "\"");
             body = &t->json();
             bodyFile = t->file();
             bodyPath = "";
@@ -91,8 +79,14 @@ class Expander {
             j.contains("active") ? &j : (b.contains("active") ? &b : nullptr);
         if (activeSource && (*activeSource)["active"].is_boolean())
             node->active = (*activeSource)["active"].get<bool>();
-        if (nested) ApplyTransform(*node, b, bodyFile, bodyPath);
-        ApplyTransform(*node, j, file, path);
+        // The same rules and ranges as instantiation, so that validate passes only what the
+        // engine builds.
+        if (nested)
+            node->positioned = ReadTransform(b, bodyFile, bodyPath, node->localPosition,
+                                             node->localRotation, node->localScale);
+        node->positioned = ReadTransform(j, file, path, node->localPosition, node->localRotation,
+                                         node->localScale) ||
+                           node->positioned;
         node->refRoot = (nested || depth == 0) ? node.get() : refRoot;
         if (b.contains("components") && b["components"].is_array())
             node->components = &b["components"];
@@ -109,7 +103,7 @@ class Expander {
     }
 
   private:
-    engine::Resources& _resources;
+    Resources& _resources;
 };
 
 }  // namespace
@@ -149,7 +143,9 @@ const TemplateNode* TemplateNode::Resolve(const nlohmann::json& reference) const
     if (!refRoot || !reference.is_object() || !reference.contains("ref") ||
         !reference["ref"].is_string())
         return nullptr;
-    return refRoot->Find(reference["ref"].get<std::string>());
+    const std::string& path = reference["ref"].get_ref<const std::string&>();
+    if (!ReferencePathProblem(path).empty()) return nullptr;
+    return refRoot->Find(path);
 }
 
 const TemplateNode* TemplateNode::Find(std::string_view path) const {
@@ -171,22 +167,21 @@ const TemplateNode* TemplateNode::Find(std::string_view path) const {
     return current;
 }
 
-engine::Quaternion TemplateNode::WorldRotation() const {
-    if (!parent) return engine::Quaternion::identity();
+Quaternion TemplateNode::WorldRotation() const {
+    if (!parent) return Quaternion::identity();
     return parent->WorldRotation() * localRotation;
 }
 
-engine::Vector3 TemplateNode::WorldScale() const {
-    if (!parent) return engine::Vector3::one();
-    const engine::Vector3 s = parent->WorldScale();
+Vector3 TemplateNode::WorldScale() const {
+    if (!parent) return Vector3::one();
+    const Vector3 s = parent->WorldScale();
     return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
 }
 
-engine::Vector3 TemplateNode::WorldPosition() const {
-    if (!parent) return engine::Vector3::zero();
-    const engine::Vector3 s = parent->WorldScale();
-    const engine::Vector3 scaled{localPosition.x * s.x, localPosition.y * s.y,
-                                 localPosition.z * s.z};
+Vector3 TemplateNode::WorldPosition() const {
+    if (!parent) return Vector3::zero();
+    const Vector3 s = parent->WorldScale();
+    const Vector3 scaled{localPosition.x * s.x, localPosition.y * s.y, localPosition.z * s.z};
     return parent->WorldPosition() + parent->WorldRotation() * scaled;
 }
 
@@ -205,13 +200,12 @@ bool TemplateNode::IsBelow(const TemplateNode* ancestor) const {
     return false;
 }
 
-std::unique_ptr<TemplateNode> ExpandTemplate(engine::Resources& resources,
-                                             std::string_view resourcePath) {
-    const engine::Template* t = resources.Load(resourcePath);
+std::unique_ptr<TemplateNode> ExpandTemplate(Resources& resources, std::string_view resourcePath) {
+    const Template* t = resources.Load(resourcePath);
     if (!t) return nullptr;
     Expander expander(resources);
     expander.including.push_back(std::string(resourcePath));
     return expander.Build(t->json(), t->file(), "", "", nullptr, nullptr, 0);
 }
 
-}  // namespace inkfront::cli
+}  // namespace engine

@@ -13,7 +13,7 @@
 #include "engine/core/resources.h"
 #include "engine/math/math.h"
 
-namespace inkfront::cli {
+namespace engine {
 
 /// One object of an expanded template.
 struct TemplateNode {
@@ -21,9 +21,11 @@ struct TemplateNode {
     std::string tag = "Untagged";
     std::string layer = "Default";
     bool active = true;
-    engine::Vector3 localPosition{};
-    engine::Quaternion localRotation = engine::Quaternion::identity();
-    engine::Vector3 localScale = engine::Vector3::one();
+    Vector3 localPosition{};
+    Quaternion localRotation = Quaternion::identity();
+    Vector3 localScale = Vector3::one();
+    /// A transform with a position stands in the object or in the template it names.
+    bool positioned = false;
     /// "file: /json/path" of the object; inside a nested template the path of the object that
     /// names the template, then "> resource: /path" for each level.
     std::string where;
@@ -52,9 +54,9 @@ struct TemplateNode {
     const TemplateNode* Find(std::string_view path) const;
 
     /// World pose with the template root at the origin, unrotated and unscaled.
-    engine::Vector3 WorldPosition() const;
-    engine::Quaternion WorldRotation() const;
-    engine::Vector3 WorldScale() const;
+    Vector3 WorldPosition() const;
+    Quaternion WorldRotation() const;
+    Vector3 WorldScale() const;
 
     /// This object and every object below it, depth first in hierarchy order.
     std::vector<const TemplateNode*> Subtree() const;
@@ -65,7 +67,6 @@ struct TemplateNode {
 /// Expands the template at `resourcePath`; throws AssetError (file and JSON path) for the
 /// faults instantiation would also refuse (a missing nested template, a malformed transform).
 /// Null when the template does not exist.
-std::unique_ptr<TemplateNode> ExpandTemplate(engine::Resources& resources,
-                                             std::string_view resourcePath);
+std::unique_ptr<TemplateNode> ExpandTemplate(Resources& resources, std::string_view resourcePath);
 
-}  // namespace inkfront::cli
+}  // namespace engine

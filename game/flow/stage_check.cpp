@@ -1,4 +1,4 @@
-// Stage checks. Each stage template is expanded (cli/template_tree.h) and its objects are
+// Stage checks. Each stage template is expanded (engine/core/template_tree.h) and its objects are
 // looked at the way stage set-up and the battle will see them:
 //   1. the stage root and its four containers (units and castle defenders of each army);
 //   2. castles: exactly one of each army, tagged by army, on the Castle layer, solid;
@@ -6,29 +6,35 @@
 //   4. units and defenders: under their containers, with soldiers of the container's army;
 //   5. crossings: bridges and rafts with their parts, entrance markers of their armies, and
 //      markers whose nearest crossing (the one a soldier would be sent to) is their own;
-//   6. tents, floors and drawable regions: the settings their views read.
-#include "cli/validate_stages.h"
+//   6. tents, floors and drawable regions: the settings their views read;
+//   7. the field: what the stage places stands where the file says (a transform with a
+//      position) and inside the walls that close the field (on its ground when it has none),
+//      with no more soldiers than the battle's frame can carry.
+#include "game/flow/stage_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
-#include "cli/template_tree.h"
+#include "engine/core/template_tree.h"
 #include "game/definitions/game_define.h"
 #include "game/structures/structure_constants.h"
 
-namespace inkfront::cli {
+namespace HC {
 
 namespace fs = std::filesystem;
-namespace Tag = HC::GameDefine::Tag;
-namespace Layer = HC::GameDefine::Layer;
+namespace Tag = GameDefine::Tag;
+namespace Layer = GameDefine::Layer;
 
 namespace {
 
-using Node = TemplateNode;
+using Node = engine::TemplateNode;
 
 constexpr std::string_view kUnitsFolder = "Prefabs/Units";
 /// Points tried across each entrance marker when checking where soldiers are sent.
@@ -36,6 +42,17 @@ constexpr int kMarkerSamplesX = 9;
 constexpr int kMarkerSamplesY = 3;
 /// A container's forward (+y) must turn to within this of the army's marching direction.
 constexpr float kFacingTolerance = 0.99f;
+/// The walls close the ground in: none stands further than this from it.
+constexpr float kWallReach = 2.0f;
+/// The most soldiers a stage places (its units and castle defenders): a crowd that the battle's
+/// physics steps at a bounded cost however it stands (a hundred stacked on one spot cost a few
+/// milliseconds a step). The shipped stages place at most a few dozen.
+constexpr int kMaxStageSoldiers = 200;
+/// The most soldiers in one unit.
+constexpr int kMaxUnitSoldiers = 50;
+/// The most objects a stage holds, nested templates counted (the shipped ones hold at most a
+/// few hundred): more stacks up colliders and views the battle walks every frame.
+constexpr size_t kMaxStageObjects = 1000;
 
 // An actor status without "armyType" keeps its default, Own.
 std::string ArmyOf(const nlohmann::json& status) {
@@ -61,6 +78,9 @@ void CheckUnit(const Node& unit, std::string_view army, std::vector<std::string>
     }
     if (soldiers == 0)
         lines.push_back(unit.where + ": a unit needs at least one soldier (SoliderView) below it");
+    if (soldiers > kMaxUnitSoldiers)
+        lines.push_back(unit.where + ": a unit of " + std::to_string(soldiers) +
+                        " soldiers; a unit holds at most " + std::to_string(kMaxUnitSoldiers));
 }
 
 class StageChecker {
@@ -79,6 +99,7 @@ class StageChecker {
         CheckTents();
         CheckFloors();
         CheckRegions();
+        CheckField();
     }
 
   private:
@@ -469,6 +490,133 @@ class StageChecker {
         }
     }
 
+    // 7. The field.
+    struct Rect {
+        float minX = kInfinity, minY = kInfinity, maxX = -kInfinity, maxY = -kInfinity;
+        bool empty() const { return minX > maxX; }
+        void Add(const Rect& r) {
+            minX = std::min(minX, r.minX);
+            minY = std::min(minY, r.minY);
+            maxX = std::max(maxX, r.maxX);
+            maxY = std::max(maxY, r.maxY);
+        }
+        bool Contains(engine::Vector2 p, float margin = 0) const {
+            return p.x >= minX - margin && p.x <= maxX + margin && p.y >= minY - margin &&
+                   p.y <= maxY + margin;
+        }
+        std::string Text() const {
+            return "x " + Short(minX) + " to " + Short(maxX) + ", y " + Short(minY) + " to " +
+                   Short(maxY);
+        }
+    };
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    // The world rectangle of a node's box collider (its position alone without one).
+    static Rect BoxOf(const Node& n) {
+        const engine::Vector3 p = n.WorldPosition();
+        const engine::Vector3 scale = n.WorldScale();
+        float w = 0, h = 0;
+        if (const nlohmann::json* box = n.Component("BoxCollider2D");
+            box && box->contains("size") && (*box)["size"].is_array() &&
+            (*box)["size"].size() == 2 && (*box)["size"][0].is_number() &&
+            (*box)["size"][1].is_number()) {
+            w = std::fabs((*box)["size"][0].get<float>() * scale.x);
+            h = std::fabs((*box)["size"][1].get<float>() * scale.y);
+        }
+        return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2};
+    }
+
+    // A wall: a solid box on the Default layer that is nothing else (no view, no status).
+    static bool IsWall(const Node& n) {
+        if (n.layer != "Default" || !n.components) return false;
+        bool solidBox = false;
+        for (const auto& c : *n.components) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return false;
+            const std::string type = c["type"].get<std::string>();
+            if (type == "BoxCollider2D")
+                solidBox = !(c.contains("settings") && c["settings"].is_object() &&
+                             c["settings"].value("isTrigger", false));
+            else if (type != "Look")
+                return false;
+        }
+        return solidBox;
+    }
+
+    // What the stage places, by the name its problems use.
+    static const char* PlacedKind(const Node& n) {
+        if (n.Has("CastleView")) return "castle";
+        if (n.Has("TentView")) return "tent";
+        if (n.Has("UnitView")) return "unit";
+        if (n.Has("SoliderView")) return "soldier";
+        if (n.layer == Layer::GroundLayerName) return "ground piece";
+        if (n.Has("MultipulFloorView")) return "floor";
+        if (n.Has("RegionGenerator")) return "drawable region";
+        if (n.Has("CanonView")) return "cannon";
+        if (n.Has("BridgeView")) return "bridge";
+        if (n.Has("RaftView")) return "raft";
+        if (IsWall(n)) return "wall";
+        return nullptr;
+    }
+
+    void CheckField() {
+        Rect ground, walls;
+        std::vector<const Node*> wallNodes;
+        for (const Node* n : _all) {
+            if (n->layer == Layer::GroundLayerName && n->HasCollider()) ground.Add(BoxOf(*n));
+            if (IsWall(*n)) {
+                walls.Add(BoxOf(*n));
+                wallNodes.push_back(n);
+            }
+        }
+        if (ground.empty()) return;  // said by the ground check
+        for (const Node* w : wallNodes)
+            if (!ground.Contains(w->WorldPosition().xy(), kWallReach))
+                Add(*w, "a wall at (" + Short(w->WorldPosition().x) + ", " +
+                            Short(w->WorldPosition().y) + ") stands away from the ground (" +
+                            ground.Text() + ")");
+        const Rect field = walls.empty() ? ground : walls;
+        int soldiers = 0;
+        // Two things of a kind on one spot are one thing written twice (or a crowd stacked on
+        // purpose): each would act, collide and be counted twice over.
+        std::map<std::tuple<std::string, float, float, float, float>, const Node*> spots;
+        for (const Node* n : _all) {
+            const engine::Vector3 p = n->WorldPosition();
+            const char* kind = PlacedKind(*n);
+            if (!kind) {
+                // Parts, views and containers stay near the field too.
+                if (!field.Contains(p.xy(), kWallReach))
+                    Add(*n, "an object at (" + Short(p.x) + ", " + Short(p.y) +
+                                ") lies far off the field (" + field.Text() + ")");
+                continue;
+            }
+            soldiers += n->Has("SoliderView");
+            if (!n->positioned) {
+                Add(*n, std::string("a ") + kind + " needs a transform with a position");
+                continue;
+            }
+            if (!field.Contains(p.xy(), std::string_view(kind) == "wall" ? kWallReach : 0)) {
+                Add(*n, std::string("a ") + kind + " at (" + Short(p.x) + ", " + Short(p.y) +
+                            ") lies off the field (" + field.Text() + ")");
+                continue;
+            }
+            bool active = true;  // an inactive part (a raft's dock) stands in for another
+            for (const Node* a = n; a && active; a = a->parent) active = a->active;
+            if (!active) continue;
+            const Rect box = BoxOf(*n);
+            auto [it, fresh] = spots.try_emplace({kind, box.minX, box.minY, box.maxX, box.maxY}, n);
+            if (!fresh)
+                Add(*n, std::string("a ") + kind + " on the very spot of another at " +
+                            PathPart(it->second->where));
+        }
+        if (_all.size() > kMaxStageObjects)
+            Add(_root, "the stage holds " + std::to_string(_all.size()) +
+                           " objects; a stage holds at most " + std::to_string(kMaxStageObjects));
+        if (soldiers > kMaxStageSoldiers)
+            Add(_root, "the stage places " + std::to_string(soldiers) +
+                           " soldiers; a stage places at most " +
+                           std::to_string(kMaxStageSoldiers));
+    }
+
     const Node& _root;
     std::vector<std::string>& _lines;
     std::vector<const Node*> _all;
@@ -478,22 +626,6 @@ class StageChecker {
     const Node* _enemyDefenders = nullptr;
     std::vector<Crossing> _crossings;
 };
-
-void CheckStage(engine::Resources& resources, const std::string& resourcePath,
-                std::vector<std::string>& lines) {
-    try {
-        auto root = ExpandTemplate(resources, resourcePath);
-        if (!root) {
-            lines.push_back(
-                (engine::AssetRoot() / "Resources" / (resourcePath + ".json")).string() +
-                ": missing (stage " + resourcePath + ")");
-            return;
-        }
-        StageChecker(*root, lines).Run();
-    } catch (const std::exception& e) {
-        lines.push_back(e.what());
-    }
-}
 
 // The numbers N for which the resource path `pattern` (with "{0}" for N) names a file.
 std::vector<int> NumbersOf(std::string_view pattern) {
@@ -517,27 +649,49 @@ std::vector<int> NumbersOf(std::string_view pattern) {
 
 }  // namespace
 
+std::vector<std::string> CheckStage(engine::Resources& resources, const std::string& resourcePath) {
+    std::vector<std::string> lines;
+    try {
+        auto root = engine::ExpandTemplate(resources, resourcePath);
+        if (!root) {
+            lines.push_back(
+                (engine::AssetRoot() / "Resources" / (resourcePath + ".json")).string() +
+                ": missing (stage " + resourcePath + ")");
+            return lines;
+        }
+        StageChecker(*root, lines).Run();
+    } catch (const std::exception& e) {
+        lines.push_back(e.what());
+    }
+    return lines;
+}
+
 std::vector<std::string> CheckStages() {
-    namespace Path = HC::GameDefine::TemplateFilePath;
+    namespace Path = GameDefine::TemplateFilePath;
     std::vector<std::string> lines;
     engine::Resources resources;
     const fs::path resourcesRoot = engine::AssetRoot() / "Resources";
 
-    for (int n = 1; n <= HC::GameDefine::MaxStageLevel; ++n)
-        CheckStage(resources, Path::FormatPath(Path::Stage, n), lines);
+    auto add = [&](std::vector<std::string> more) {
+        lines.insert(lines.end(), std::make_move_iterator(more.begin()),
+                     std::make_move_iterator(more.end()));
+    };
+    for (int n = 1; n <= GameDefine::MaxStageLevel; ++n)
+        add(CheckStage(resources, Path::FormatPath(Path::Stage, n)));
 
     // The creative stages present, and the first one always: it is the default choice.
     std::vector<int> creative = NumbersOf(Path::CreativeStage);
     if (std::find(creative.begin(), creative.end(), 1) == creative.end())
         creative.insert(creative.begin(), 1);
-    for (int n : creative) CheckStage(resources, Path::FormatPath(Path::CreativeStage, n), lines);
+    for (int n : creative) add(CheckStage(resources, Path::FormatPath(Path::CreativeStage, n)));
 
     if (fs::exists(resourcesRoot / kUnitsFolder)) {
         for (const auto& e : fs::directory_iterator(resourcesRoot / kUnitsFolder)) {
             if (e.path().extension() != ".json") continue;
             const std::string path = std::string(kUnitsFolder) + "/" + e.path().stem().string();
             try {
-                if (auto unit = ExpandTemplate(resources, path)) CheckUnit(*unit, "", lines);
+                if (auto unit = engine::ExpandTemplate(resources, path))
+                    CheckUnit(*unit, "", lines);
             } catch (const std::exception& ex) {
                 lines.push_back(ex.what());
             }
@@ -546,4 +700,4 @@ std::vector<std::string> CheckStages() {
     return lines;
 }
 
-}  // namespace inkfront::cli
+}  // namespace HC
