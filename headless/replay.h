@@ -14,13 +14,28 @@
 ///     play began).
 /// Nothing else counts: not how many frames the boot, the loading scene (waiting for the
 /// configuration fetch), the begin screen, an ad card or an earlier level took, nor whether the
-/// window or the headless runner plays it. The battle's state while the begin screen shows
-/// does not move (time passes, but no actor acts before play).
+/// window or the headless runner plays it, how the window paces its frames (vsync, the frames
+/// it runs twice to catch up with the clock: every one is the same Tick), nor the pointer
+/// before play. That holds by construction:
+///   - the battle stands still until play begins: `Main` holds the physics world from the
+///     scene's load (PhysicsWorld::simulated) and lets it go with the same trigger that
+///     restarts the phase. Stages 4, 7, 8 and 11 place soldiers that overlap a neighbour or a
+///     region; a world that stepped on the begin screen pushed them apart for as long as it
+///     showed, so a person, who looks at it for a second or more, played another level than
+///     the headless runner, which presses play at once. Time passes on the begin screen (its
+///     animations run), but no actor acts and no body moves;
+///   - the play button acts on its click, the release of the pointer: in the frame in which
+///     play began the pointer is up in every front end, so play frame 0 sees a press only
+///     when the recording has one there. Where an up pointer stands (a person's release at a
+///     half pixel, a hover) moves nothing of the battle: the touches act only while pressed;
+///   - only the battle draws from the engine's random generator, and only in play.
 ///
 /// A replay holds exactly these (stage, seed, screen size, the preference values set before
 /// the level, the tuning values in force), the pointer of every frame of play, and a hash of
 /// the battle state every 60 frames of play and at the end. Replaying boots the level the same
-/// way, feeds the recorded pointer and compares the hashes as it goes.
+/// way, feeds the recorded pointer and compares the hashes as it goes. A level stopped before
+/// its end (the window closed, the scene reloaded) is written as far as it was played, with
+/// the result "timeout": it replays to that frame.
 ///
 /// File form (JSON):
 ///   {"format": "inkfront-replay", "version": 1,
