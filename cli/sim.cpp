@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/count_check.h"
 #include "cli/output_file.h"
+#include "cli/stage_options.h"
 #include "headless/balance.h"
 #include "headless/bot_policy.h"
 #include "headless/level_runner.h"
@@ -122,10 +123,7 @@ int RunSim(const SimArgs& args) {
 void AddSimCommand(CLI::App& app, Commands& commands) {
     auto args = std::make_shared<SimArgs>();
     auto* cmd = app.add_subcommand("sim", "Play one level headless and print its result");
-    cmd->add_option("--stage", args->stage, "Regular stage 1-11 (default 1)")
-        ->check(CLI::Range(1, 11));
-    cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
-        ->check(CountCheck());
+    AddStageOptions(cmd, args->stage, args->creative, "Regular stage (default 1)");
     cmd->add_option("--policy", args->policy,
                     "Who plays: idle (nobody touches, the default) or bot (plays to win)");
     cmd->add_option("--skill", args->skill,

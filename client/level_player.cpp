@@ -46,6 +46,7 @@ void LevelPlayer::PrepareEngine(engine::Engine& eng) const {
     } else if (_options.player == Player::Bot) {
         headless::LevelOptions level;
         level.stage = _options.stage > 0 ? _options.stage : 1;
+        level.creative = _options.creative;
         headless::PrepareLevel(eng, level);
     }
 }

@@ -68,17 +68,6 @@ void HeadlessGame::UseScriptedPointer() {
     _pointer = &_engine->GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
 }
 
-void SelectStage(engine::Prefs& prefs, int stage) {
-    prefs.SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 0);
-    prefs.SetInt(HC::GameDefine::PrefsKey::StageKey, stage);
-    prefs.SetInt(HC::GameDefine::PrefsKey::ClearStageLevel, stage);
-}
-
-void SelectCreative(engine::Prefs& prefs, int creative) {
-    prefs.SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 1);
-    prefs.SetInt(HC::GameDefine::PrefsKey::CreativeStageKey, creative);
-}
-
 HC::Main* HeadlessGame::main() const {
     return _engine->FindObjectOfType<HC::Main>(true);
 }
