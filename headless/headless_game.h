@@ -35,6 +35,14 @@ engine::ScriptedPointer& TapPlayButton(engine::Engine& eng);
 /// would; false when neither is shown.
 bool TapResultButton(engine::Engine& eng);
 
+/// Answers a dialog that stands over the game as a player who wants to play on does, with a
+/// tap of a scripted pointer: the privacy-consent dialog's agree button, the star-rating
+/// prompt's "not now" (or "cancel" once a star was chosen; submitting would open the store
+/// page). The dialog closes within the next two Ticks. False when none shows.
+bool AnswerDialog(engine::Engine& eng);
+/// True while the consent dialog or the rating prompt stands over the game.
+bool DialogShown(engine::Engine& eng);
+
 class HeadlessGame {
   public:
     explicit HeadlessGame(uint64_t seed = 1);

@@ -119,8 +119,9 @@ struct ReplayLevel {
 
 /// Records one level of play. Attach it to an engine whose battle has just entered play (the
 /// first frame of play not run yet), call AfterFrame after every frame of play; it finishes by
-/// itself when the battle leaves play (a castle fell) or at Finish. The engine must outlive the
-/// recording (until finished). Main thread only.
+/// itself when the battle leaves play (a castle fell) or goes away (a reload or another scene:
+/// cut short), or at Finish. The engine must outlive the recording (until finished). Main
+/// thread only.
 class ReplayRecorder {
   public:
     /// Notes the level, the screen size and the tuning in force, and starts capturing the
@@ -128,20 +129,30 @@ class ReplayRecorder {
     /// Throws std::runtime_error when the engine shows no battle.
     void Begin(engine::Engine& eng, ReplayLevel level);
     /// After each frame of play: a hash every kHashInterval frames; the end of play finishes.
+    /// When the battle went away in that frame (its scene was reloaded or left) the level is
+    /// cut short at its last hash: frames, result "timeout" and the pointer end there, so that
+    /// it replays to that frame; with no hash yet there is nothing to replay (empty()).
     void AfterFrame(engine::Engine& eng);
     /// Finishes now (a level stopped before its end): the last hash and the pointer capture.
     void Finish(engine::Engine& eng);
 
     bool recording() const { return _recording; }
     bool finished() const { return _finished; }
+    /// Finished because the battle went away before its end.
+    bool cutShort() const { return _cutShort; }
+    /// Finished with no frame of play to replay (cut short before its first hash).
+    bool empty() const { return _finished && _replay.frames == 0; }
     /// The replay so far; complete once finished (then `result` is "win", "lose" or "timeout").
     const Replay& replay() const { return _replay; }
 
   private:
     Replay _replay;
+    void CutShort(engine::Engine& eng);
     bool _recording = false;
     bool _finished = false;
+    bool _cutShort = false;
     int _frame = 0;
+    int _sceneLoad = 0;  // the scene load that holds the battle recorded
 };
 
 /// Runs the level with `policy` (RunLevel) and records it into `replay`.

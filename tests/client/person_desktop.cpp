@@ -112,10 +112,10 @@ XServer::XServer(int width, int height) {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     try {
         int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        _pid = Spawn("Xvfb",
-                     {"-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
-                      "tcp"},
-                     {}, devNull);
+        _pid = Spawn(
+            "Xvfb",
+            {"-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {},
+            devNull);
         ::close(devNull);
     } catch (...) {
         ::close(fds[0]);
@@ -285,7 +285,8 @@ engine::Vector2 ButtonPoint(const std::string& name) {
 std::pair<int, std::string> VerifyHeadless(const std::filesystem::path& replay) {
     inkfront::headless::ChildOptions options;
     options.collectErrors = true;
-    auto result = inkfront::headless::RunChild(INKFRONT_PROGRAM, {"replay", replay.string()}, options);
+    auto result =
+        inkfront::headless::RunChild(INKFRONT_PROGRAM, {"replay", replay.string()}, options);
     return {result.exitCode, result.out};
 }
 

@@ -20,7 +20,8 @@ class BackgroundProcess {
   public:
     /// Throws std::runtime_error when it cannot be started.
     BackgroundProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                      const std::vector<std::string>& environment, const std::filesystem::path& log);
+                      const std::vector<std::string>& environment,
+                      const std::filesystem::path& log);
     ~BackgroundProcess();
     BackgroundProcess(const BackgroundProcess&) = delete;
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;

@@ -114,6 +114,28 @@ TEST(PersonPathMore, APlayClickHeldForSeveralFramesReplaysHeadless) {
     session.LeaveAndVerify(false);
 }
 
+TEST(PersonPathMore, AReloadFromTheDebugPanelWhileRecordingEndsTheRecordingCleanly) {
+    Session session({"--stage", "8"});
+    PersonGame& game = session.game();
+    game.PressPlay(ButtonPoint("PlayButton"));
+    game.Stroke(kLineFrom, kLineTo);
+    PersonGame::Sleep(kPlaySeconds);
+    // F1, then in the panel (window pixels from its top left, as the panel lays itself out at
+    // 540x960): open "General", fold "Frame" and "Scene", press ReloadScene.
+    game.Key("F1");
+    PersonGame::Sleep(0.3);
+    for (Vector2 header : {Vector2{70, 960 - 327}, Vector2{70, 960 - 48}, Vector2{70, 960 - 74}}) {
+        game.Click(header);
+        PersonGame::Sleep(0.3);
+    }
+    game.Click({120, 960 - 257});
+    ASSERT_TRUE(game.WaitForLog("cut short", 5)) << game.log();
+    // The panel closes with the first Esc, the game with the second.
+    game.Key("Escape");
+    PersonGame::Sleep(0.3);
+    session.LeaveAndVerify(false);
+}
+
 TEST(PersonPathMore, ALevelPlayedOnABusyMachineReplaysHeadless) {
     // Eight busy cores: the window falls behind the clock and runs frames twice to catch up.
     testsupport::TempDir logs;
