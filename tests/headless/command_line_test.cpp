@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DefaultCommandSeedWithoutTheBot", {"--seed", "3"}, "--policy bot"},
         Refused{"CloseAtEndWithoutWatch", {"replay", "x.json", "--close-at-end"}, "--watch"},
         Refused{"StageAndCreative", {"sim", "--stage", "3", "--creative", "2"}, "excludes"},
+        Refused{"PlayStageAndCreative", {"play", "--stage", "3", "--creative", "2"}, "excludes"},
         Refused{"LevelsWithStage", {"sim", "--levels", "2", "--stage", "3"}, "excludes"},
         Refused{"LevelsWithSkill", {"sim", "--levels", "2", "--skill", "novice"}, "excludes"},
         Refused{"LevelsWithJson", {"sim", "--levels", "2", "--json"}, "excludes"},
