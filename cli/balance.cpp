@@ -19,6 +19,7 @@
 #include "cli/output_file.h"
 #include "engine/core/errors.h"
 #include "engine/core/file_read.h"
+#include "game/definitions/game_define.h"
 #include "headless/balance_plot.h"
 #include "headless/balance_shard.h"
 #include "headless/balance_sweep.h"
@@ -94,15 +95,22 @@ Plan MakePlan(const BalanceArgs& args) {
     if (args.policy != "bot") skills = {""};
 
     const std::vector<int> seeds = ParseNumberList(args.seeds);
-    const std::string stageList =
-        args.stages.empty() && args.creative.empty() ? "1-11" : args.stages;
+    const std::string stageList = args.stages.empty() && args.creative.empty()
+                                      ? "1-" + std::to_string(HC::GameDefine::MaxStageLevel)
+                                      : args.stages;
     std::vector<int> stages, creative;
     if (!stageList.empty()) stages = ParseNumberList(stageList);
     for (int stage : stages)
-        if (stage > 11)
+        if (stage > HC::GameDefine::MaxStageLevel)
             throw std::invalid_argument("unknown stage " + std::to_string(stage) +
-                                        " (stages are 1 to 11)");
+                                        " (stages are 1 to " +
+                                        std::to_string(HC::GameDefine::MaxStageLevel) + ")");
     if (!args.creative.empty()) creative = ParseNumberList(args.creative);
+    for (int c : creative)
+        if (c > HC::GameDefine::MaxCreativeStageLevel)
+            throw std::invalid_argument(
+                "unknown creative stage " + std::to_string(c) + " (creative stages are 1 to " +
+                std::to_string(HC::GameDefine::MaxCreativeStageLevel) + ")");
 
     std::vector<SweepAxis> axes;
     for (const std::string& s : args.sweeps) axes.push_back(ParseSweep(s));

@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/count_check.h"
 #include "cli/output_file.h"
+#include "cli/stage_options.h"
 #include "headless/bot_skill.h"
 
 #if INKFRONT_HAS_CLIENT
@@ -23,7 +24,7 @@ namespace inkfront::cli {
 namespace {
 
 struct PlayArguments {
-    // Empty: as the window was last left, or 540x960 the first time.
+    // Empty: as the window was last left, or WindowOptions' size the first time.
     std::string window;
     bool fullscreen = false;
     int frames = 0;
@@ -31,6 +32,7 @@ struct PlayArguments {
     std::string screenshot;
     std::string input;
     int stage = 0;
+    int creative = 0;
     std::string dataDir;
     std::string frameLog;
     std::string record;
@@ -58,12 +60,27 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+/// The size a window first opens with, "WxH".
+std::string DefaultWindowSize() {
+#if INKFRONT_HAS_CLIENT
+    const client::WindowOptions defaults;
+    return std::to_string(defaults.width) + "x" + std::to_string(defaults.height);
+#else
+    return "the game's portrait size";
+#endif
+}
+
 int RunPlay(const PlayArguments& args) {
-    int width = 540, height = 960;
+#if INKFRONT_HAS_CLIENT
+    client::ClientOptions options;
+    int& width = options.window.width;
+    int& height = options.window.height;
     if (!args.window.empty() && !ParseWindowSize(args.window, width, height)) {
-        std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. 540x960\n");
+        std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. %s\n",
+                     DefaultWindowSize().c_str());
         return 2;
     }
+#endif
     const bool bot = args.policy == "bot";
     if (!bot && (args.seedGiven || args.skillGiven)) {
         std::fprintf(stderr, "inkfront play: --seed and --skill are for --policy bot\n");
@@ -83,9 +100,6 @@ int RunPlay(const PlayArguments& args) {
     }
 #if INKFRONT_HAS_CLIENT
     if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
-    client::ClientOptions options;
-    options.window.width = width;
-    options.window.height = height;
     options.window.fullscreen = args.fullscreen;
     options.window.restorePlacement = args.window.empty() && !args.fullscreen;
     options.frames = args.frames;
@@ -93,6 +107,7 @@ int RunPlay(const PlayArguments& args) {
     options.screenshot = args.screenshot;
     options.input = args.input;
     options.stage = args.stage;
+    options.creative = args.creative;
     options.frameLog = args.frameLog;
     options.record = args.record;
     if (args.policy == "bot") {
@@ -116,7 +131,8 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
     auto* cmd = app.add_subcommand("play", "Play the game in a window (the default)");
     auto args = std::make_shared<PlayArguments>();
     cmd->add_option("--window", args->window,
-                    "Window size WIDTHxHEIGHT (default: as it was last left, else 540x960)");
+                    "Window size WIDTHxHEIGHT (default: as it was last left, else " +
+                        DefaultWindowSize() + ")");
     cmd->add_flag("--fullscreen", args->fullscreen, "Start in full screen");
     cmd->add_option("--frames", args->frames,
                     "Run this many frames, pressing play, then exit (a scripted run)")
@@ -133,8 +149,7 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
                     "is pressed (screen pixels of the window size)")
         ->check(CLI::ExistingFile)
         ->needs("--frames");
-    cmd->add_option("--stage", args->stage, "Store this stage (1-11) as the one to play")
-        ->check(CLI::Range(1, 11));
+    AddStageOptions(cmd, args->stage, args->creative, "Store this stage as the one to play");
     cmd->add_option("--frame-log", args->frameLog,
                     "With --frames: write each frame's times and soldier counts here (CSV)")
         ->needs("--frames");

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/count_check.h"
 #include "cli/output_file.h"
+#include "cli/stage_options.h"
 #include "headless/balance.h"
 #include "headless/bot_policy.h"
 #include "headless/level_runner.h"
@@ -115,12 +116,8 @@ int RunSim(const SimArgs& args) {
 void AddSimCommand(CLI::App& app, Commands& commands) {
     auto args = std::make_shared<SimArgs>();
     auto* cmd = app.add_subcommand("sim", "Play one level headless and print its result");
-    auto* stage = cmd->add_option("--stage", args->stage, "Regular stage 1-11 (default 1)")
-                      ->check(CLI::Range(1, 11));
-    auto* creative =
-        cmd->add_option("--creative", args->creative, "Creative stage number (instead of --stage)")
-            ->check(CountCheck())
-            ->excludes(stage);
+    const auto [stage, creative] =
+        AddStageOptions(cmd, args->stage, args->creative, "Regular stage (default 1)");
     auto* policy =
         cmd->add_option("--policy", args->policy,
                         "Who plays: idle (nobody touches, the default) or bot (plays to win)");

@@ -42,8 +42,12 @@ struct ClientOptions {
     bool pressPlay = true;
     /// Where the first level played is written as a replay; empty records nothing.
     std::filesystem::path record;
-    /// Stores this stage as the one to play (1..11) before booting; 0 keeps the stored one.
+    /// Stores this stage as the one to play (1 to GameDefine::MaxStageLevel) before booting;
+    /// 0 keeps the stored one.
     int stage = 0;
+    /// Stores this creative stage as the one to play instead (1 to
+    /// GameDefine::MaxCreativeStageLevel); 0 plays a regular stage.
+    int creative = 0;
     Player player = Player::Person;
     /// Player::Bot: the engine's seed (every level starts its play from it) and the bot's own.
     uint64_t seed = 1;

@@ -52,15 +52,13 @@
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_recording.h"
 #include "engine/render/screen.h"
+#include "game/flow/stage_choice.h"
 
 namespace inkfront::client {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// The preference keys of the stored stage (the stage choice reads them).
-constexpr const char* kStageKey = "Stage";
-constexpr const char* kClearStageLevelKey = "ClearStageLevel";
+constexpr double kFrameSeconds = engine::Engine::kFrameTime;
 
 std::string FormatMs(double ms) {
     char text[32];
@@ -99,9 +97,11 @@ GameClient::GameClient(const ClientOptions& options)
     engineOptions.seed = _levelPlayer->seed();
     _engine = std::make_unique<engine::Engine>(engineOptions);
     _levelPlayer->PrepareEngine(*_engine);
-    if (person && _options.stage > 0) {
-        _engine->prefs().SetInt(kStageKey, _options.stage);
-        _engine->prefs().SetInt(kClearStageLevelKey, _options.stage);
+    if (person && _options.creative > 0) {
+        HC::SelectCreativeStage(_engine->prefs(), _options.creative);
+        _engine->prefs().Save();
+    } else if (person && _options.stage > 0) {
+        HC::SelectStage(_engine->prefs(), _options.stage);
         _engine->prefs().Save();
     }
 

@@ -14,8 +14,14 @@ namespace inkfront::client {
 
 namespace {
 
-/// The bot looks at the result screen this long (frames) before it taps the button.
+/// The bot looks at the result screen this long (frames) before it taps the button, and taps
+/// again after as long when the screen still shows.
 constexpr int kResultLookFrames = 90;
+/// A tap on the play button that did not begin play (a dialog came up over it) is repeated
+/// after this many frames.
+constexpr int kPlayTapRetryFrames = 30;
+/// After answering a dialog the bot waits this long (frames) for it to close.
+constexpr int kDialogCloseFrames = 10;
 
 HC::GameDefine::GlobalState StateOf(engine::Engine& eng) {
     HC::Main* main = eng.FindObjectOfType<HC::Main>(true);
@@ -46,6 +52,7 @@ void LevelPlayer::PrepareEngine(engine::Engine& eng) const {
     } else if (_options.player == Player::Bot) {
         headless::LevelOptions level;
         level.stage = _options.stage > 0 ? _options.stage : 1;
+        level.creative = _options.creative;
         headless::PrepareLevel(eng, level);
     }
 }
@@ -81,22 +88,30 @@ void LevelPlayer::BeforeTick(engine::Engine& eng) {
         // A new level (or the loading scene): its play has not begun.
         _sceneLoad = eng.sceneLoadCount();
         _tapped = false;
+        _tapFrames = 0;
         _inPlay = false;
         _resultFrames = 0;
         _policy.reset();
     }
+    // The bot answers what a person would before it taps anything else (not in play: no
+    // dialog comes up while the battle runs).
+    if (_options.player == Player::Bot && StateOf(eng) != HC::GameDefine::GlobalState::Play &&
+        AnswerDialogs(eng))
+        return;
     if (_inPlay) {
         const auto state = StateOf(eng);
         if (_policy && state == HC::GameDefine::GlobalState::Play)
             _policy->BeforeFrame(eng, _frame);
         if (_options.player == Player::Bot && state == HC::GameDefine::GlobalState::Result &&
-            ++_resultFrames == kResultLookFrames)
+            ++_resultFrames % kResultLookFrames == 0)
             headless::TapResultButton(eng);
         return;
     }
     const bool presses =
         _options.player != Player::Person || (_options.frames > 0 && _options.pressPlay);
     const bool wanted = _options.player != Player::Replay || _levels == 0;
+    if (_tapped && ++_tapFrames % kPlayTapRetryFrames == 0 && _options.player == Player::Bot)
+        _tapped = false;
     if (presses && wanted && !_tapped && headless::PlayButtonShown(eng)) {
         headless::TapPlayButton(eng);
         _tapped = true;
@@ -108,11 +123,34 @@ void LevelPlayer::BeforeTick(engine::Engine& eng) {
     }
 }
 
+bool LevelPlayer::AnswerDialogs(engine::Engine& eng) {
+    if (_dialogFrames > 0) {
+        --_dialogFrames;
+        return true;
+    }
+    if (!headless::AnswerDialog(eng)) return false;
+    _dialogFrames = kDialogCloseFrames;
+    return true;
+}
+
 void LevelPlayer::AfterTick(engine::Engine& eng) {
     if (_levels > 0) ++_framesSinceFirstPlay;
     if (!_inPlay) return;
     ++_frame;
     if (_capture) _capture->AfterTick(eng);
+    if (eng.sceneLoadCount() != _sceneLoad) {
+        // The level's scene went away in this frame (a reload from the debug panel): its
+        // battle is gone, and so is the watched replay's level, which did not end as recorded.
+        _inPlay = false;
+        if (_comparer && _levels == 1 && !_check) {
+            headless::LevelResult stopped;
+            stopped.result = "stopped";
+            stopped.frames = _frame;
+            _check = _comparer->Finish(stopped);
+            engine::Log::Warning(StatusText());
+        }
+        return;
+    }
     if (_comparer && _levels == 1 && !_comparer->ended()) {
         _comparer->AfterFrame(eng, _frame);
         if (_comparer->ended()) {

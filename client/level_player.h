@@ -37,8 +37,9 @@ class LevelPlayer {
 
     /// Before each logic frame: taps the play button of a begin screen that a watch mode or a
     /// scripted run waits on; when play has just begun, starts the level's policy and the
-    /// recorder; gives the policy its frame of play. The bot goes on from the result screen
-    /// after a short look at it.
+    /// recorder; gives the policy its frame of play. The bot answers the consent dialog and
+    /// the rating prompt as a person would, and goes on from the result screen after a short
+    /// look at it.
     void BeforeTick(engine::Engine& eng);
     /// After each logic frame of the level: the recorder and the replay's hashes follow it.
     void AfterTick(engine::Engine& eng);
@@ -62,6 +63,9 @@ class LevelPlayer {
   private:
     std::unique_ptr<headless::PlayPolicy> NewPolicy() const;
     void BeginPlay(engine::Engine& eng);
+    /// The bot: answers a dialog that stands over the game, then waits for it to close; true
+    /// while doing so (nothing else is tapped in that frame).
+    bool AnswerDialogs(engine::Engine& eng);
 
     ClientOptions _options;
     std::optional<headless::Replay> _replay;
@@ -69,10 +73,12 @@ class LevelPlayer {
     std::unique_ptr<headless::ReplayComparer> _comparer;
     std::optional<headless::ReplayCheck> _check;
     std::unique_ptr<headless::PlayPolicy> _policy;
-    int _sceneLoad = -1;   // the scene load of the current level
-    int _levels = 0;       // levels whose play has begun
-    bool _tapped = false;  // the play button of this level was tapped
-    bool _inPlay = false;  // play of this level has begun
+    int _sceneLoad = -1;    // the scene load of the current level
+    int _levels = 0;        // levels whose play has begun
+    bool _tapped = false;   // the play button of this level was tapped
+    int _tapFrames = 0;     // frames since the play button was first tapped
+    int _dialogFrames = 0;  // frames still to wait for an answered dialog to close
+    bool _inPlay = false;   // play of this level has begun
     bool _playPressed = false;
     int _frame = 0;
     int _framesSinceFirstPlay = 0;

@@ -9,8 +9,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/consent/app_review.h"
+#include "app/consent/gdpr_ui.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "game/frame/main.h"
 
@@ -51,6 +54,8 @@ void UsePrivateDataDir() {
 constexpr int kPressFrameLimit = 10;
 constexpr std::string_view kPlayButton = "PlayButton";
 constexpr std::string_view kResultButtons[] = {"SuccessButton", "RetryButton"};
+constexpr std::string_view kConsentAgreeButtons[] = {"ConsentAgree0", "ConsentAgree3"};
+constexpr std::string_view kReviewNotNow = "ReviewNotNow", kReviewCancel = "ReviewCancel";
 constexpr auto kAdWaitLimit = std::chrono::seconds(15);
 }  // namespace
 
@@ -66,17 +71,6 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::UseScriptedPointer() {
     _pointer = &_engine->GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
-}
-
-void SelectStage(engine::Prefs& prefs, int stage) {
-    prefs.SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 0);
-    prefs.SetInt(HC::GameDefine::PrefsKey::StageKey, stage);
-    prefs.SetInt(HC::GameDefine::PrefsKey::ClearStageLevel, stage);
-}
-
-void SelectCreative(engine::Prefs& prefs, int creative) {
-    prefs.SetInt(HC::GameDefine::PrefsKey::SelectCreativeStage, 1);
-    prefs.SetInt(HC::GameDefine::PrefsKey::CreativeStageKey, creative);
 }
 
 HC::Main* HeadlessGame::main() const {
@@ -135,11 +129,51 @@ engine::ScriptedPointer& TapPlayButton(engine::Engine& eng) {
     return pointer;
 }
 
+namespace {
+
+bool ReviewShown(engine::Engine& eng) {
+    auto* review = eng.FindObjectOfType<HyperCasualTemplate::AppReview>(true);
+    auto* group = review ? review->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group && group->blocksRaycasts();
+}
+
+bool ConsentShown(engine::Engine& eng) {
+    auto* consent = eng.FindObjectOfType<HyperCasualTemplate::GDPR_UI>(true);
+    return consent && consent->IsShowGdpr();
+}
+
+void Tap(engine::Engine& eng, std::string_view name) {
+    auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
+    pointer.Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(name));
+}
+
+}  // namespace
+
+bool DialogShown(engine::Engine& eng) {
+    return ConsentShown(eng) || ReviewShown(eng);
+}
+
+bool AnswerDialog(engine::Engine& eng) {
+    // The consent dialog's agree button of the page it shows (the first, or the one that
+    // follows a withheld consent).
+    if (ConsentShown(eng)) {
+        for (std::string_view agree : kConsentAgreeButtons) {
+            if (!eng.Find(agree)) continue;
+            Tap(eng, agree);
+            return true;
+        }
+    }
+    if (ReviewShown(eng)) {
+        Tap(eng, eng.Find(kReviewNotNow) ? kReviewNotNow : kReviewCancel);
+        return true;
+    }
+    return false;
+}
+
 bool TapResultButton(engine::Engine& eng) {
     for (std::string_view name : kResultButtons) {
         if (!eng.Find(name)) continue;
-        auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
-        pointer.Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(name));
+        Tap(eng, name);
         return true;
     }
     return false;

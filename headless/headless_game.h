@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/definitions/game_define.h"
+#include "game/flow/stage_choice.h"
 
 namespace engine {
 class ScriptedPointer;
@@ -21,11 +22,6 @@ class Main;
 }
 
 namespace inkfront::headless {
-
-/// Stores the progress that makes the next level regular stage `stage`.
-void SelectStage(engine::Prefs& prefs, int stage);
-/// Stores the switch that makes the next level creative stage `creative`.
-void SelectCreative(engine::Prefs& prefs, int creative);
 
 /// True while the begin screen shows its play button.
 bool PlayButtonShown(engine::Engine& eng);
@@ -39,6 +35,14 @@ engine::ScriptedPointer& TapPlayButton(engine::Engine& eng);
 /// would; false when neither is shown.
 bool TapResultButton(engine::Engine& eng);
 
+/// Answers a dialog that stands over the game as a player who wants to play on does, with a
+/// tap of a scripted pointer: the privacy-consent dialog's agree button, the star-rating
+/// prompt's "not now" (or "cancel" once a star was chosen; submitting would open the store
+/// page). The dialog closes within the next two Ticks. False when none shows.
+bool AnswerDialog(engine::Engine& eng);
+/// True while the consent dialog or the rating prompt stands over the game.
+bool DialogShown(engine::Engine& eng);
+
 class HeadlessGame {
   public:
     explicit HeadlessGame(uint64_t seed = 1);
@@ -51,8 +55,8 @@ class HeadlessGame {
     /// Every log line since construction.
     const engine::LogCapture& log() const { return _log; }
 
-    void SelectStage(int stage) { headless::SelectStage(prefs(), stage); }
-    void SelectCreative(int creative) { headless::SelectCreative(prefs(), creative); }
+    void SelectStage(int stage) { HC::SelectStage(prefs(), stage); }
+    void SelectCreative(int creative) { HC::SelectCreativeStage(prefs(), creative); }
 
     /// Loads "Loading" and ticks until the battle scene has started. Throws std::runtime_error
     /// (with the first error logged) when it does not.

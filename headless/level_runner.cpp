@@ -146,9 +146,9 @@ void PrepareLevel(engine::Engine& eng, const LevelOptions& options) {
         if (!eng.resources().Load(fmt::format(
                 fmt::runtime(GameDefine::TemplateFilePath::CreativeStage), options.creative)))
             throw std::runtime_error("unknown creative stage " + std::to_string(options.creative));
-        SelectCreative(eng.prefs(), options.creative);
+        HC::SelectCreativeStage(eng.prefs(), options.creative);
     } else {
-        SelectStage(eng.prefs(), options.stage);
+        HC::SelectStage(eng.prefs(), options.stage);
     }
     for (auto& [k, v] : options.prefs) ApplyPref(eng.prefs(), k, v);
     if (options.screenWidth > 0 && options.screenHeight > 0)

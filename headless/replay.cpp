@@ -307,12 +307,18 @@ void ReplayRecorder::Begin(engine::Engine& eng, ReplayLevel level) {
     _replay.tuning = TuningInForce(eng.prefs());
     eng.GetSystem<engine::InputSystem>().StartRecording();
     _frame = 0;
+    _sceneLoad = eng.sceneLoadCount();
     _recording = true;
     _finished = false;
+    _cutShort = false;
 }
 
 void ReplayRecorder::AfterFrame(engine::Engine& eng) {
     if (!_recording) return;
+    if (eng.sceneLoadCount() != _sceneLoad) {
+        CutShort(eng);
+        return;
+    }
     ++_frame;
     HC::Main& main = BattleOf(eng);
     if (!InPlay(main)) {
@@ -322,8 +328,25 @@ void ReplayRecorder::AfterFrame(engine::Engine& eng) {
     if (_frame % Replay::kHashInterval == 0) _replay.hashes.emplace_back(_frame, BattleHash(main));
 }
 
+void ReplayRecorder::CutShort(engine::Engine& eng) {
+    const int end = _replay.hashes.empty() ? 0 : _replay.hashes.back().first;
+    engine::PointerRecording pointer = eng.GetSystem<engine::InputSystem>().StopRecording();
+    std::erase_if(pointer.entries, [end](const auto& e) { return e.frame >= end; });
+    pointer.frameCount = end;
+    _replay.pointer = std::move(pointer);
+    _replay.frames = end;
+    _replay.result = "timeout";
+    _recording = false;
+    _finished = true;
+    _cutShort = true;
+}
+
 void ReplayRecorder::Finish(engine::Engine& eng) {
     if (!_recording) return;
+    if (eng.sceneLoadCount() != _sceneLoad) {
+        CutShort(eng);
+        return;
+    }
     HC::Main& main = BattleOf(eng);
     if (_replay.hashes.empty() || _replay.hashes.back().first != _frame)
         _replay.hashes.emplace_back(_frame, BattleHash(main));

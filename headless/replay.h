@@ -14,13 +14,28 @@
 ///     play began).
 /// Nothing else counts: not how many frames the boot, the loading scene (waiting for the
 /// configuration fetch), the begin screen, an ad card or an earlier level took, nor whether the
-/// window or the headless runner plays it. The battle's state while the begin screen shows
-/// does not move (time passes, but no actor acts before play).
+/// window or the headless runner plays it, how the window paces its frames (vsync, the frames
+/// it runs twice to catch up with the clock: every one is the same Tick), nor the pointer
+/// before play. That holds by construction:
+///   - the battle stands still until play begins: `Main` holds the physics world from the
+///     scene's load (PhysicsWorld::simulated) and lets it go with the same trigger that
+///     restarts the phase. Stages 4, 7, 8 and 11 place soldiers that overlap a neighbour or a
+///     region; a world that stepped on the begin screen pushed them apart for as long as it
+///     showed, so a person, who looks at it for a second or more, played another level than
+///     the headless runner, which presses play at once. Time passes on the begin screen (its
+///     animations run), but no actor acts and no body moves;
+///   - the play button acts on its click, the release of the pointer: in the frame in which
+///     play began the pointer is up in every front end, so play frame 0 sees a press only
+///     when the recording has one there. Where an up pointer stands (a person's release at a
+///     half pixel, a hover) moves nothing of the battle: the touches act only while pressed;
+///   - only the battle draws from the engine's random generator, and only in play.
 ///
 /// A replay holds exactly these (stage, seed, screen size, the preference values set before
 /// the level, the tuning values in force), the pointer of every frame of play, and a hash of
 /// the battle state every 60 frames of play and at the end. Replaying boots the level the same
-/// way, feeds the recorded pointer and compares the hashes as it goes.
+/// way, feeds the recorded pointer and compares the hashes as it goes. A level stopped before
+/// its end (the window closed, the scene reloaded) is written as far as it was played, with
+/// the result "timeout": it replays to that frame.
 ///
 /// File form (JSON):
 ///   {"format": "inkfront-replay", "version": 1,
@@ -110,8 +125,9 @@ struct ReplayLevel {
 
 /// Records one level of play. Attach it to an engine whose battle has just entered play (the
 /// first frame of play not run yet), call AfterFrame after every frame of play; it finishes by
-/// itself when the battle leaves play (a castle fell) or at Finish. The engine must outlive the
-/// recording (until finished). Main thread only.
+/// itself when the battle leaves play (a castle fell) or goes away (a reload or another scene:
+/// cut short), or at Finish. The engine must outlive the recording (until finished). Main
+/// thread only.
 class ReplayRecorder {
   public:
     /// Notes the level, the screen size and the tuning in force, and starts capturing the
@@ -119,20 +135,30 @@ class ReplayRecorder {
     /// Throws std::runtime_error when the engine shows no battle.
     void Begin(engine::Engine& eng, ReplayLevel level);
     /// After each frame of play: a hash every kHashInterval frames; the end of play finishes.
+    /// When the battle went away in that frame (its scene was reloaded or left) the level is
+    /// cut short at its last hash: frames, result "timeout" and the pointer end there, so that
+    /// it replays to that frame; with no hash yet there is nothing to replay (empty()).
     void AfterFrame(engine::Engine& eng);
     /// Finishes now (a level stopped before its end): the last hash and the pointer capture.
     void Finish(engine::Engine& eng);
 
     bool recording() const { return _recording; }
     bool finished() const { return _finished; }
+    /// Finished because the battle went away before its end.
+    bool cutShort() const { return _cutShort; }
+    /// Finished with no frame of play to replay (cut short before its first hash).
+    bool empty() const { return _finished && _replay.frames == 0; }
     /// The replay so far; complete once finished (then `result` is "win", "lose" or "timeout").
     const Replay& replay() const { return _replay; }
 
   private:
     Replay _replay;
+    void CutShort(engine::Engine& eng);
     bool _recording = false;
     bool _finished = false;
+    bool _cutShort = false;
     int _frame = 0;
+    int _sceneLoad = 0;  // the scene load that holds the battle recorded
 };
 
 /// Runs the level with `policy` (RunLevel) and records it into `replay`.

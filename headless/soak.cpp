@@ -7,9 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/consent/app_review.h"
 #include "engine/input/scripted_pointer.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/game_status.h"
 #include "game/flow/stage_root.h"
@@ -41,17 +39,13 @@ void WaitOutInterstitial(HeadlessGame& game) {
 }
 
 /// The star-rating prompt opens over the result screen at one level: a player who does not
-/// want to rate closes it (the submit button would open the store page).
+/// want to rate closes it.
 void DeclineReview(HeadlessGame& game) {
     engine::Engine& eng = game.engine();
-    auto* review = eng.FindObjectOfType<HyperCasualTemplate::AppReview>(true);
-    auto* group = review ? review->GetComponent<engine::CanvasGroup>() : nullptr;
-    if (!group || !group->blocksRaycasts()) return;
-    // "Not now" before a star is chosen, "cancel" after: both close the prompt.
-    const char* close = eng.Find("ReviewNotNow") ? "ReviewNotNow" : "ReviewCancel";
-    game.pointer().Tap(eng.GetSystem<engine::EventSystem>().ScreenPointOf(close));
-    for (int i = 0; i < kInterstitialDelayFrames && group->blocksRaycasts(); ++i) eng.Tick();
-    if (group->blocksRaycasts()) throw std::runtime_error("the review prompt did not close");
+    if (!AnswerDialog(eng)) return;
+    for (int i = 0; i < kInterstitialDelayFrames && DialogShown(eng); ++i) eng.Tick();
+    if (DialogShown(eng)) throw std::runtime_error("the review prompt did not close");
+    game.UseScriptedPointer();
 }
 
 }  // namespace

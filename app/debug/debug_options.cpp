@@ -11,6 +11,7 @@
 #include "engine/math/math.h"
 #include "game/definitions/game_define.h"
 #include "game/definitions/tuning_keys.h"
+#include "game/flow/stage_choice.h"
 #include "services/config/default_value_attribute.h"
 
 namespace HyperCasualTemplate {
@@ -33,11 +34,24 @@ struct PrefOption {
     const HC::TuningKey* tuning = nullptr;
 };
 
-constexpr PrefOption kSelectStage{
-    "SelectStage", 5, DebugOptionKind::Int, Key::StageKey, 1, 1, 11, 1, "ステージレベル選択"};
-constexpr PrefOption kCreativeStageSelect{
-    "CreativeStageSelect",     14, DebugOptionKind::Int, Key::CreativeStageKey, 1, 1, 4, 1,
-    "動画広告用のステージ選択"};
+constexpr PrefOption kSelectStage{"SelectStage",
+                                  5,
+                                  DebugOptionKind::Int,
+                                  Key::StageKey,
+                                  1,
+                                  1,
+                                  HC::GameDefine::MaxStageLevel,
+                                  1,
+                                  "ステージレベル選択"};
+constexpr PrefOption kCreativeStageSelect{"CreativeStageSelect",
+                                          14,
+                                          DebugOptionKind::Int,
+                                          Key::CreativeStageKey,
+                                          1,
+                                          1,
+                                          HC::GameDefine::MaxCreativeStageLevel,
+                                          1,
+                                          "動画広告用のステージ選択"};
 
 PrefOption Tuning(std::string_view name, int sort, std::string_view key) {
     const HC::TuningKey& t = *HC::FindTuningKey(key);
@@ -373,8 +387,8 @@ int DebugOptions::SelectStage() const {
 }
 
 void DebugOptions::SelectStage(int value) {
-    Prefs().SetInt(Key::SelectCreativeStage, 0);
-    WriteInt(kSelectStage, value);
+    HC::SelectStage(Prefs(), ClampInt(kSelectStage, value));
+    Prefs().Save();
 }
 
 int DebugOptions::CreativeStageSelect() const {
@@ -382,8 +396,8 @@ int DebugOptions::CreativeStageSelect() const {
 }
 
 void DebugOptions::CreativeStageSelect(int value) {
-    Prefs().SetInt(Key::SelectCreativeStage, 1);
-    WriteInt(kCreativeStageSelect, value);
+    HC::SelectCreativeStage(Prefs(), ClampInt(kCreativeStageSelect, value));
+    Prefs().Save();
 }
 
 bool DebugOptions::OwnSolidersMoveToCastle() const {

@@ -55,7 +55,7 @@ class DebugOptions {
     void CaptureMode(bool value);
     /// Loads the scene "Main": a level starts with the values now stored.
     void ReloadScene();
-    /// "Stage" (1–11); a set also stores "SelectCreativeStage" = 0.
+    /// "Stage" (1 to GameDefine::MaxStageLevel); a set stores the stage through HC::SelectStage.
     int SelectStage() const;
     void SelectStage(int value);
     bool OwnSolidersMoveToCastle() const;
@@ -74,7 +74,8 @@ class DebugOptions {
     void SoliderMultipleColumnsGenerate(bool value);
     int SoliderMaxBattleFieldCount() const;
     void SoliderMaxBattleFieldCount(int value);
-    /// "CreativeStage" (1–4); a set also stores "SelectCreativeStage" = 1.
+    /// "CreativeStage" (1 to GameDefine::MaxCreativeStageLevel); a set stores it through
+    /// HC::SelectCreativeStage.
     int CreativeStageSelect() const;
     void CreativeStageSelect(int value);
     float CanonHP() const;

@@ -294,6 +294,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    if (!_simulated) return;
     FrameProfile& profile = _engine.frameProfile();
     FrameProfile::Scope profiled(profile, FrameProfile::Phase::Physics);
     SyncTransforms();

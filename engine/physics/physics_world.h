@@ -102,6 +102,11 @@ class PhysicsWorld : public FrameSystem {
     /// Moves bodies and static colliders to their transforms now (a step does it by itself).
     void SyncTransforms();
 
+    /// False holds the world still: fixed steps neither move a body nor deliver a callback
+    /// (queries still answer). True when created.
+    bool simulated() const { return _simulated; }
+    void simulated(bool value) { _simulated = value; }
+
     void FixedStep(float fixedDeltaTime) override;
 
     int bodyCount() const { return static_cast<int>(_bodies.size()); }
@@ -168,6 +173,7 @@ class PhysicsWorld : public FrameSystem {
 
     Engine& _engine;
     PhysicsSettings _settings;
+    bool _simulated = true;
     std::unique_ptr<ContactRecorder> _recorder;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<PairIndex> _pairIndex;

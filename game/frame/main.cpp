@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
+#include "engine/physics/physics_world.h"
 #include "game/frame/base_controller.h"
 #include "game/frame/root_initializer.h"
 
@@ -32,6 +33,13 @@ void Main::Configure(engine::Settings& settings) {
 
 const Main::GlobalStateMachine* Main::stateMachine() const {
     return _stateMachine ? &*_stateMachine : nullptr;
+}
+
+// The battle stands still until play begins: the physics world would otherwise push apart
+// soldiers that a stage places overlapping, for as many steps as the begin screen showed, and
+// a level would play differently the longer a person looked at it.
+void Main::Awake() {
+    engine().GetSystem<engine::PhysicsWorld>().simulated(false);
 }
 
 void Main::Start() {
@@ -95,10 +103,13 @@ void Main::ChangeGlobalState(GameDefine::GlobalStateTrigger trigger) {
                            EnumName(trigger));
         return;
     }
-    // Play starts on a fresh fixed-step phase and random state, so that a level plays the same
-    // however long the boot, the begin screen or an earlier level took.
-    if (trigger == GameDefine::GlobalStateTrigger::ReadyToPlay)
+    // Play starts on a fresh fixed-step phase and random state, with the physics world let go,
+    // so that a level plays the same however long the boot, the begin screen or an earlier
+    // level took.
+    if (trigger == GameDefine::GlobalStateTrigger::ReadyToPlay) {
         engine::Engine::Current().RestartSimulationPhase();
+        engine::Engine::Current().GetSystem<engine::PhysicsWorld>().simulated(true);
+    }
     try {
         _stateMachine->ExecuteTrigger(trigger);
     } catch (...) {

@@ -106,6 +106,7 @@ class Main : public engine::Component,
   protected:
     /// Start-up (not guarded: a configuration fault of the machine escapes to the engine's
     /// log and the machine is never marked initialised, so no frame is forwarded).
+    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/consent/gdpr_ui.h"
 #include "client/level_player.h"
+#include "client/replay_capture.h"
 #include "client_fixture.h"
 #include "headless/bot_policy.h"
 #include "headless/child_process.h"
@@ -94,6 +96,33 @@ TEST_F(WatchModes, TheBotInTheWindowPlaysWithTheSkillAndSeedItIsGiven) {
         RecordLevel(inkfront::headless::ReplayOptions(window), bot, headless);
         EXPECT_EQ(headless.pointer.entries, window.pointer.entries) << skill;
         EXPECT_EQ(headless.result, window.result) << skill;
+    }
+}
+
+TEST_F(WatchModes, TheBotAnswersTheDialogsAndGoesOnLevelAfterLevelEachRecordingVerifying) {
+    // The consent dialog stands over the first begin screen, the rating prompt over the result
+    // of level 3: the bot agrees, declines, and plays on. Every level is recorded.
+    HyperCasualTemplate::GDPR_UI::ForceGdprCountries(true);
+    ClientOptions options = WindowOptions();
+    options.player = Player::Bot;
+    options.stage = 2;
+    options.record = _data.path() / "level.json";
+    inkfront::client::ReplayCapture files(options.record);
+    constexpr int kLevels = 3;
+    {
+        GameClient client(options);
+        for (int i = 0; i < 3 * kFrameLimit && !std::filesystem::exists(files.FileOf(kLevels)); ++i)
+            client.ScriptedFrame();
+    }
+    HyperCasualTemplate::GDPR_UI::ForceGdprCountries(false);
+    for (int level = 1; level <= kLevels; ++level) {
+        ASSERT_TRUE(std::filesystem::exists(files.FileOf(level))) << "level " << level;
+        Replay replay = Replay::Load(files.FileOf(level));
+        EXPECT_EQ(replay.stage, 1 + level);
+        EXPECT_EQ(replay.result, "win") << "level " << level;
+        inkfront::headless::ReplayCheck check = VerifyReplay(replay);
+        EXPECT_TRUE(check.equal) << "level " << level << ": first difference at frame "
+                                 << check.firstDifference.value_or(-1);
     }
 }
 

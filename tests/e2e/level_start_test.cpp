@@ -1,6 +1,7 @@
 // A level's start state: however many frames ran before the play button was pressed (a slow
-// boot, a begin screen left waiting), and whatever level ran before it, the level plays the
-// same frames, hash for hash.
+// boot, a begin screen left waiting for seconds, as a person does), and whatever level ran
+// before it, the level plays the same frames, hash for hash. Stages 4, 7, 8 and 11 place soldiers
+// that overlap: the battle must stand still before play for them.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,12 +44,12 @@ std::vector<uint64_t> HashesAfterWaiting(int stage, int extraFrames) {
 }
 
 TEST(LevelStart, FramesBeforePlayChangeNoHash) {
-    for (int stage : {6, 10}) {
+    for (int stage : {4, 6, 7, 8, 10, 11}) {
         const std::vector<uint64_t> first = HashesAfterWaiting(stage, 0);
         ASSERT_EQ(first.size(), static_cast<size_t>(kPlayFrames / 60));
         // Six frames of 1/60 s hold five fixed steps of 1/50 s: 0 to 7 extra frames meet every
-        // phase of the steps against the frames.
-        for (int extra = 1; extra <= 7; ++extra)
+        // phase of the steps against the frames; 60 and 300 wait as a person does.
+        for (int extra : {1, 2, 3, 4, 5, 6, 7, 60, 300})
             EXPECT_EQ(HashesAfterWaiting(stage, extra), first)
                 << "stage " << stage << " with " << extra << " frames before play";
     }

@@ -3,6 +3,7 @@
 // claims (2), an output file that cannot be written (1, before any play).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -77,7 +78,6 @@ TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
         {{"balance", "--jobs", "0"}, "--jobs: wants a whole number of 1 or more, got \"0\""},
         {{"sim", "--max-frames", "1.5"},
          "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
-        {{"sim", "--creative", "-2"}, "--creative: wants a whole number of 1 or more, got \"-2\""},
         {{"play", "--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
         // The game's options without the word play are play's.
         {{"--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
@@ -88,6 +88,29 @@ TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
         ChildResult result = RunChild(Program(), r.args, withErrors);
         EXPECT_EQ(result.exitCode, 2) << r.said;
         EXPECT_NE(result.out.find(r.said), std::string::npos) << result.out;
+    }
+}
+
+TEST(CliExitTest, EveryCommandRefusesAStageOrCreativeStageOutsideItsRangeAlike) {
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } rows[] = {
+        {{"sim", "--stage", "12"}, "--stage: Value 12 not in range 1 to 11"},
+        {{"play", "--stage", "0"}, "--stage: Value 0 not in range 1 to 11"},
+        {{"sim", "--creative", "-2"}, "--creative: Value -2 not in range 1 to 4"},
+        {{"play", "--creative", "5"}, "--creative: Value 5 not in range 1 to 4"},
+        {{"--creative", "0"}, "--creative: Value 0 not in range 1 to 4"},
+    };
+    ChildOptions withErrors;
+    withErrors.collectErrors = true;
+    for (const auto& r : rows) {
+        ChildResult result = RunChild(Program(), r.args, withErrors);
+        EXPECT_EQ(result.exitCode, 2) << r.said;
+        // One line, naming the program (and the command) before what is wrong.
+        EXPECT_EQ(result.out.find("inkfront"), 0u) << result.out;
+        EXPECT_NE(result.out.find(": " + r.said + "\n"), std::string::npos) << result.out;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
     }
 }
 

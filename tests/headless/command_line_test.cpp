@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DefaultCommandSeedWithoutTheBot", {"--seed", "3"}, "--policy bot"},
         Refused{"CloseAtEndWithoutWatch", {"replay", "x.json", "--close-at-end"}, "--watch"},
         Refused{"StageAndCreative", {"sim", "--stage", "3", "--creative", "2"}, "excludes"},
+        Refused{"PlayStageAndCreative", {"play", "--stage", "3", "--creative", "2"}, "excludes"},
         Refused{"LevelsWithStage", {"sim", "--levels", "2", "--stage", "3"}, "excludes"},
         Refused{"LevelsWithSkill", {"sim", "--levels", "2", "--skill", "novice"}, "excludes"},
         Refused{"LevelsWithJson", {"sim", "--levels", "2", "--json"}, "excludes"},
@@ -131,6 +132,34 @@ TEST(CommandLineTest, ValidatePrintsItsSummaryOnStdout) {
     EXPECT_EQ(out.exitCode, 0);
     EXPECT_NE(out.text.find("0 problem(s)"), std::string::npos) << out.text;
     EXPECT_EQ(Errors({"validate"}).text, "");
+}
+
+TEST(CommandLineTest, BalanceGivesEveryRunItsDataFolder) {
+    testsupport::TempDir dir;
+    const Ran r = Output({"balance", "--stages", "1", "--seeds", "1-2", "--max-frames", "60",
+                          "--data-dir", dir.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.text;
+    // Both runs' analytics events went to the folder given.
+    std::ifstream events(dir.path() / "analytics.jsonl");
+    ASSERT_TRUE(events) << "no analytics.jsonl in " << dir.path();
+}
+
+TEST(CommandLineTest, BalanceOnATerminalShowsTheTimeLeftOnOneLine) {
+    // script(1) gives the program a terminal; its output is what the terminal was sent.
+    const std::string command = "script -qec \"'" + std::string(INKFRONT_PROGRAM) +
+                                "' balance --stages 1 --seeds 1-3 --max-frames 60 --jobs 1 "
+                                ">/dev/null\" /dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string shown;
+    std::array<char, 4096> buffer;
+    for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        shown.append(buffer.data(), n);
+    EXPECT_EQ(::pclose(pipe), 0) << shown;
+    EXPECT_NE(shown.find("balance: 3/3 runs, 0 failed, about 0 s left"), std::string::npos)
+        << shown;
+    // One line kept up to date, not a line per run.
+    EXPECT_EQ(shown.find("stage 1 expert seed 1"), std::string::npos) << shown;
 }
 
 TEST(CommandLineTest, ValidateReportsABrokenFileOnce) {

@@ -1,0 +1,293 @@
+#include "person_desktop.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "headless/child_process.h"
+#include "headless/headless_game.h"
+// Last: its macros (None, Status, ...) would rename the engine's names.
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace persontest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+pid_t Spawn(const std::string& program, std::vector<std::string> args,
+            const std::vector<std::string>& environment, int out) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (out >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
+        posix_spawn_file_actions_adddup2(&actions, out, 2);
+    }
+    args.insert(args.begin(), program);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.insert(env.end(), environment.begin(), environment.end());
+    std::vector<char*> argv = Pointers(args), envp = Pointers(env);
+    pid_t pid = -1;
+    int failed = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw std::runtime_error("cannot start " + program + ": " + std::strerror(failed));
+    return pid;
+}
+
+void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+BackgroundProcess::BackgroundProcess(const std::filesystem::path& program,
+                                     const std::vector<std::string>& args,
+                                     const std::vector<std::string>& environment,
+                                     const std::filesystem::path& log) {
+    int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) throw std::runtime_error("cannot write " + log.string());
+    try {
+        _pid = Spawn(program.string(), args, environment, out);
+    } catch (...) {
+        ::close(out);
+        throw;
+    }
+    ::close(out);
+}
+
+BackgroundProcess::~BackgroundProcess() {
+    if (!_exit) Stop(_pid);
+}
+
+std::optional<int> BackgroundProcess::Wait(double seconds) {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!_exit) {
+        int status = 0;
+        if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+            _exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (Clock::now() > end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return _exit;
+}
+
+XServer::XServer(int width, int height) {
+    // Xvfb picks a free display itself and writes its number on the descriptor given.
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    try {
+        int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        _pid = Spawn(
+            "Xvfb",
+            {"-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {},
+            devNull);
+        ::close(devNull);
+    } catch (...) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        throw;
+    }
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) {
+        Stop(_pid);
+        throw std::runtime_error("Xvfb did not start");
+    }
+    _display = ":" + number;
+}
+
+XServer::~XServer() {
+    Stop(_pid);
+}
+
+PersonGame::PersonGame(const XServer& server, const std::filesystem::path& dataDir,
+                       const std::vector<std::string>& args)
+    : _display(server.display()), _log(dataDir / "game.log") {
+    std::vector<std::string> all = {"play", "--window",
+                                    std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                    "--data-dir", dataDir.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    _game.emplace(INKFRONT_PROGRAM, all,
+                  std::vector<std::string>{"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11",
+                                           "SDL_AUDIODRIVER=dummy"},
+                  _log);
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (_window.empty()) {
+        if (Clock::now() > end || _game->Wait(0.1))
+            throw std::runtime_error("no game window showed:\n" + log());
+        try {
+            std::istringstream ids(Xdo({"search", "--name", "^Inkfront$"}));
+            ids >> _window;
+        } catch (const std::runtime_error&) {
+        }
+    }
+}
+
+std::string PersonGame::Xdo(const std::vector<std::string>& args) const {
+    inkfront::headless::ChildOptions options;
+    options.environment = {"DISPLAY=" + _display};
+    auto result = inkfront::headless::RunChild("/usr/bin/xdotool", args, options);
+    if (result.exitCode != 0) throw std::runtime_error("xdotool " + args.front() + " failed");
+    return result.out;
+}
+
+std::vector<std::string> PersonGame::WindowPoint(engine::Vector2 at) const {
+    // The window's pixels count from the top left; xdotool moves within the window.
+    return {"--window", _window, std::to_string(static_cast<int>(std::lround(at.x))),
+            std::to_string(kHeight - static_cast<int>(std::lround(at.y)))};
+}
+
+void PersonGame::Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void PersonGame::MoveTo(engine::Vector2 at) {
+    std::vector<std::string> args = {"mousemove"};
+    for (auto& a : WindowPoint(at)) args.push_back(a);
+    Xdo(args);
+}
+
+void PersonGame::Click(engine::Vector2 at) {
+    MoveTo(at);
+    Xdo({"click", "1"});
+}
+
+void PersonGame::Stroke(engine::Vector2 from, engine::Vector2 to, int steps) {
+    MoveTo(from);
+    Xdo({"mousedown", "1"});
+    for (int i = 1; i <= steps; ++i) {
+        Sleep(1.0 / 60.0);
+        MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    Sleep(1.0 / 30.0);
+    Xdo({"mouseup", "1"});
+}
+
+void PersonGame::Key(const std::string& name) {
+    Xdo({"windowfocus", "--sync", _window});
+    Xdo({"key", name});
+}
+
+void PersonGame::CloseWindow() {
+    // What a window manager sends when its close button is pressed.
+    Display* x = XOpenDisplay(_display.c_str());
+    if (!x) throw std::runtime_error("cannot open the display " + _display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(std::stoul(_window));
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, event.xclient.window, False, NoEventMask, &event);
+    XFlush(x);
+    XCloseDisplay(x);
+}
+
+void PersonGame::PressPlay(engine::Vector2 play, double heldSeconds) {
+    if (!WaitForLog("Remote data loaded", 30))
+        throw std::runtime_error("the configuration did not load:\n" + log());
+    Sleep(1.0);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        MoveTo(play);
+        Xdo({"mousedown", "1"});
+        Sleep(heldSeconds);
+        Xdo({"mouseup", "1"});
+        if (WaitForLog("change Global State to Play", 0.7)) return;
+    }
+    throw std::runtime_error("clicking PLAY did not start play:\n" + log());
+}
+
+std::optional<int> PersonGame::WaitForExit(double seconds) {
+    return _game->Wait(seconds);
+}
+
+std::string PersonGame::log() const {
+    std::ifstream in(_log);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool PersonGame::LogHas(const std::string& text) const {
+    return log().find(text) != std::string::npos;
+}
+
+bool PersonGame::WaitForLog(const std::string& text, double seconds) const {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!LogHas(text)) {
+        if (Clock::now() > end) return false;
+        Sleep(0.05);
+    }
+    return true;
+}
+
+engine::Vector2 ButtonPoint(const std::string& name) {
+    static const std::map<std::string, engine::Vector2> points = [] {
+        std::map<std::string, engine::Vector2> found;
+        inkfront::headless::HeadlessGame game;
+        game.engine().GetSystem<engine::ScreenSystem>().SetResolution(PersonGame::kWidth,
+                                                                      PersonGame::kHeight);
+        game.Boot();
+        auto& events = game.engine().GetSystem<engine::EventSystem>();
+        found["PlayButton"] = events.ScreenPointOf("PlayButton");
+        game.PressPlay();
+        for (const char* button :
+             {"GenerateInfantryButton", "GenerateArcherButton", "GenerateCavalryButton",
+              "GenerateCanonButton", "GenerateBurningButton", "OptionsButton"})
+            found[button] = events.ScreenPointOf(button);
+        engine::EventSystem::ClickByName(game.engine(), "OptionsButton");
+        game.Tick(2);
+        found["OptionsCloseButton"] = events.ScreenPointOf("OptionsCloseButton");
+        return found;
+    }();
+    return points.at(name);
+}
+
+std::pair<int, std::string> VerifyHeadless(const std::filesystem::path& replay) {
+    inkfront::headless::ChildOptions options;
+    options.collectErrors = true;
+    auto result =
+        inkfront::headless::RunChild(INKFRONT_PROGRAM, {"replay", replay.string()}, options);
+    return {result.exitCode, result.out};
+}
+
+}  // namespace persontest
