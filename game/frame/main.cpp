@@ -15,10 +15,6 @@ INKFRONT_REGISTER_COMPONENT(Main);
 namespace {
 using State = GameDefine::GlobalState;
 using Trigger = GameDefine::GlobalStateTrigger;
-
-void LogFrameException() {
-    engine::Log::Error(engine::DescribeCurrentException());
-}
 }  // namespace
 
 Main::Main() = default;
@@ -66,7 +62,7 @@ void Main::Update() {
     try {
         _stateMachine->UpdateFrame();
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
 }
 
@@ -75,7 +71,7 @@ void Main::LateUpdate() {
     try {
         _stateMachine->LateUpdate();
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
 }
 
@@ -84,7 +80,7 @@ void Main::FixedUpdate() {
     try {
         _stateMachine->FixedUpdate();
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
 }
 
@@ -102,7 +98,7 @@ void Main::ChangeGlobalState(GameDefine::GlobalStateTrigger trigger) {
     try {
         _stateMachine->ExecuteTrigger(trigger);
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
     engine::Log::Info("change Global State to " + EnumName(_stateMachine->currentStateType()));
 }
