@@ -37,7 +37,8 @@ thread_local ThreadThrows tThrows;
 
 // "lib/path.so(mangled+0x1f) [0x7f..]" as "  at function (path.so)".
 std::string FrameLine(std::string_view symbol) {
-    const size_t open = symbol.find('('), plus = symbol.find('+', open), close = symbol.find(')', open);
+    const size_t open = symbol.find('('), plus = symbol.find('+', open),
+                 close = symbol.find(')', open);
     std::string_view file = symbol.substr(0, open);
     if (const size_t slash = file.rfind('/'); slash != std::string_view::npos)
         file.remove_prefix(slash + 1);
