@@ -52,14 +52,13 @@ TEST_P(CrowdBurstTest, NoSoldierIsPushedIntoTheRegion) {
     const engine::Vector2 centre{0, own ? bottom - 0.05f - 0.05f : top + 0.05f + 0.05f};
     constexpr int kInfantry = HC::GameDefine::Solider::InfantryType;
     for (int i = 0; i < c.soldiers; ++i) {
-        HC::Solider* s = own ? soliders.GetOwnSolider(kInfantry)
-                             : soliders.GetPoolEnemySolider(kInfantry);
+        HC::Solider* s =
+            own ? soliders.GetOwnSolider(kInfantry) : soliders.GetPoolEnemySolider(kInfantry);
         ASSERT_NE(s, nullptr) << i;
         const float angle = 2.399963f * static_cast<float>(i);  // the golden angle: a sunflower
         const float radius = 0.05f * std::sqrt((static_cast<float>(i) + 0.5f) / c.soldiers);
-        s->BeginBattleField({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle),
-                             0},
-                            !own);
+        s->BeginBattleField(
+            {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), 0}, !own);
     }
     int inside = 0, seenOnField = 0;
     for (int frame = 0; frame < 6 * 60; ++frame) {
@@ -74,12 +73,13 @@ TEST_P(CrowdBurstTest, NoSoldierIsPushedIntoTheRegion) {
     EXPECT_EQ(inside, 0) << "soldier frames inside the band from " << bottom << " to " << top;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bursts, CrowdBurstTest,
-    ::testing::Values(BurstCase{"TwentyOwnBelow", HC::ArmyType::Own, 20},
-                      BurstCase{"FiftyOwnBelow", HC::ArmyType::Own, 50},
-                      BurstCase{"TwentyEnemiesAbove", HC::ArmyType::Enemy, 20},
-                      BurstCase{"FiftyEnemiesAbove", HC::ArmyType::Enemy, 50}),
-    [](const ::testing::TestParamInfo<BurstCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bursts, CrowdBurstTest,
+                         ::testing::Values(BurstCase{"TwentyOwnBelow", HC::ArmyType::Own, 20},
+                                           BurstCase{"FiftyOwnBelow", HC::ArmyType::Own, 50},
+                                           BurstCase{"TwentyEnemiesAbove", HC::ArmyType::Enemy, 20},
+                                           BurstCase{"FiftyEnemiesAbove", HC::ArmyType::Enemy, 50}),
+                         [](const ::testing::TestParamInfo<BurstCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
