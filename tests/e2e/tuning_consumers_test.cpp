@@ -168,8 +168,7 @@ const std::vector<Row>& Rows() {
          }},
         {"CastleSpawnEnemyUnit", 1, "the enemy castle may spawn units",
          [](HeadlessGame& g, float) {
-             EXPECT_TRUE(
-                 g.main()->castleManager()->GetCastle(HC::ArmyType::Enemy)->canSpawnUnit());
+             EXPECT_TRUE(g.main()->castleManager()->GetCastle(HC::ArmyType::Enemy)->canSpawnUnit());
          }},
     };
     return rows;
