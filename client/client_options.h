@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "client/platform/window.h"
+#include "client/platform/window_options.h"
 
 namespace inkfront::client {
 

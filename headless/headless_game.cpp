@@ -22,33 +22,34 @@ namespace inkfront::headless {
 namespace {
 constexpr int kBootFrameLimit = 600;
 
-/// A data folder of the process's own, made at the first headless game unless the caller
-/// named one (--data-dir, INKFRONT_DATA_DIR) and removed at exit: what the services record
+/// A data folder of the process's own, made at the first headless game that finds no folder
+/// named (--data-dir, INKFRONT_DATA_DIR) and removed at exit: what the services record
 /// (analytics, schedules) must not land in the player's folder.
 class PrivateDataDir {
   public:
     PrivateDataDir() {
-        if (const char* d = std::getenv("INKFRONT_DATA_DIR"); d && *d) return;
         std::string pattern =
             (std::filesystem::temp_directory_path() / "inkfront-headless-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary data folder: " +
                                      std::string(std::strerror(errno)));
         _path = pattern;
-        ::setenv("INKFRONT_DATA_DIR", _path.c_str(), 1);
     }
     ~PrivateDataDir() {
-        if (_path.empty()) return;
         std::error_code ec;
         std::filesystem::remove_all(_path, ec);
     }
+    const std::filesystem::path& path() const { return _path; }
 
   private:
     std::filesystem::path _path;
 };
 
+// Asked at every game, not once: a caller may unset the variable between games of one process.
 void UsePrivateDataDir() {
-    static PrivateDataDir dir;
+    if (const char* d = std::getenv("INKFRONT_DATA_DIR"); d && *d) return;
+    static const PrivateDataDir dir;
+    ::setenv("INKFRONT_DATA_DIR", dir.path().c_str(), 1);
 }
 
 constexpr int kPressFrameLimit = 10;

@@ -8,30 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "client/platform/window_options.h"
 #include "client/platform/window_placement.h"
 
 namespace inkfront::client {
-
-/// How the window opens.
-struct WindowOptions {
-    /// Size in screen coordinates (portrait by default).
-    int width = 540;
-    int height = 960;
-    bool fullscreen = false;
-    /// Wait for the display's refresh on each swap (interactive play); off for scripted runs.
-    bool vsync = true;
-    std::string title = "Inkfront";
-    /// Where the size, position and full-screen state are kept between runs: written when the
-    /// window closes. Empty keeps nothing.
-    std::filesystem::path placementFile;
-    /// Open as placementFile remembers (fitted to today's displays) instead of width, height
-    /// and fullscreen, when it holds a placement.
-    bool restorePlacement = false;
-    /// A person is to see it: refused on SDL's offscreen driver unless SDL_VIDEODRIVER asked
-    /// for that one (SDL falls back to it when there is no display, and the game would run on
-    /// where nobody sees it).
-    bool needsDisplay = false;
-};
 
 /// An open window with its current GL context. Throws engine::GameError when SDL or the GL
 /// context cannot be started (the message carries SDL's reason).

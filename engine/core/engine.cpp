@@ -80,7 +80,7 @@ std::string Engine::LayerToName(int layer) const {
 }
 
 void Engine::LogCaughtException() {
-    Log::Error(DescribeCurrentException());
+    Log::Error(ReportCurrentException());
 }
 
 // --- 2. Tick ---------------------------------------------------------------------------------

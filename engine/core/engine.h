@@ -198,7 +198,8 @@ class Engine {
         return it == _systemIndex.end() ? nullptr : static_cast<T*>(_systems[it->second].get());
     }
 
-    /// Runs `fn` guarded: an exception is logged at error level (type and message).
+    /// Runs `fn` guarded: an exception is logged at error level (type, message and the stack
+    /// where it was thrown).
     template <class F>
     void Guard(F&& fn) {
         try {

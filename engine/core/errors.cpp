@@ -6,6 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/core/throw_stack.h"
+
 namespace engine {
 
 static std::string Demangle(const char* name) {
@@ -27,6 +29,11 @@ std::string DescribeCurrentException() {
     } catch (...) {
         return "unknown exception";
     }
+}
+
+std::string ReportCurrentException() {
+    std::string stack = CurrentThrowStack();
+    return DescribeCurrentException() + (stack.empty() ? "" : "\n" + stack);
 }
 
 }  // namespace engine

@@ -29,5 +29,8 @@ class AssetError : public std::runtime_error {
 std::string DescribeException(const std::exception& e);
 /// Same for the exception being handled in a catch (...) block.
 std::string DescribeCurrentException();
+/// The full text of the exception being handled in a catch (...) block, as the frame's guards
+/// log it: "TypeName: message", then the stack where it was thrown, a line a frame.
+std::string ReportCurrentException();
 
 }  // namespace engine

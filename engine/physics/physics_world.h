@@ -64,10 +64,11 @@ class PhysicsWorld : public FrameSystem {
     static constexpr int kAllLayers = -1;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
-    /// Box2D's time of impact pass stays off: the only moving bodies are soldiers, whose
-    /// steps (at most 1.5 units a second, 0.03 a fixed step) are far shorter than their own
-    /// half width (0.06), so nothing can pass through an outline or a bank between two steps.
-    static constexpr bool kContinuousPhysics = false;
+    /// Box2D's time of impact pass is on: a soldier marches at most 0.03 a fixed step, but
+    /// soldiers placed at one spot at once (a multiplying floor, a unit spawn, a crowd drawn
+    /// on one point) are pushed apart by the solver far faster than that, and without the
+    /// pass such a push carries them through a region's outline or a bank.
+    static constexpr bool kContinuousPhysics = true;
 
     /// Reads engine.projectSettings().physics; throws AssetError on a bad value.
     explicit PhysicsWorld(Engine& engine);

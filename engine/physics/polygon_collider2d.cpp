@@ -22,6 +22,24 @@ constexpr size_t kMaxPaths = 64;
 bool BoxContains(Vector2 min, Vector2 max, Vector2 p) {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
 }
+
+// A path with an area whose outline is too fine for Box2D's edges (a sliver left between
+// cuts) becomes the smallest box Box2D takes around it, along its longest extent: the part
+// stays solid where it is drawn instead of having no collider.
+void SliverBox(std::span<const Vector2> path, std::vector<Vector2>& loop) {
+    Vector2 a = path.front(), b = path.front();
+    for (Vector2 p : path)
+        for (Vector2 q : path)
+            if ((q - p).sqrMagnitude() > (b - a).sqrMagnitude()) a = p, b = q;
+    const float length = (b - a).magnitude();
+    const Vector2 along = length > 0 ? (b - a) / length : Vector2{1, 0};
+    const Vector2 across{-along.y, along.x};
+    float half = kMinEdgeLength;
+    for (Vector2 p : path) half = std::max(half, std::abs(Vector2::Dot(p - a, across)));
+    const Vector2 start = a - along * half, end = b + along * half;
+    loop.assign(
+        {start - across * half, end - across * half, end + across * half, start + across * half});
+}
 }  // namespace
 
 void PolygonCollider2D::pathCount(int count) {
@@ -105,16 +123,22 @@ void PolygonCollider2D::Fit(FixtureBuilder& builder, bool keep) {
     // counter-clockwise at an even nesting depth, clockwise around a hole.
     std::vector<std::vector<Vector2>>& loops = _loops;
     if (loops.size() < n) loops.resize(n);
+    if (_sliver.size() < n) _sliver.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        geometry2d::CleanLoop(_bodyPaths[i].points, kMinEdgeLength, loops[i]);
+        const std::vector<Vector2>& points = _bodyPaths[i].points;
+        geometry2d::CleanLoop(points, kMinEdgeLength, loops[i]);
         outline::MergeStraightRuns(loops[i]);
+        _sliver[i] =
+            loops[i].size() < 3 && points.size() >= 3 && geometry2d::SignedArea(points) != 0;
+        if (_sliver[i]) SliverBox(points, loops[i]);
     }
     _nextPieces.clear();
     _nextVertices.clear();
     for (size_t i = 0; i < n; ++i) {
         std::vector<Vector2>& loop = loops[i];
         if (loop.size() < 3) continue;
-        const Vector2 probe = loop.front();
+        // A sliver's box reaches beyond its path: it is placed by a point of the path.
+        const Vector2 probe = _sliver[i] ? _bodyPaths[i].points.front() : loop.front();
         int depth = 0;
         for (size_t j = 0; j < n; ++j)
             if (j != i && loops[j].size() >= 3 &&

@@ -3,7 +3,8 @@
 /// For other bodies the collider is solid along its outlines only: each path becomes a closed
 /// run of Box2D chain pieces, wound so that its solid side faces away from the area; a body
 /// that starts inside the area is not pushed out. As a trigger it reports bodies that touch an
-/// outline. Ray and point queries use the even-odd area.
+/// outline. Ray and point queries use the even-odd area. A path with an area too thin for
+/// Box2D's edges (under 0.01 across) collides as the smallest box Box2D takes around it.
 ///
 /// Paths are in the object's local x, y (offset and scale apply). Changing them is cheap: the
 /// Box2D shape is brought up to date once before the next step or query, however many paths
@@ -60,6 +61,7 @@ class PolygonCollider2D : public Collider2D {
     void ReplaceChangedPieces(FixtureBuilder& builder, bool keep);
 
     std::vector<std::vector<Vector2>> _loops;  // the build's cleaned loops, kept for the next
+    std::vector<char> _sliver;                 // per loop of the build: a box around a sliver
     // The pieces as built, one fixture each in the same order, and the next build's.
     std::vector<outline::Piece> _pieces, _nextPieces;
     std::vector<b2Vec2> _pieceVertices, _nextVertices;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/render/line_renderer.h"
+#include "game/definitions/draw_events.h"
 #include "game/definitions/game_define.h"
-#include "game/flow/draw_events.h"
 
 namespace HC {
 

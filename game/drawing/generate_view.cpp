@@ -5,9 +5,9 @@
 #include "engine/core/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/definitions/generate_ui_events.h"
 #include "game/drawing/actor_generate.h"
 #include "game/drawing/actor_generate_status.h"
-#include "game/flow/generate_ui_events.h"
 
 namespace HC {
 

@@ -6,11 +6,11 @@
 #include "engine/core/errors.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
+#include "game/definitions/draw_events.h"
 #include "game/definitions/game_define.h"
 #include "game/drawing/mesh_generator.h"
 #include "game/drawing/region_index.h"
 #include "game/drawing/stamp.h"
-#include "game/flow/draw_events.h"
 
 namespace HC {
 

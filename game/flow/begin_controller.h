@@ -2,9 +2,9 @@
 /// the begin screen until the player presses play.
 #pragma once
 
+#include "game/definitions/begin_state_events.h"
 #include "game/definitions/game_define.h"
 #include "game/definitions/game_enums.h"
-#include "game/flow/begin_state_events.h"
 #include "game/frame/base_controller.h"
 
 namespace HC {

@@ -6,8 +6,8 @@
 #include "engine/core/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/definitions/begin_state_events.h"
 #include "game/drawing/hold_and_move_view.h"
-#include "game/flow/begin_state_events.h"
 
 namespace HC {
 

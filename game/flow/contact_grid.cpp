@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "game/soldiers/solider.h"
@@ -15,9 +16,31 @@ namespace {
 // A field spread wider than this many cells a side gets larger cells instead.
 constexpr float kMaxCellsASide = 64;
 
+// The cell of a coordinate already in cell units, clamped in float first: the value may be
+// any float (infinite, NaN, far beyond an int) and only the grid's cells exist.
+int ClampedCell(float cells, int count) {
+    if (!(cells >= 0)) return 0;  // also NaN
+    if (cells >= static_cast<float>(count)) return count - 1;
+    return static_cast<int>(cells);
+}
+
 int CellOf(float value, float min, float size, int count) {
-    const int cell = static_cast<int>(std::floor((value - min) / size));
-    return std::clamp(cell, 0, count - 1);
+    return ClampedCell(std::floor((value - min) / size), count);
+}
+
+// The cells a query covers along one axis: those of centre ± reach, widened by the most that
+// rounding can move a cell coordinate. A soldier's own coordinate, the query's end and their
+// difference in the distance test are each rounded a few times at the magnitude of the
+// coordinates involved, so a margin of 16 units in the last place of the largest of them (in
+// cells), plus one cell, holds every soldier the exact test can accept. The test filters the rest.
+std::pair<int, int> CellRange(float centre, float reach, float min, float max, float size,
+                              int count) {
+    constexpr float kUnit = std::numeric_limits<float>::epsilon();
+    const float magnitude = std::abs(centre) + std::abs(reach) + std::abs(min) + std::abs(max);
+    const float margin = 1 + 16 * kUnit * magnitude / size;
+    if (!(margin < static_cast<float>(count))) return {0, count - 1};  // also NaN
+    return {ClampedCell(std::floor((centre - reach - min) / size) - margin, count),
+            ClampedCell(std::floor((centre + reach - min) / size) + margin, count)};
 }
 
 // Cells of the largest grid, and the end entry: a side can round up to two cells more.
@@ -45,10 +68,15 @@ void ContactGrid::Build(const std::vector<Solider*>& list) {
     }
     const size_t count = _onField.size();
     _min = min;
-    _cell =
-        std::max({kCellSize, (max.x - min.x) / kMaxCellsASide, (max.y - min.y) / kMaxCellsASide});
-    _columns = static_cast<int>((max.x - min.x) / _cell) + 1;
-    _rows = static_cast<int>((max.y - min.y) / _cell) + 1;
+    _max = max;
+    // Written so that an infinite or NaN spread gives one cell a side instead of a bad cast.
+    const engine::Vector2 spread = max - min;
+    _cell = kCellSize;
+    if (spread.x / kMaxCellsASide > _cell) _cell = spread.x / kMaxCellsASide;
+    if (spread.y / kMaxCellsASide > _cell) _cell = spread.y / kMaxCellsASide;
+    constexpr int kMostASide = static_cast<int>(kMaxCellsASide) + 2;
+    _columns = ClampedCell(spread.x / _cell, kMostASide) + 1;
+    _rows = ClampedCell(spread.y / _cell, kMostASide) + 1;
     // A counting sort by cell keeps list order within each cell.
     _cellStart.assign(static_cast<size_t>(_columns * _rows) + 1, 0);
     _cellOf.resize(count);
@@ -58,7 +86,7 @@ void ContactGrid::Build(const std::vector<Solider*>& list) {
     }
     for (size_t c = 1; c < _cellStart.size(); ++c) _cellStart[c] += _cellStart[c - 1];
     _binned.resize(count);
-    _inReach.resize((count + 63) / 64);
+    _inReach.assign((count + 63) / 64, 0);
     _cellNext.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (size_t i = 0; i < count; ++i)
         _binned[static_cast<size_t>(_cellNext[static_cast<size_t>(_cellOf[i])]++)] = {
@@ -85,10 +113,8 @@ float ContactGrid::SquaredReach(float reach) {
 const std::vector<Solider*>& ContactGrid::Within(engine::Vector2 point, float reach) {
     _found.clear();
     if (_onField.empty()) return _found;
-    const int x0 = CellOf(point.x - reach, _min.x, _cell, _columns),
-              x1 = CellOf(point.x + reach, _min.x, _cell, _columns);
-    const int y0 = CellOf(point.y - reach, _min.y, _cell, _rows),
-              y1 = CellOf(point.y + reach, _min.y, _cell, _rows);
+    const auto [x0, x1] = CellRange(point.x, reach, _min.x, _max.x, _cell, _columns);
+    const auto [y0, y1] = CellRange(point.y, reach, _min.y, _max.y, _cell, _rows);
     // Queries come in runs of one kind's reach.
     if (!(reach == _lastReach)) {
         _lastReach = reach;
@@ -96,19 +122,27 @@ const std::vector<Solider*>& ContactGrid::Within(engine::Vector2 point, float re
     }
     const float squaredReach = _lastSquaredReach;
     // Each soldier in reach sets the bit of its place in list order; reading the bits back in
-    // order gives the list order without sorting. The cells x0..x1 of a row lie side by side.
-    std::fill(_inReach.begin(), _inReach.end(), 0);
+    // order gives the list order without sorting. Only the words between the first and the last
+    // set are read, and each is cleared as it is read, so a query costs what it finds, not the
+    // army's size. The cells x0..x1 of a row lie side by side.
+    size_t firstWord = _inReach.size(), lastWord = 0;
     for (int y = y0; y <= y1; ++y) {
         const int end = _cellStart[static_cast<size_t>(y * _columns + x1 + 1)];
         for (int k = _cellStart[static_cast<size_t>(y * _columns + x0)]; k < end; ++k) {
             const Binned& e = _binned[static_cast<size_t>(k)];
-            if ((point - e.position).sqrMagnitude() <= squaredReach)
-                _inReach[static_cast<size_t>(e.order) / 64] |= uint64_t{1} << (e.order % 64);
+            if ((point - e.position).sqrMagnitude() <= squaredReach) {
+                const size_t word = static_cast<size_t>(e.order) / 64;
+                _inReach[word] |= uint64_t{1} << (e.order % 64);
+                firstWord = std::min(firstWord, word);
+                lastWord = std::max(lastWord, word);
+            }
         }
     }
-    for (size_t w = 0; w < _inReach.size(); ++w)
+    for (size_t w = firstWord; w <= lastWord && w < _inReach.size(); ++w) {
         for (uint64_t bits = _inReach[w]; bits; bits &= bits - 1)
             _found.push_back(_onField[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+        _inReach[w] = 0;
+    }
     return _found;
 }
 

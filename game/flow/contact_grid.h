@@ -27,7 +27,8 @@ class ContactGrid {
     void Build(const std::vector<Solider*>& list);
 
     /// The soldiers within `reach` of `point` (distance <= reach, as the passes compare it),
-    /// in list order. The list is valid until the next call.
+    /// in list order: exactly those a pass over the whole list finds, for any floats. The list
+    /// is valid until the next call.
     const std::vector<Solider*>& Within(engine::Vector2 point, float reach);
 
     /// The largest squared distance d2 with sqrt(d2) <= reach in float: comparing a squared
@@ -45,13 +46,15 @@ class ContactGrid {
 
     std::vector<Solider*> _onField;  // in list order
     std::vector<engine::Vector2> _positions;
-    std::vector<int> _cellOf;        // per soldier on the field
-    std::vector<Binned> _binned;     // by cell, list order within a cell
-    std::vector<int> _cellStart;     // per cell, its first entry in _binned; one more at the end
-    std::vector<int> _cellNext;      // the fill cursor of each cell while binning
-    std::vector<uint64_t> _inReach;  // one bit per soldier on the field, by order
+    std::vector<int> _cellOf;     // per soldier on the field
+    std::vector<Binned> _binned;  // by cell, list order within a cell
+    std::vector<int> _cellStart;  // per cell, its first entry in _binned; one more at the end
+    std::vector<int> _cellNext;   // the fill cursor of each cell while binning
+    std::vector<uint64_t>
+        _inReach;  // one bit per soldier on the field, by order; clear between queries
     std::vector<Solider*> _found;
     engine::Vector2 _min{};
+    engine::Vector2 _max{};
     float _cell = kCellSize;
     int _columns = 0;
     int _rows = 0;

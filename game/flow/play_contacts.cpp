@@ -2,7 +2,6 @@
 // engages whom each fixed step, and the extra soldiers a floor sends out.
 #include <algorithm>
 
-#include "app/data/data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/physics/physics_world.h"
+#include "game/definitions/battle_events.h"
+#include "game/definitions/draw_events.h"
 #include "game/definitions/game_define.h"
 #include "game/definitions/game_enums.h"
-#include "game/flow/battle_events.h"
+#include "game/definitions/generate_ui_events.h"
+#include "game/definitions/touch_events.h"
 #include "game/flow/contact_grid.h"
-#include "game/flow/draw_events.h"
-#include "game/flow/generate_ui_events.h"
-#include "game/flow/touch_events.h"
 #include "game/frame/base_controller.h"
 
 namespace engine {

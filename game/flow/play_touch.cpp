@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/data/data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"

@@ -16,10 +16,6 @@ INKFRONT_REGISTER_COMPONENT(Main);
 namespace {
 using State = GameDefine::GlobalState;
 using Trigger = GameDefine::GlobalStateTrigger;
-
-void LogFrameException() {
-    engine::Log::Error(engine::DescribeCurrentException());
-}
 }  // namespace
 
 Main::Main() = default;
@@ -74,7 +70,7 @@ void Main::Update() {
     try {
         _stateMachine->UpdateFrame();
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
 }
 
@@ -83,7 +79,7 @@ void Main::LateUpdate() {
     try {
         _stateMachine->LateUpdate();
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
 }
 
@@ -92,7 +88,7 @@ void Main::FixedUpdate() {
     try {
         _stateMachine->FixedUpdate();
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
 }
 
@@ -113,7 +109,7 @@ void Main::ChangeGlobalState(GameDefine::GlobalStateTrigger trigger) {
     try {
         _stateMachine->ExecuteTrigger(trigger);
     } catch (...) {
-        LogFrameException();
+        engine::Engine::LogCaughtException();
     }
     engine::Log::Info("change Global State to " + EnumName(_stateMachine->currentStateType()));
 }

@@ -1,6 +1,6 @@
 #include "game/input/touch_manager.h"
 
-#include "game/flow/touch_events.h"
+#include "game/definitions/touch_events.h"
 
 namespace HC {
 

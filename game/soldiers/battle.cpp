@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/capsule_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/flow/battle_events.h"
+#include "game/definitions/battle_events.h"
 #include "game/soldiers/solider_constants.h"
 #include "game/soldiers/solider_motion.h"
 #include "game/soldiers/solider_status.h"

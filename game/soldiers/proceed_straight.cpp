@@ -1,7 +1,7 @@
 #include "game/soldiers/proceed_straight.h"
 
 #include "engine/core/object.h"
-#include "game/flow/battle_events.h"
+#include "game/definitions/battle_events.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_constants.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "game/definitions/battle_events.h"
 #include "game/drawing/region_index.h"
-#include "game/flow/battle_events.h"
 #include "game/scene/solider_effect_view.h"
 #include "game/soldiers/solider_animation.h"
 #include "game/soldiers/solider_collision.h"

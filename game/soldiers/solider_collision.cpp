@@ -3,8 +3,8 @@
 #include "engine/core/registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
+#include "game/definitions/battle_events.h"
 #include "game/definitions/game_define.h"
-#include "game/flow/battle_events.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_status.h"
 

@@ -1,8 +1,8 @@
 #include "game/structures/canon.h"
 
 #include "engine/core/object.h"
+#include "game/definitions/battle_events.h"
 #include "game/definitions/game_define.h"
-#include "game/flow/battle_events.h"
 #include "game/scene/solider_effect_view.h"
 #include "game/structures/canon_animation.h"
 #include "game/structures/canon_status.h"

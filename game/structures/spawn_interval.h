@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/flow/battle_events.h"
+#include "game/definitions/battle_events.h"
 #include "game/structures/structure_constants.h"
 
 namespace HC {

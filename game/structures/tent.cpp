@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "game/definitions/battle_events.h"
 #include "game/definitions/game_define.h"
-#include "game/flow/battle_events.h"
 #include "game/scene/hp_gauge_view.h"
 #include "game/structures/spawn_interval.h"
 #include "game/structures/tent_status.h"

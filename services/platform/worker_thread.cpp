@@ -49,7 +49,7 @@ void WorkerThread::Run() {
             work();
         } catch (...) {
             // A failing job must not end the thread (and with it the process).
-            engine::Log::Error("service worker: " + engine::DescribeCurrentException());
+            engine::Log::Error("service worker: " + engine::ReportCurrentException());
         }
         lock.lock();
     }

@@ -40,6 +40,28 @@ class Recorder : public Component {
     void OnDestroy() override { Trace(label + ".OnDestroy"); }
 };
 
+}  // namespace
+
+// Outside the unnamed namespace, so that the test program exports its name for the stack.
+[[gnu::noinline]] void ThrowFromTheTest(int* calls) {
+    ++*calls;
+    throw std::runtime_error("thrown deeper");
+}
+
+namespace {
+
+class ThrowsDeeper : public Component {
+    INKFRONT_COMPONENT(ThrowsDeeper)
+  public:
+    int calls = 0;
+
+  protected:
+    void Update() override {
+        ThrowFromTheTest(&calls);
+        ++calls;  // not reached; keeps the call from being a jump
+    }
+};
+
 /// A system that records where the animation slot falls.
 class MarkerSystem : public FrameSystem {
   public:
@@ -111,7 +133,38 @@ TEST_F(FrameTest, ThrowingUpdateIsLoggedAndFrameGoesOn) {
     eng.Tick();
     EXPECT_EQ(b->updates, 1);
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_EQ(log.texts(LogLevel::Error)[0], "std::runtime_error: boom");
+    const std::string text = log.texts(LogLevel::Error)[0];
+    EXPECT_EQ(text.substr(0, text.find('\n')), "std::runtime_error: boom");
+}
+
+// The log carries the stack where the exception was thrown, which the catch has unwound: the
+// function that threw and its callers, by name, one line a frame.
+TEST_F(FrameTest, AThrowingCallbackIsLoggedWithTheStackWhereItThrew) {
+    LogCapture log;
+    eng.CreateObject("a")->AddComponent<ThrowsDeeper>();
+    eng.Tick();
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    const std::string text = log.texts(LogLevel::Error)[0];
+    EXPECT_EQ(text.rfind("std::runtime_error: thrown deeper\n", 0), 0u) << text;
+    const size_t thrower = text.find("\n  at ThrowFromTheTest(int*) (");
+    const size_t tick = text.find("\n  at engine::Engine::Tick() (");
+    ASSERT_NE(thrower, std::string::npos) << text;
+    ASSERT_NE(tick, std::string::npos) << text;
+    EXPECT_LT(thrower, tick) << "innermost first";
+    // An exception thrown and caught while handling it leaves the report of the first alone.
+    int calls = 0;
+    try {
+        ThrowFromTheTest(&calls);
+    } catch (...) {
+        try {
+            throw std::logic_error("inner");
+        } catch (...) {
+        }
+        Engine::LogCaughtException();
+    }
+    ASSERT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_NE(log.texts(LogLevel::Error)[1].find("\n  at ThrowFromTheTest(int*) ("),
+              std::string::npos);
 }
 
 TEST_F(FrameTest, DeactivationStopsCallbacksAndCallsDisable) {

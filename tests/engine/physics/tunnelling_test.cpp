@@ -1,4 +1,4 @@
-// With Box2D's time of impact pass off, a soldier-sized body pressed into a region outline, a
+// With Box2D's time of impact pass on, a soldier-sized body pressed into a region outline, a
 // sliver left between two cuts or a thin bank, at up to 1.5 times the soldiers' top speed,
 // never gets through it.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ class TunnellingTest : public physicstest::PhysicsTest,
 
 TEST_P(TunnellingTest, ASoldierPressedIntoItStaysOnItsSide) {
     const Case& c = GetParam();
-    ASSERT_FALSE(world().box2d().GetContinuousPhysics());
+    ASSERT_TRUE(world().box2d().GetContinuousPhysics());
     // Every obstacle's near face lies at y = 0; the soldier comes from below.
     SceneObject* wall = Object("Wall", {0, 0, 0});
     switch (c.obstacle) {

@@ -12,11 +12,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings.h"
 #include "engine/ui/event_system.h"
+#include "game/definitions/generate_ui_events.h"
 #include "game/drawing/actor_generate_manager.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/drawing/generate_statuses.h"
 #include "game/drawing/generate_view.h"
-#include "game/flow/generate_ui_events.h"
 #include "game/scene/play_ui_root.h"
 
 namespace HC {

@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"
-#include "game/flow/draw_events.h"
+#include "game/definitions/draw_events.h"
 
 namespace HC {
 namespace {

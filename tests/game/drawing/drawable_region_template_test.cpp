@@ -1,6 +1,12 @@
 // The drawable region template: its surface, wall and collider after set-up and after cuts.
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -120,6 +126,43 @@ TEST_F(DrawableRegionTemplateTest, ShapeIsHandedOverOnlyWhenItChanged) {
     region->Cut(Vector3(0, 0, 0), 0.35f, ArmyType::Enemy);
     EXPECT_NE(surface->revision(), revision);
     EXPECT_EQ(surface->vertices(), Vec(mesh->verticeList()));
+}
+
+// Three cuts in a small region leave two diamonds, one 0.0035 across: too fine for Box2D's
+// edges, it still collides (as the smallest box Box2D takes) where the mesh draws it.
+TEST_F(DrawableRegionTemplateTest, EveryOutlinePartCutOutHasACollider) {
+    region->SetGrid(0.5f, 8, 3);
+    region->Init();
+    for (Vector3 c : {Vector3(0.4962f, 0.096f, 0.8977f), Vector3(-2.1666f, 0.7262f, 0.4321f),
+                      Vector3(-0.4521f, 0.0245f, 1.1364f)})
+        region->Cut(Vector3(c.x, c.y, 0), c.z, ArmyType::Enemy);
+    eng.Run(3);  // a fixed step brings the collider's pieces up to date
+    ASSERT_EQ(collider->pathCount(), mesh->pathCount());
+    ASSERT_EQ(collider->pathCount(), 2);
+    float smallest = 1;
+    for (int i = 0; i < collider->pathCount(); ++i) {
+        EXPECT_EQ(collider->GetPath(i), Vec(mesh->path(i)));
+        Vector2 min = mesh->path(i)[0], max = min;
+        for (Vector2 p : mesh->path(i)) {
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+            // A speck on the drawn outline touches one of the region's edges (nothing else is
+            // in this world).
+            b2CircleShape speck;
+            speck.m_radius = 0.01f;
+            b2Transform at;
+            at.Set(b2Vec2(p.x, p.y), 0);
+            bool touched = false;
+            for (b2Body* body = physics().box2d().GetBodyList(); body; body = body->GetNext())
+                for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                        touched = touched || b2TestOverlap(&speck, 0, f->GetShape(), child, at,
+                                                           body->GetTransform());
+            EXPECT_TRUE(touched) << "part " << i << " at " << p.x << ", " << p.y;
+        }
+        smallest = std::min({smallest, max.x - min.x, max.y - min.y});
+    }
+    EXPECT_LT(smallest, 0.01f) << "the case still leaves a sliver";
 }
 
 }  // namespace

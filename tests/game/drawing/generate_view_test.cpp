@@ -12,13 +12,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/definitions/game_define.h"
+#include "game/definitions/generate_ui_events.h"
 #include "game/definitions/tuning_option_manager.h"
 #include "game/drawing/actor_generate.h"
 #include "game/drawing/actor_generate_manager.h"
 #include "game/drawing/actor_generate_status.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/drawing/draw_gauge_view.h"
-#include "game/flow/generate_ui_events.h"
 #include "game/scene/play_ui_root.h"
 
 namespace HC {

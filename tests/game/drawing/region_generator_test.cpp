@@ -10,10 +10,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "game/definitions/draw_events.h"
 #include "game/drawing/mesh_generator.h"
 #include "game/drawing/reference_region.h"
 #include "game/drawing/stamp.h"
-#include "game/flow/draw_events.h"
 
 namespace HC {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "game/soldiers/solider_fixture.h"
@@ -65,6 +66,84 @@ TEST_F(ContactGridTest, FindsTheSameSoldiersInListOrderAsAWholeListPass) {
     }
     EXPECT_EQ(grid.Within(corner, 0.0f).size(), 1u);
     EXPECT_EQ(grid.Within({0.1f, -0.5f}, 100.0f).size(), 42u);
+}
+
+// The issue the cell range must survive: a soldier whose distance rounds to the reach to the
+// bit, while the query's end, rounded apart, falls in the cell before the soldier's.
+TEST_F(ContactGridTest, FindsASoldierAtReachToTheBitAcrossACellEdge) {
+    army.clear();
+    for (float x : {-0.125f, 0.375f, 0.875f})  // the grid's cells start at -0.125
+        army.push_back(Make(ArmyType::Enemy, 0, UnitSide::Offence, true, {x, 0, 0}));
+    grid.Build(army);
+    const engine::Vector2 point{-0.925000012f, 0};
+    EXPECT_EQ(grid.Within(point, 1.8f), Expected(point, 1.8f));
+    EXPECT_EQ(Expected(point, 1.8f).size(), 3u);
+}
+
+// Random armies, each query built on the boundary of some soldier's reach (a few floats either
+// side of it, on either axis), at the field's scale and at scales where a cell is many units in
+// the last place: the grid finds exactly the whole-list pass's soldiers, in its order.
+TEST_F(ContactGridTest, EqualsTheWholeListPassOnReachBoundaries) {
+    std::mt19937 random(28);
+    auto uniform = [&](float a, float b) {
+        return std::uniform_real_distribution<float>(a, b)(random);
+    };
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const float reaches[] = {0.9f, 1.8f, 2.025f, 0.3f, 0.45f * 2.25f, 0.0f};
+    const float scales[] = {1, 1, 1, 4, 1e3f, 1e6f};
+    struct Placed {
+        Solider* solider;
+        engine::Vector2 position;
+        bool onField;
+    };
+    std::vector<Placed> placed;
+    int differences = 0, found = 0;
+    constexpr int kRounds = 10000, kQueries = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        const float scale = scales[pick(std::size(scales))];
+        const engine::Vector2 offset{uniform(-scale, scale), uniform(-scale, scale)};
+        // Soldiers on a lattice of the cell size now and then, so that many sit on cell edges.
+        const bool lattice = pick(3) == 0;
+        for (Solider* s : army) {
+            if (!s->isBattleField()) continue;
+            engine::Vector2 p{uniform(-3, 3) * scale, uniform(-6, 8) * scale};
+            if (lattice) p = {std::round(p.x * 8) / 8, std::round(p.y * 8) / 8};
+            Object(s)->transform()->position({offset.x + p.x, offset.y + p.y, 0});
+        }
+        placed.clear();
+        for (Solider* s : army)
+            placed.push_back({s, s->viewTransform()->position().xy(), s->isBattleField()});
+        grid.Build(army);
+        for (int q = 0; q < kQueries; ++q) {
+            const engine::Vector2 at = placed[static_cast<size_t>(pick(40))].position;
+            const float reach = pick(4) == 0 ? uniform(0, 3) * (scale > 4 ? scale / 64 : 1)
+                                             : reaches[pick(std::size(reaches))];
+            const float angle = pick(4) == 0 ? 0.0f : uniform(0, 6.2831853f);
+            const float side = pick(2) ? 1.0f : -1.0f;
+            engine::Vector2 point{at.x + side * reach * std::cos(angle),
+                                  at.y + side * reach * std::sin(angle)};
+            for (int steps = pick(7) - 3; steps != 0; steps += steps > 0 ? -1 : 1)
+                point.x = std::nextafter(point.x, steps > 0 ? 1e30f : -1e30f);
+            for (int steps = pick(5) - 2; steps != 0; steps += steps > 0 ? -1 : 1)
+                point.y = std::nextafter(point.y, steps > 0 ? 1e30f : -1e30f);
+            const std::vector<Solider*>& within = grid.Within(point, reach);
+            size_t k = 0;
+            bool same = true;
+            for (const Placed& p : placed) {
+                if (!p.onField || !(engine::Vector2::Distance(point, p.position) <= reach))
+                    continue;
+                same = same && k < within.size() && within[k] == p.solider;
+                ++k;
+            }
+            same = same && k == within.size();
+            found += static_cast<int>(k);
+            if (!same && ++differences <= 5)
+                ADD_FAILURE() << "query " << point.x << ", " << point.y << " reach " << reach
+                              << ": the grid finds " << within.size() << ", the list " << k;
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(found, kRounds * kQueries / 2);  // the queries do meet soldiers at their boundary
 }
 
 TEST(ContactGridSquaredReach, DecidesAsTheRootedDistanceDoesAroundTheBoundary) {

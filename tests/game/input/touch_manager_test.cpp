@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/scripted_pointer.h"
-#include "game/flow/touch_events.h"
+#include "game/definitions/touch_events.h"
 
 namespace HC {
 namespace {

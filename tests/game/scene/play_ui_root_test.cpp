@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "game/definitions/generate_ui_events.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/drawing/draw_gauge_view.h"
 #include "game/drawing/generate_view.h"
-#include "game/flow/generate_ui_events.h"
 
 namespace HC {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "game/definitions/battle_events.h"
 #include "game/definitions/tuning_option_manager.h"
-#include "game/flow/battle_events.h"
 #include "game/soldiers/actor_interfaces.h"
 #include "game/soldiers/actor_status.h"
 

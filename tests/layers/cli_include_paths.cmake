@@ -1,0 +1,23 @@
+# The command line program compiles without the window's libraries: no compile command of a
+# source under cli/ names an SDL or ImGui include folder (the client is loaded at run time).
+#   cmake -DCOMMANDS=<build>/compile_commands.json -DSOURCE=<source dir> -P cli_include_paths.cmake
+file(READ "${COMMANDS}" commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(seen 0)
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  if(NOT file MATCHES "^${SOURCE}/cli/")
+    continue()
+  endif()
+  math(EXPR seen "${seen} + 1")
+  string(JSON command GET "${commands}" ${i} command)
+  string(REGEX MATCHALL "(-I|-isystem )[^ ]*(SDL|sdl|imgui)[^ ]*" found "${command}")
+  if(found)
+    message(SEND_ERROR "${file} compiles with ${found}")
+  endif()
+endforeach()
+if(seen EQUAL 0)
+  message(FATAL_ERROR "no source of cli/ in ${COMMANDS}")
+endif()
+message(STATUS "${seen} sources of cli/ compile without SDL or ImGui include folders")
