@@ -57,7 +57,8 @@ TEST(PlayLayout, EveryWidgetStandsInsideTheScreenAndClearOfTheBanner) {
         }
         EXPECT_GT(checked, 10);
         inkfront::client::HudLayout hud;
-        ASSERT_TRUE(inkfront::client::BattleHud(nullptr).Measure(game.engine(), width, height, hud));
+        ASSERT_TRUE(
+            inkfront::client::BattleHud(nullptr).Measure(game.engine(), width, height, hud));
         EXPECT_GE(hud.bottomEdge, bannerTop);
         EXPECT_LT(hud.bottomEdge, hud.topEdge);
     }
