@@ -14,7 +14,6 @@ namespace {
 // The card: a share of the window, a dimmed screen around it.
 constexpr float kCardWidthShare = 0.84f;
 constexpr float kCardHeightShare = 0.56f;
-constexpr float kBannerHeightShare = 0.05f;
 constexpr ImU32 kDim = IM_COL32(0, 0, 0, 170);
 constexpr ImU32 kCardColor = IM_COL32(250, 246, 236, 255);
 constexpr ImU32 kHeaderColor = IM_COL32(60, 90, 200, 255);

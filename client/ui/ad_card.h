@@ -15,6 +15,11 @@ class HouseAdProvider;
 
 namespace inkfront::client {
 
+/// The banner strip's share of the screen's height, at the bottom. The play screen's controls
+/// stand on this band's top edge (their anchors in Prefabs/UI/PlayScreen.json), so that the
+/// banner covers none of them at any window size.
+inline constexpr float kBannerHeightShare = 0.05f;
+
 /// Finds the game's house-ad service each frame and draws what it shows.
 class AdCardView {
   public:

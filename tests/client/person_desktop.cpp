@@ -17,6 +17,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "headless/child_process.h"
 #include "headless/headless_game.h"
 // Last: its macros (None, Status, ...) would rename the engine's names.
@@ -139,10 +140,10 @@ XServer::~XServer() {
 }
 
 PersonGame::PersonGame(const XServer& server, const std::filesystem::path& dataDir,
-                       const std::vector<std::string>& args)
-    : _display(server.display()), _log(dataDir / "game.log") {
+                       const std::vector<std::string>& args, int width, int height)
+    : _display(server.display()), _width(width), _height(height), _log(dataDir / "game.log") {
     std::vector<std::string> all = {"play", "--window",
-                                    std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                    std::to_string(width) + "x" + std::to_string(height),
                                     "--data-dir", dataDir.string()};
     all.insert(all.end(), args.begin(), args.end());
     _game.emplace(INKFRONT_PROGRAM, all,
@@ -171,8 +172,9 @@ std::string PersonGame::Xdo(const std::vector<std::string>& args) const {
 
 std::vector<std::string> PersonGame::WindowPoint(engine::Vector2 at) const {
     // The window's pixels count from the top left; xdotool moves within the window.
-    return {"--window", _window, std::to_string(static_cast<int>(std::lround(at.x))),
-            std::to_string(kHeight - static_cast<int>(std::lround(at.y)))};
+    const float scale = static_cast<float>(_width) / kWidth;
+    return {"--window", _window, std::to_string(static_cast<int>(std::lround(at.x * scale))),
+            std::to_string(_height - static_cast<int>(std::lround(at.y * scale)))};
 }
 
 void PersonGame::Sleep(double seconds) {
@@ -260,9 +262,17 @@ bool PersonGame::WaitForLog(const std::string& text, double seconds) const {
     return true;
 }
 
-engine::Vector2 ButtonPoint(const std::string& name) {
-    static const std::map<std::string, engine::Vector2> points = [] {
-        std::map<std::string, engine::Vector2> found;
+namespace {
+
+struct Layout {
+    std::map<std::string, engine::Vector2> points;
+    std::map<std::string, engine::Rect> frames;
+};
+
+const Layout& LayoutAt540x960() {
+    static const Layout layout = [] {
+        Layout out;
+        auto& found = out.points;
         inkfront::headless::HeadlessGame game;
         game.engine().GetSystem<engine::ScreenSystem>().SetResolution(PersonGame::kWidth,
                                                                       PersonGame::kHeight);
@@ -272,14 +282,27 @@ engine::Vector2 ButtonPoint(const std::string& name) {
         game.PressPlay();
         for (const char* button :
              {"GenerateInfantryButton", "GenerateArcherButton", "GenerateCavalryButton",
-              "GenerateCanonButton", "GenerateBurningButton", "OptionsButton"})
+              "GenerateCanonButton", "GenerateBurningButton", "OptionsButton"}) {
             found[button] = events.ScreenPointOf(button);
+            if (auto* frame = game.engine().Find(button)->transform()->Find("Frame"))
+                out.frames[button] = engine::ScreenRectOf(frame->gameObject());
+        }
         engine::EventSystem::ClickByName(game.engine(), "OptionsButton");
         game.Tick(2);
         found["OptionsCloseButton"] = events.ScreenPointOf("OptionsCloseButton");
-        return found;
+        return out;
     }();
-    return points.at(name);
+    return layout;
+}
+
+}  // namespace
+
+engine::Vector2 ButtonPoint(const std::string& name) {
+    return LayoutAt540x960().points.at(name);
+}
+
+engine::Rect ButtonFrame(const std::string& name) {
+    return LayoutAt540x960().frames.at(name);
 }
 
 std::pair<int, std::string> VerifyHeadless(const std::filesystem::path& replay) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/ui/rect.h"
 
 namespace persontest {
 
@@ -51,16 +52,17 @@ class XServer {
 };
 
 /// The game in its window, played through the X server's pointer and keyboard. Positions are
-/// the game's screen pixels (origin bottom left), as the headless runner and replays give them.
+/// the game's screen pixels of a 540x960 window (origin bottom left), as the headless runner
+/// and replays give them; a larger window of the same shape gets them scaled.
 class PersonGame {
   public:
-    /// The window's size, in pixels.
+    /// The window's size the layout points (ButtonPoint) are given for, in pixels.
     static constexpr int kWidth = 540, kHeight = 960;
 
-    /// Starts `inkfront play --window 540x960 --data-dir DIR <args>` on `server` and waits for
-    /// its window. Throws std::runtime_error when no window shows.
+    /// Starts `inkfront play --window WxH --data-dir DIR <args>` on `server` and waits for its
+    /// window. Throws std::runtime_error when no window shows.
     PersonGame(const XServer& server, const std::filesystem::path& dataDir,
-               const std::vector<std::string>& args);
+               const std::vector<std::string>& args, int width = kWidth, int height = kHeight);
 
     /// Waits for the begin screen (the configuration loaded) and a second of looking at it, as
     /// a person does, then clicks at `play` (held for `heldSeconds`) until play begins (a
@@ -92,6 +94,7 @@ class PersonGame {
     std::vector<std::string> WindowPoint(engine::Vector2 at) const;
 
     std::string _display;
+    int _width, _height;
     std::filesystem::path _log;
     std::optional<BackgroundProcess> _game;
     std::string _window;
@@ -100,6 +103,9 @@ class PersonGame {
 /// Where the game's buttons stand on a 540x960 screen, found by the headless game (the same
 /// layout the window draws): the begin screen's play button and the named play-screen ones.
 engine::Vector2 ButtonPoint(const std::string& name);
+/// The screen rectangle of a generate button's frame (the yellow one of the chosen button) on a
+/// 540x960 screen.
+engine::Rect ButtonFrame(const std::string& name);
 
 /// `inkfront replay FILE`: its exit code (0 when every hash matched) and what it printed.
 std::pair<int, std::string> VerifyHeadless(const std::filesystem::path& replay);

@@ -5,10 +5,13 @@
 // long as the person looked at it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "client/platform/screenshot.h"
+#include "client/ui/ad_card.h"
 #include "headless/replay.h"
 #include "person_desktop.h"
 #include "support/temp_assets.h"
@@ -30,12 +33,15 @@ constexpr double kPlaySeconds = 2.5;
 /// One person's session: an X server, the game on it recording its first level.
 class Session {
   public:
-    explicit Session(std::vector<std::string> args) : _server(1280, 1100) {
+    explicit Session(std::vector<std::string> args, int width = PersonGame::kWidth,
+                     int height = PersonGame::kHeight)
+        : _server(width + 200, height + 100) {
         args.insert(args.end(), {"--record", replay().string()});
-        _game = std::make_unique<PersonGame>(_server, _data.path(), args);
+        _game = std::make_unique<PersonGame>(_server, _data.path(), args, width, height);
     }
     PersonGame& game() { return *_game; }
     std::filesystem::path replay() const { return _data.path() / "level.json"; }
+    std::filesystem::path data() const { return _data.path(); }
 
     /// Leaves with Esc or the window's close button, expects exit 0 and a written replay that
     /// verifies headless (`inkfront replay`); returns what the headless replay played.
@@ -134,6 +140,52 @@ TEST(PersonPathMore, AReloadFromTheDebugPanelWhileRecordingEndsTheRecordingClean
     game.Key("Escape");
     PersonGame::Sleep(0.3);
     session.LeaveAndVerify(false);
+}
+
+TEST(PersonPathMore, TheBannerCoversNoGenerateButtonNorItsLabel) {
+    for (int scale : {1, 2}) {
+        const int width = PersonGame::kWidth * scale, height = PersonGame::kHeight * scale;
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Session session({"--stage", "1"}, width, height);
+        PersonGame& game = session.game();
+        game.PressPlay(ButtonPoint("PlayButton"));
+        // Long lines spend the gauge: the buttons that cost more than is left turn grey and show
+        // their cost where the picture of the kind was.
+        for (int i = 0; i < 3; ++i) game.Stroke(kLineFrom, kLineTo, 30);
+        game.Key("F12");
+        ASSERT_TRUE(game.WaitForLog("screenshot saved", 10)) << game.log();
+        const auto picture =
+            inkfront::client::LoadPng(session.data() / "screenshots" / "inkfront-0001.png");
+        game.Key("Escape");
+        ASSERT_EQ(picture.width, width);
+        // The banner: the bottom 5% in its own colour, from edge to edge.
+        const int bannerTop =
+            height - static_cast<int>(height * inkfront::client::kBannerHeightShare);
+        const std::uint8_t* banner = picture.At(1, height - 2);
+        auto isBanner = [&](int x, int y) {
+            const std::uint8_t* p = picture.At(x, y);
+            return p[0] == banner[0] && p[1] == banner[1] && p[2] == banner[2];
+        };
+        ASSERT_TRUE(isBanner(width - 2, bannerTop + 2));
+        for (const char* button :
+             {"GenerateInfantryButton", "GenerateArcherButton", "GenerateCavalryButton",
+              "GenerateCanonButton", "GenerateBurningButton"}) {
+            const engine::Rect frame = persontest::ButtonFrame(button);
+            // The frame's rows in the picture (rows count from the top).
+            const int top =
+                height - static_cast<int>(std::lround((frame.y + frame.height) * scale));
+            const int bottom = height - static_cast<int>(std::lround(frame.y * scale));
+            EXPECT_LT(bottom, bannerTop) << button << " reaches into the banner";
+            // Its lowest rows show the button, not the banner.
+            int bannerPixels = 0, pixels = 0;
+            for (int y = bottom - 8 * scale; y < bottom - 2 * scale; ++y)
+                for (int x = static_cast<int>(frame.x * scale);
+                     x < static_cast<int>((frame.x + frame.width) * scale); ++x, ++pixels)
+                    bannerPixels += isBanner(x, y);
+            EXPECT_LT(bannerPixels, pixels / 10) << button;
+            EXPECT_GT(top, 0) << button;
+        }
+    }
 }
 
 TEST(PersonPathMore, ALevelPlayedOnABusyMachineReplaysHeadless) {
