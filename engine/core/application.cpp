@@ -1,45 +1,18 @@
 #include "engine/core/application.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <system_error>
-#include <thread>
 
+#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-
-extern char** environ;
 
 namespace engine {
 
 namespace {
-
-bool SpawnReaped(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    // posix_spawnp runs the program directly: no shell ever sees the URL.
-    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (rc != 0) return false;
-    // The opener may run for as long as the browser does; a waiter of its own reaps it whenever
-    // it ends, so no zombie stays behind and the frame never waits for it.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
-}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -108,7 +81,7 @@ std::optional<std::filesystem::path> OwnPage(std::string_view url,
 }  // namespace
 
 Application::Application()
-    : _launcher(SpawnReaped), _docsFolder(DocsRoot()), _language(LanguageFromEnvironment()) {
+    : _launcher(host::StartReaped), _docsFolder(DocsRoot()), _language(LanguageFromEnvironment()) {
 #ifdef INKFRONT_VERSION
     _version = INKFRONT_VERSION;
 #endif
@@ -153,16 +126,8 @@ std::string Application::FileUrl(const std::filesystem::path& file) {
 
 NetworkReachability Application::internetReachability() const {
     if (_hasOverride) return _reachabilityOverride;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-    bool up = false;
-    for (ifaddrs* a = list; a; a = a->ifa_next) {
-        if (!a->ifa_addr || !(a->ifa_flags & IFF_UP) || (a->ifa_flags & IFF_LOOPBACK)) continue;
-        if (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) up = true;
-    }
-    freeifaddrs(list);
-    return up ? NetworkReachability::ReachableViaLocalAreaNetwork
-              : NetworkReachability::NotReachable;
+    return host::NetworkUp() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                             : NetworkReachability::NotReachable;
 }
 
 std::string Application::LanguageFromEnvironment() {

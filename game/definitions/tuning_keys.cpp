@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/from_chars.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "game/definitions/game_define.h"
@@ -115,7 +116,7 @@ std::variant<int, float> ParseTuningValue(const TuningKey& key, std::string_view
         // The text is compared with the bounds before it is rounded to a float, so that a value
         // just past a bound (0.99999999 rounds to 1) is refused as written.
         double value = 0;
-        auto [ptr, ec] = std::from_chars(begin, end, value);
+        auto [ptr, ec] = engine::FromChars(begin, end, value);
         if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) ||
             !key.InRange(value))
             Refuse(key, "a number", text);

@@ -18,6 +18,10 @@ WorkerThread::~WorkerThread() {
     if (_thread.joinable()) _thread.join();
 }
 
+bool WorkerThread::IsWorker() const {
+    return std::this_thread::get_id() == _thread.get_id();
+}
+
 void WorkerThread::Post(std::function<void()> job, Clock::duration delay) {
     {
         std::lock_guard lock(_mutex);
