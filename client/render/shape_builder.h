@@ -25,7 +25,8 @@ struct Paint {
 glm::mat4 Place(glm::vec3 position, glm::vec3 eulerDegrees = {0, 0, 0},
                 glm::vec3 scale = {1, 1, 1});
 
-/// Appends primitives to `out`.
+/// Appends primitives to `out`. The solids (all but Quad and Ring) wind every triangle
+/// counter-clockwise seen from outside; a mesh made of solids only may be marked closed.
 class ShapeBuilder {
   public:
     explicit ShapeBuilder(MeshData& out) : _out(out) {}
@@ -54,6 +55,9 @@ class ShapeBuilder {
   private:
     std::uint32_t Vertex(const glm::mat4& place, glm::vec3 p, Paint paint);
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// Turns the triangles from index `first` on to wind counter-clockwise seen from outside
+    /// a convex solid around `inside` (a point within it).
+    void FaceOutward(size_t first, glm::vec3 inside);
     void QuadIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
     MeshData& _out;
