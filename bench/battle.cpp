@@ -49,13 +49,11 @@ class SteadyBattle {
         // Enough soldiers of each kind in both pools, and room on the field for all of them.
         _game.prefs().SetInt(std::string(HC::GameDefine::PrefsKey::MaxBattleFieldCount), perSide);
         _game.Boot();
+        // On the begin screen, where the battle does not run yet.
+        testsupport::SettleAds(_game.engine(), [&] { _game.Tick(); });
         _game.PressPlay();
         _main = _game.main();
         _soliders = _main->soliderManager();
-        testsupport::SettleAds(_game.engine(), [&] {
-            HoldCastles();
-            _game.Tick();
-        });
         Refill();
     }
 
@@ -215,21 +213,25 @@ void BM_SteadyBattle(benchmark::State& state) {
     profile.enabled(true);
     const b2World& world = battle.engine().GetSystem<engine::PhysicsWorld>().box2d();
     CrowdCount crowd;
-    long allocations = 0;
+    long allocations = 0, frees = 0;
     for (auto _ : state) {
         battle.RebuildCutRegions();
         const long allocated = testsupport::AllocationCount();
+        const long freed = testsupport::FreeCount();
         const Clock::time_point start = Clock::now();
         battle.Frame();
         const Clock::time_point end = Clock::now();
         allocations += testsupport::AllocationCount() - allocated;
+        frees += testsupport::FreeCount() - freed;
         state.SetIterationTime(Seconds(start, end));
         crowd.Add(world);
     }
     profile.enabled(false);
     ReportPhases(state, profile);
     const double frames = static_cast<double>(state.iterations());
+    // Heap blocks taken and given back a frame, counting every malloc-family call.
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frees_per_frame"] = static_cast<double>(frees) / frames;
     state.counters["own"] = battle.ownOnField();
     state.counters["enemy"] = battle.enemyOnField();
     state.counters["playing"] = battle.playing();
