@@ -37,7 +37,6 @@ MeshData BuildShape(Shape s) {
             b.Cone(unit, paint, 12);
             break;
     }
-    data.closed = s != Shape::Quad;
     return data;
 }
 
@@ -48,13 +47,9 @@ ModelLibrary::ModelLibrary() {
     for (int i = 0; i < kStructureModelCount; ++i)
         _structures[i] = Upload(BuildStructureModel(static_cast<StructureModel>(i)));
     for (int k = 0; k < kSoldierKindCount; ++k)
-        for (int p = 0; p < kSoldierPartCount; ++p) {
-            // The parts are solids only.
-            MeshData part =
-                BuildSoldierPart(static_cast<SoldierKind>(k), static_cast<SoldierPart>(p));
-            part.closed = true;
-            _soldiers[k][p] = Upload(part);
-        }
+        for (int p = 0; p < kSoldierPartCount; ++p)
+            _soldiers[k][p] =
+                Upload(BuildSoldierPart(static_cast<SoldierKind>(k), static_cast<SoldierPart>(p)));
 }
 
 Shape ShapeOfLook(std::string_view kind) {

@@ -129,6 +129,7 @@ void ShapeBuilder::Capsule(const glm::mat4& place, Paint paint, int segments) {
 }
 
 void ShapeBuilder::Quad(const glm::mat4& place, Paint paint) {
+    _out.closed = false;
     std::uint32_t a = Vertex(place, {-0.5f, -0.5f, 0}, paint);
     std::uint32_t b = Vertex(place, {0.5f, -0.5f, 0}, paint);
     std::uint32_t c = Vertex(place, {0.5f, 0.5f, 0}, paint);
@@ -153,6 +154,7 @@ void ShapeBuilder::Wedge(const glm::mat4& place, Paint paint) {
 }
 
 void ShapeBuilder::Ring(const glm::mat4& place, Paint paint, float inner, int segments) {
+    _out.closed = false;  // its walls are not wound from outside
     std::uint32_t first = static_cast<std::uint32_t>(_out.vertices.size());
     for (int i = 0; i < segments; ++i) {
         float a = 2 * kPi * i / segments;
@@ -172,6 +174,7 @@ void ShapeBuilder::Ring(const glm::mat4& place, Paint paint, float inner, int se
 }
 
 void ShapeBuilder::Append(const MeshData& mesh, const glm::mat4& place) {
+    _out.closed = _out.closed && mesh.closed;
     std::uint32_t base = static_cast<std::uint32_t>(_out.vertices.size());
     for (auto& v : mesh.vertices)
         _out.vertices.push_back({glm::vec3(place * glm::vec4(v.position, 1)), v.color, v.paint});

@@ -26,10 +26,13 @@ glm::mat4 Place(glm::vec3 position, glm::vec3 eulerDegrees = {0, 0, 0},
                 glm::vec3 scale = {1, 1, 1});
 
 /// Appends primitives to `out`. The solids (all but Quad and Ring) wind every triangle
-/// counter-clockwise seen from outside; a mesh made of solids only may be marked closed.
+/// counter-clockwise seen from outside: a mesh the builder makes of solids only is closed
+/// (MeshData::closed), one open primitive makes it open.
 class ShapeBuilder {
   public:
-    explicit ShapeBuilder(MeshData& out) : _out(out) {}
+    explicit ShapeBuilder(MeshData& out) : _out(out) {
+        if (_out.empty()) _out.closed = true;
+    }
 
     /// The cube from -0.5 to 0.5 on every axis.
     void Box(const glm::mat4& place, Paint paint);
