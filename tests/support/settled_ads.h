@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "services/ads/ad_model.h"
@@ -25,6 +26,8 @@ bool SettleAds(engine::Engine& engine, Frame frame,
             return true;
         if (std::chrono::steady_clock::now() > end) return false;
         frame();
+        // The loads take wall time: the frames that wait for them need not spin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
