@@ -1,11 +1,15 @@
 // The battle frame headless at a fixed workload: each army held at exactly N soldiers on the
 // field, fighting in the middle, the castles topped up so the level never ends, and one region
 // cut a frame at a place not cut before. Beside each size, the same world's Box2D alone: the
-// frame's b2World stepped with the game off, timed per frame like the game. A counting
-// allocator reports the allocations a frame, the engine's frame profile where the time goes.
+// frame's b2World stepped with the game off. Both time on a clock of their own (no timer
+// pauses inside what they time): the game its frame, the other the world's steps of a frame.
+// A counting allocator reports the allocations a frame, the engine's frame profile where the
+// time goes.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "game/structures/castle_manager.h"
 #include "headless/headless_game.h"
 #include "support/counting_allocator.h"
+#include "support/settled_ads.h"
 
 using namespace inkfront::headless;
 
@@ -44,6 +49,8 @@ class SteadyBattle {
         // Enough soldiers of each kind in both pools, and room on the field for all of them.
         _game.prefs().SetInt(std::string(HC::GameDefine::PrefsKey::MaxBattleFieldCount), perSide);
         _game.Boot();
+        // On the begin screen, where the battle does not run yet.
+        testsupport::SettleAds(_game.engine(), [&] { _game.Tick(); });
         _game.PressPlay();
         _main = _game.main();
         _soliders = _main->soliderManager();
@@ -72,23 +79,25 @@ class SteadyBattle {
                 HC::GameDefine::Castle::DefaultHp);
     }
 
-    /// One cut per region at the next place of a raster over the region; a region cut all over
-    /// is built full again first (untimed when `state` is given).
-    void CutNext(benchmark::State* state) {
+    /// Builds a region cut all over full again, so that the next frame has a place to cut.
+    void RebuildCutRegions() {
         const auto& regions = _main->stageRoot()->stageView()->regionGenerators;
         _cuts.resize(regions.size());
+        for (size_t i = 0; i < regions.size(); ++i) {
+            if (_cuts[i] < CutPlaces(*regions[i])) continue;
+            regions[i]->GenerateMap();
+            _cuts[i] = 0;
+        }
+    }
+
+    /// One cut per region at the next place of a raster over the region.
+    void CutNext() {
+        const auto& regions = _main->stageRoot()->stageView()->regionGenerators;
         for (size_t i = 0; i < regions.size(); ++i) {
             HC::RegionGenerator* r = regions[i];
             const engine::Vector3 centre = r->transform()->position();
             const engine::Vector3 half = r->offset();
             const int columns = static_cast<int>(2 * half.x / kCutRadius) + 1;
-            const int rows = static_cast<int>(2 * half.y / kCutRadius) + 1;
-            if (_cuts[i] == columns * rows) {
-                if (state) state->PauseTiming();
-                r->GenerateMap();
-                _cuts[i] = 0;
-                if (state) state->ResumeTiming();
-            }
             const int k = _cuts[i]++;
             const engine::Vector3 at{
                 centre.x - half.x + kCutRadius * static_cast<float>(k % columns),
@@ -97,11 +106,19 @@ class SteadyBattle {
         }
     }
 
-    void Frame(benchmark::State* state) {
+    /// The frame that is timed: the castles healed, the next cut, the tick, the fallen back.
+    /// RebuildCutRegions goes before it, untimed.
+    void Frame() {
         HoldCastles();
-        CutNext(state);
+        CutNext();
         _game.Tick();
         Refill();
+    }
+
+    /// A frame with its preparation, as the warm-up and the Box2D-alone runs play it.
+    void FullFrame() {
+        RebuildCutRegions();
+        Frame();
     }
 
     int ownOnField() const { return OnField(_soliders->ownSoliderList()); }
@@ -109,6 +126,12 @@ class SteadyBattle {
     bool playing() const { return _game.state() == HC::GameDefine::GlobalState::Play; }
 
   private:
+    static int CutPlaces(const HC::RegionGenerator& r) {
+        const engine::Vector3 half = r.offset();
+        const int columns = static_cast<int>(2 * half.x / kCutRadius) + 1;
+        const int rows = static_cast<int>(2 * half.y / kCutRadius) + 1;
+        return columns * rows;
+    }
     static int OnField(const std::vector<HC::Solider*>& list) {
         int n = 0;
         for (const HC::Solider* s : list) n += s->isBattleField();
@@ -151,83 +174,201 @@ void ReportPhases(benchmark::State& state, const engine::FrameProfile& profile) 
     state.counters["engine_us"] = perFrame(Phase::Engine);
 }
 
+/// What the world holds after a frame, summed over the frames and reported as means: both
+/// benchmarks read it at the same point (a game frame just played), so that their counts show
+/// they step the same crowd.
+class CrowdCount {
+  public:
+    void Add(const b2World& world) {
+        _contacts += world.GetContactCount();
+        for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+            _touching += c->IsTouching();
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            _awake += b->IsAwake() && b->GetType() != b2_staticBody;
+    }
+    void Report(benchmark::State& state) const {
+        const double frames = static_cast<double>(state.iterations());
+        // Pairs whose boxes overlap, those of them whose shapes touch, and the moving bodies
+        // the step solves.
+        state.counters["contacts"] = _contacts / frames;
+        state.counters["touching"] = _touching / frames;
+        state.counters["awake"] = _awake / frames;
+    }
+
+  private:
+    double _contacts = 0, _touching = 0, _awake = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
 void BM_SteadyBattle(benchmark::State& state) {
     SteadyBattle battle(static_cast<int>(state.range(0)));
-    for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame(nullptr);
+    for (int i = 0; i < kWarmUpFrames; ++i) battle.FullFrame();
     engine::FrameProfile& profile = battle.engine().frameProfile();
     profile.Reset();
     profile.enabled(true);
     const b2World& world = battle.engine().GetSystem<engine::PhysicsWorld>().box2d();
-    double contacts = 0;
-    const long before = testsupport::AllocationCount();
+    CrowdCount crowd;
+    long allocations = 0, frees = 0;
     for (auto _ : state) {
-        battle.Frame(&state);
-        contacts += world.GetContactCount();
+        battle.RebuildCutRegions();
+        const long allocated = testsupport::AllocationCount();
+        const long freed = testsupport::FreeCount();
+        const Clock::time_point start = Clock::now();
+        battle.Frame();
+        const Clock::time_point end = Clock::now();
+        allocations += testsupport::AllocationCount() - allocated;
+        frees += testsupport::FreeCount() - freed;
+        state.SetIterationTime(Seconds(start, end));
+        crowd.Add(world);
     }
-    const long allocations = testsupport::AllocationCount() - before;
     profile.enabled(false);
     ReportPhases(state, profile);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    // Heap blocks taken and given back a frame, counting every malloc-family call.
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frees_per_frame"] = static_cast<double>(frees) / frames;
     state.counters["own"] = battle.ownOnField();
     state.counters["enemy"] = battle.enemyOnField();
     state.counters["playing"] = battle.playing();
-    // Box2D's pairs whose boxes overlap, on average: the crowd's density, as beside it.
-    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
+    crowd.Report(state);
 }
+
+// b2Body keeps its sleep timer private, and no call sets it to anything but zero; the step
+// reads it (a body sleeps once it has rested long enough). An explicit instantiation may name
+// a private member, which hands the benchmark a pointer to it.
+float b2Body::*SleepTime();
+template <float b2Body::*Member>
+struct SleepTimeOf {
+    friend float b2Body::*SleepTime() { return Member; }
+};
+template struct SleepTimeOf<&b2Body::m_sleepTime>;
+
+/// Every piece of a body's state that a step reads and changes, and that the game's next
+/// step must find again as the game's own step left it.
+struct BodyState {
+    b2Body* body;
+    b2Vec2 position;
+    float angle;
+    b2Vec2 velocity;
+    float spin;
+    bool awake;
+    float sleepTime;
+
+    static BodyState Of(b2Body* b) {
+        return {b,
+                b->GetPosition(),
+                b->GetAngle(),
+                b->GetLinearVelocity(),
+                b->GetAngularVelocity(),
+                b->IsAwake(),
+                b->*SleepTime()};
+    }
+    void Restore() const {
+        body->SetTransform(position, angle);
+        body->SetLinearVelocity(velocity);
+        body->SetAngularVelocity(spin);
+        body->SetAwake(awake);  // sets the sleep timer to zero
+        body->*SleepTime() = sleepTime;
+    }
+};
+
+/// A contact's impulses of the last step, which the next step starts from (warm starting).
+struct ContactState {
+    b2Contact* contact;
+    const b2Fixture* a;
+    const b2Fixture* b;
+    int32 childA, childB;
+    b2Manifold manifold;
+
+    static ContactState Of(b2Contact* c) {
+        return {c,
+                c->GetFixtureA(),
+                c->GetFixtureB(),
+                c->GetChildIndexA(),
+                c->GetChildIndexB(),
+                *c->GetManifold()};
+    }
+    bool SamePair(const b2Contact* c) const {
+        return c == contact && c->GetFixtureA() == a && c->GetFixtureB() == b &&
+               c->GetChildIndexA() == childA && c->GetChildIndexB() == childB;
+    }
+};
+
+/// The world's state that a step reads and changes, taken before a step and put back after it,
+/// so that the game's next step finds the world as the game's own step left it: every body's
+/// pose, speeds, awake flag and sleep timer, and every contact's impulses (a contact the step
+/// made starts with none, as it would have in the game's next step).
+class WorldState {
+  public:
+    void Take(b2World& world) {
+        _bodies.clear();
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            _bodies.push_back(BodyState::Of(b));
+        _contacts.clear();
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+            _contacts.push_back(ContactState::Of(c));
+        std::sort(
+            _contacts.begin(), _contacts.end(),
+            [](const ContactState& x, const ContactState& y) { return x.contact < y.contact; });
+    }
+    void Restore(b2World& world) const {
+        for (const BodyState& b : _bodies) b.Restore();
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            auto it = std::lower_bound(
+                _contacts.begin(), _contacts.end(), c,
+                [](const ContactState& x, const b2Contact* y) { return x.contact < y; });
+            if (it != _contacts.end() && it->SamePair(c))
+                *c->GetManifold() = it->manifold;
+            else
+                c->GetManifold()->pointCount = 0;
+        }
+    }
+
+  private:
+    std::vector<BodyState> _bodies;
+    std::vector<ContactState> _contacts;
+};
 
 /// The same world as the game frames see it, stepped as the frame steps it (50 steps in 60
 /// frames) with nothing of the game around it. Each iteration first plays one game frame
-/// (untimed), so the world keeps the crowd the game keeps (it packs tighter for long after the
-/// warm-up); then the world is stepped alone (timed) and put back as it was (untimed), so
-/// the game goes on from its own poses and speeds.
+/// (not timed), so the world keeps the crowd the game keeps (it packs tighter for long after
+/// the warm-up); then the world is stepped alone (timed, on a clock of its own) and put back
+/// as it was (not timed), so the game goes on from its own poses, speeds, sleep and impulses.
 void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
     SteadyBattle battle(static_cast<int>(state.range(0)));
-    for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame(nullptr);
+    for (int i = 0; i < kWarmUpFrames; ++i) battle.FullFrame();
     b2World& world = battle.engine().GetSystem<engine::PhysicsWorld>().box2d();
-    struct Pose {
-        b2Body* body;
-        b2Vec2 position;
-        float angle;
-        b2Vec2 velocity;
-        float spin;
-        bool awake;
-    };
-    std::vector<Pose> poses;
+    WorldState before;
+    CrowdCount crowd;
     double accumulator = 0;
-    double contacts = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        battle.Frame(nullptr);
-        poses.clear();
-        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-            poses.push_back({b, b->GetPosition(), b->GetAngle(), b->GetLinearVelocity(),
-                             b->GetAngularVelocity(), b->IsAwake()});
-        contacts += world.GetContactCount();
-        state.ResumeTiming();
+        battle.FullFrame();
+        crowd.Add(world);
+        before.Take(world);
+        const Clock::time_point start = Clock::now();
         accumulator += engine::Engine::kFrameTime;
         while (accumulator + 1e-9 >= engine::Engine::kFixedDeltaTime) {
             accumulator -= engine::Engine::kFixedDeltaTime;
             world.Step(engine::Engine::kFixedDeltaTime, engine::PhysicsWorld::kVelocityIterations,
                        engine::PhysicsWorld::kPositionIterations);
         }
-        state.PauseTiming();
-        for (const Pose& p : poses) {
-            p.body->SetTransform(p.position, p.angle);
-            p.body->SetLinearVelocity(p.velocity);
-            p.body->SetAngularVelocity(p.spin);
-            p.body->SetAwake(p.awake);
-        }
-        state.ResumeTiming();
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(Seconds(start, end));
+        before.Restore(world);
     }
     state.counters["bodies"] = world.GetBodyCount();
-    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
+    crowd.Report(state);
 }
 
 // Each size's game frame and its Box2D alone side by side.
-#define STEADY(N)                                                      \
-    BENCHMARK(BM_SteadyBattle)->Arg(N)->Unit(benchmark::kMicrosecond); \
-    BENCHMARK(BM_SteadyBattleBox2DOnly)->Arg(N)->Unit(benchmark::kMicrosecond)
+#define STEADY(N)                                                                       \
+    BENCHMARK(BM_SteadyBattle)->Arg(N)->UseManualTime()->Unit(benchmark::kMicrosecond); \
+    BENCHMARK(BM_SteadyBattleBox2DOnly)->Arg(N)->UseManualTime()->Unit(benchmark::kMicrosecond)
 STEADY(25);
 STEADY(50);
 STEADY(100);

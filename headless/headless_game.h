@@ -52,8 +52,10 @@ class HeadlessGame {
 
     engine::Engine& engine() { return *_engine; }
     engine::Prefs& prefs() { return _engine->prefs(); }
-    /// Every log line since construction.
+    /// Every log line since construction (or since the last ForgetLog).
     const engine::LogCapture& log() const { return _log; }
+    /// Drops the log lines kept so far: a run of many levels keeps the current level's only.
+    void ForgetLog() { _log.Clear(); }
 
     void SelectStage(int stage) { HC::SelectStage(prefs(), stage); }
     void SelectCreative(int creative) { HC::SelectCreativeStage(prefs(), creative); }

@@ -82,7 +82,9 @@ void RunSoak(int levels, uint64_t seed, int maxFrames,
         const bool won = main->gameStatus()->isClear();
         level.result = won ? "win" : "lose";
         level.residentKb = ResidentKb();
+        level.logLines = static_cast<int>(game.log().lines().size());
         each(level);
+        game.ForgetLog();
         // The bot may end mid-stroke: lift the finger before tapping the result's button.
         game.UseScriptedPointer();
         game.pointer().Release();

@@ -16,6 +16,7 @@ struct SoakLevel {
     int frames = 0;       // frames of play
     int objects = 0;      // scene objects alive as the level began
     long residentKb = 0;  // resident memory of the process as the level ended
+    int logLines = 0;     // log lines the game kept as the level ended
 };
 
 /// Plays `levels` levels in one headless game with the bot: a won level goes on to the next,

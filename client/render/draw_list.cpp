@@ -61,7 +61,11 @@ void DrawList::Begin() {
 }
 
 void DrawList::Add(const GpuMesh& mesh, const InstanceData& instance, Pass pass) {
-    Key key{&mesh, pass};
+    Faces faces = Faces::Both;
+    if (mesh.closed() && pass == Pass::Opaque)
+        faces =
+            glm::determinant(glm::mat3(instance.model)) < 0 ? Faces::FrontMirrored : Faces::Front;
+    Key key{&mesh, pass, faces};
     auto it = _batchIndex.find(key);
     size_t index;
     if (it != _batchIndex.end()) {
@@ -71,6 +75,7 @@ void DrawList::Add(const GpuMesh& mesh, const InstanceData& instance, Pass pass)
         if (index == _batches.size()) _batches.emplace_back();
         _batches[index].mesh = &mesh;
         _batches[index].pass = pass;
+        _batches[index].faces = faces;
         _batchIndex.emplace(key, index);
     }
     _batches[index].instances.push_back(instance);
@@ -103,7 +108,14 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
 
     _lastInstances = 0;
     _lastCalls = 0;
-    glDisable(GL_CULL_FACE);
+    // A closed mesh's outside winds counter-clockwise; on the screen it stays so where the
+    // whole transform keeps its handedness. A projection turns z over, so the outside faces
+    // the viewer counter-clockwise where the view-projection's and the copy's turns together
+    // flip the handedness once.
+    const bool viewTurns = glm::determinant(glm::mat3(viewProjection)) < 0;
+    const GLenum frontFace = viewTurns ? GL_CCW : GL_CW;
+    const GLenum mirroredFrontFace = viewTurns ? GL_CW : GL_CCW;
+    glCullFace(GL_BACK);
     // Equal depths pass, and strokes and effects are pulled a little toward the viewer: the
     // drawn line lies in the plane of the ground it is drawn on.
     glDepthFunc(GL_LEQUAL);
@@ -132,10 +144,17 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
         for (size_t i = 0; i < _usedBatches; ++i) {
             const Batch& b = _batches[i];
             if (b.pass != pass) continue;
+            if (b.faces == Faces::Both) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(b.faces == Faces::Front ? frontFace : mirroredFrontFace);
+            }
             b.mesh->Draw(_instanceBuffer, offsets[i], static_cast<int>(b.instances.size()));
             _lastInstances += static_cast<int>(b.instances.size());
             ++_lastCalls;
         }
+        glDisable(GL_CULL_FACE);
         if (!_immediate[p].empty()) {
             _immediateMeshes[p].Upload(_immediate[p]);
             _immediateMeshes[p].Draw(_instanceBuffer, identityOffset, 1);
@@ -146,6 +165,7 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthFunc(GL_LESS);
+    glFrontFace(GL_CCW);
 }
 
 }  // namespace inkfront::client

@@ -44,19 +44,28 @@ class DrawList {
     int lastDrawCalls() const { return _lastCalls; }
 
   private:
+    /// Which faces of a batch's copies are drawn.
+    enum class Faces {
+        Both,
+        Front,          // a closed mesh in the opaque pass: faces turned away are skipped
+        FrontMirrored,  // the same, for copies whose matrix mirrors (their winding turns over)
+    };
     struct Batch {
         const GpuMesh* mesh = nullptr;
         Pass pass = Pass::Opaque;
+        Faces faces = Faces::Both;
         std::vector<InstanceData> instances;
     };
     struct Key {
         const GpuMesh* mesh;
         Pass pass;
+        Faces faces;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.mesh) ^ static_cast<size_t>(k.pass);
+            return std::hash<const void*>()(k.mesh) ^ static_cast<size_t>(k.pass) ^
+                   (static_cast<size_t>(k.faces) << 4);
         }
     };
 

@@ -48,6 +48,7 @@ void GpuMesh::Upload(const MeshData& mesh) {
                  mesh.indices.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
     _indexCount = static_cast<int>(mesh.indices.size());
+    _closed = mesh.closed;
 }
 
 void GpuMesh::Draw(GLuint instanceBuffer, size_t byteOffset, int count) const {

@@ -31,10 +31,13 @@ class GpuMesh {
     /// Draws `count` instances read from `instanceBuffer` starting at `byteOffset`.
     void Draw(GLuint instanceBuffer, size_t byteOffset, int count) const;
     int indexCount() const { return _indexCount; }
+    /// Whether the uploaded mesh was closed (MeshData::closed).
+    bool closed() const { return _closed; }
 
   private:
     GLuint _vao = 0, _vbo = 0, _ebo = 0;
     int _indexCount = 0;
+    bool _closed = false;
 };
 
 }  // namespace inkfront::client

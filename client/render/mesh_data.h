@@ -20,6 +20,10 @@ struct ModelVertex {
 struct MeshData {
     std::vector<ModelVertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Made of closed surfaces whose every triangle winds counter-clockwise seen from outside
+    /// (ShapeBuilder's solids): a face turned away from the viewer is always hidden behind one
+    /// turned toward it, so an opaque copy may skip those.
+    bool closed = false;
 
     bool empty() const { return indices.empty(); }
     void Clear() {

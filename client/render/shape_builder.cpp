@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 namespace inkfront::client {
 
@@ -27,12 +28,24 @@ void ShapeBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     _out.indices.insert(_out.indices.end(), {a, b, c});
 }
 
+void ShapeBuilder::FaceOutward(size_t first, glm::vec3 inside) {
+    auto& idx = _out.indices;
+    for (size_t i = first; i + 2 < idx.size(); i += 3) {
+        const glm::vec3 a = _out.vertices[idx[i]].position;
+        const glm::vec3 b = _out.vertices[idx[i + 1]].position;
+        const glm::vec3 c = _out.vertices[idx[i + 2]].position;
+        if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - inside) < 0)
+            std::swap(idx[i + 1], idx[i + 2]);
+    }
+}
+
 void ShapeBuilder::QuadIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     Triangle(a, b, c);
     Triangle(a, c, d);
 }
 
 void ShapeBuilder::Box(const glm::mat4& place, Paint paint) {
+    const size_t first = _out.indices.size();
     std::uint32_t v[8];
     for (int i = 0; i < 8; ++i)
         v[i] = Vertex(
@@ -43,12 +56,14 @@ void ShapeBuilder::Box(const glm::mat4& place, Paint paint) {
     QuadIndices(v[2], v[3], v[7], v[6]);  // +y
     QuadIndices(v[0], v[2], v[6], v[4]);  // -x
     QuadIndices(v[1], v[5], v[7], v[3]);  // +x
+    FaceOutward(first, glm::vec3(place[3]));
 }
 
 void ShapeBuilder::Cylinder(const glm::mat4& place, Paint paint, int segments) {
+    const size_t first = _out.indices.size();
     std::uint32_t top = Vertex(place, {0, 0.5f, 0}, paint);
     std::uint32_t bottom = Vertex(place, {0, -0.5f, 0}, paint);
-    std::uint32_t first = static_cast<std::uint32_t>(_out.vertices.size());
+    std::uint32_t ring = static_cast<std::uint32_t>(_out.vertices.size());
     for (int i = 0; i < segments; ++i) {
         float a = 2 * kPi * i / segments;
         float x = 0.5f * std::cos(a), z = 0.5f * std::sin(a);
@@ -56,30 +71,34 @@ void ShapeBuilder::Cylinder(const glm::mat4& place, Paint paint, int segments) {
         Vertex(place, {x, -0.5f, z}, paint);
     }
     for (int i = 0; i < segments; ++i) {
-        std::uint32_t t0 = first + 2 * i, b0 = t0 + 1;
-        std::uint32_t t1 = first + 2 * ((i + 1) % segments), b1 = t1 + 1;
+        std::uint32_t t0 = ring + 2 * i, b0 = t0 + 1;
+        std::uint32_t t1 = ring + 2 * ((i + 1) % segments), b1 = t1 + 1;
         QuadIndices(t0, t1, b1, b0);
         Triangle(top, t1, t0);
         Triangle(bottom, b0, b1);
     }
+    FaceOutward(first, glm::vec3(place[3]));
 }
 
 void ShapeBuilder::Cone(const glm::mat4& place, Paint paint, int segments) {
+    const size_t first = _out.indices.size();
     std::uint32_t tip = Vertex(place, {0, 0.5f, 0}, paint);
     std::uint32_t base = Vertex(place, {0, -0.5f, 0}, paint);
-    std::uint32_t first = static_cast<std::uint32_t>(_out.vertices.size());
+    std::uint32_t ring = static_cast<std::uint32_t>(_out.vertices.size());
     for (int i = 0; i < segments; ++i) {
         float a = 2 * kPi * i / segments;
         Vertex(place, {0.5f * std::cos(a), -0.5f, 0.5f * std::sin(a)}, paint);
     }
     for (int i = 0; i < segments; ++i) {
-        std::uint32_t a = first + i, b = first + (i + 1) % segments;
+        std::uint32_t a = ring + i, b = ring + (i + 1) % segments;
         Triangle(tip, b, a);
         Triangle(base, a, b);
     }
+    FaceOutward(first, glm::vec3(place[3]));
 }
 
 void ShapeBuilder::Sphere(const glm::mat4& place, Paint paint, int rings, int segments) {
+    const size_t firstIndex = _out.indices.size();
     std::uint32_t first = static_cast<std::uint32_t>(_out.vertices.size());
     for (int r = 0; r <= rings; ++r) {
         float polar = kPi * r / rings;
@@ -99,6 +118,7 @@ void ShapeBuilder::Sphere(const glm::mat4& place, Paint paint, int rings, int se
             if (r > 0) Triangle(a, b, c);
             if (r < rings - 1) Triangle(a, c, d);
         }
+    FaceOutward(firstIndex, glm::vec3(place[3]));
 }
 
 void ShapeBuilder::Capsule(const glm::mat4& place, Paint paint, int segments) {
@@ -109,6 +129,7 @@ void ShapeBuilder::Capsule(const glm::mat4& place, Paint paint, int segments) {
 }
 
 void ShapeBuilder::Quad(const glm::mat4& place, Paint paint) {
+    _out.closed = false;
     std::uint32_t a = Vertex(place, {-0.5f, -0.5f, 0}, paint);
     std::uint32_t b = Vertex(place, {0.5f, -0.5f, 0}, paint);
     std::uint32_t c = Vertex(place, {0.5f, 0.5f, 0}, paint);
@@ -117,6 +138,7 @@ void ShapeBuilder::Quad(const glm::mat4& place, Paint paint) {
 }
 
 void ShapeBuilder::Wedge(const glm::mat4& place, Paint paint) {
+    const size_t first = _out.indices.size();
     std::uint32_t a = Vertex(place, {-0.5f, -0.5f, -0.5f}, paint);
     std::uint32_t b = Vertex(place, {0.5f, -0.5f, -0.5f}, paint);
     std::uint32_t c = Vertex(place, {0.5f, -0.5f, 0.5f}, paint);
@@ -128,9 +150,11 @@ void ShapeBuilder::Wedge(const glm::mat4& place, Paint paint) {
     QuadIndices(b, c, f, e);
     Triangle(a, b, e);
     Triangle(d, f, c);
+    FaceOutward(first, glm::vec3(place * glm::vec4(0, -0.25f, 0, 1)));
 }
 
 void ShapeBuilder::Ring(const glm::mat4& place, Paint paint, float inner, int segments) {
+    _out.closed = false;  // its walls are not wound from outside
     std::uint32_t first = static_cast<std::uint32_t>(_out.vertices.size());
     for (int i = 0; i < segments; ++i) {
         float a = 2 * kPi * i / segments;
@@ -150,6 +174,7 @@ void ShapeBuilder::Ring(const glm::mat4& place, Paint paint, float inner, int se
 }
 
 void ShapeBuilder::Append(const MeshData& mesh, const glm::mat4& place) {
+    _out.closed = _out.closed && mesh.closed;
     std::uint32_t base = static_cast<std::uint32_t>(_out.vertices.size());
     for (auto& v : mesh.vertices)
         _out.vertices.push_back({glm::vec3(place * glm::vec4(v.position, 1)), v.color, v.paint});

@@ -25,10 +25,14 @@ struct Paint {
 glm::mat4 Place(glm::vec3 position, glm::vec3 eulerDegrees = {0, 0, 0},
                 glm::vec3 scale = {1, 1, 1});
 
-/// Appends primitives to `out`.
+/// Appends primitives to `out`. The solids (all but Quad and Ring) wind every triangle
+/// counter-clockwise seen from outside: a mesh the builder makes of solids only is closed
+/// (MeshData::closed), one open primitive makes it open.
 class ShapeBuilder {
   public:
-    explicit ShapeBuilder(MeshData& out) : _out(out) {}
+    explicit ShapeBuilder(MeshData& out) : _out(out) {
+        if (_out.empty()) _out.closed = true;
+    }
 
     /// The cube from -0.5 to 0.5 on every axis.
     void Box(const glm::mat4& place, Paint paint);
@@ -54,6 +58,9 @@ class ShapeBuilder {
   private:
     std::uint32_t Vertex(const glm::mat4& place, glm::vec3 p, Paint paint);
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// Turns the triangles from index `first` on to wind counter-clockwise seen from outside
+    /// a convex solid around `inside` (a point within it).
+    void FaceOutward(size_t first, glm::vec3 inside);
     void QuadIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
     MeshData& _out;

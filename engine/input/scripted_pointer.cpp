@@ -30,9 +30,13 @@ void ScriptedPointer::Tap(Vector2 position, int heldFrames) {
 }
 
 PointerSample ScriptedPointer::Next() {
-    if (!_steps.empty()) {
-        _current = _steps.front();
-        _steps.pop_front();
+    if (_next < _steps.size()) {
+        _current = _steps[_next++];
+        // Once half the storage is spent, the steps still to come move to its front.
+        if (2 * _next >= _steps.size()) {
+            _steps.erase(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(_next));
+            _next = 0;
+        }
     }
     return _current;
 }

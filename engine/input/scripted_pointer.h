@@ -1,7 +1,8 @@
 /// A pointer driven by a script of frames: tests and the bot queue presses, moves and releases.
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 #include "engine/input/pointer.h"
 
@@ -27,14 +28,17 @@ class ScriptedPointer : public PointerBackend {
     void Tap(Vector2 position, int heldFrames = 0);
 
     /// Steps still queued.
-    int pending() const { return static_cast<int>(_steps.size()); }
+    int pending() const { return static_cast<int>(_steps.size() - _next); }
     /// The next queued step, else the last one again.
     PointerSample Next() override;
 
   private:
     // The state the next queued step starts from (the last step queued, or the current one).
-    PointerSample Last() const { return _steps.empty() ? _current : _steps.back(); }
-    std::deque<PointerSample> _steps;
+    PointerSample Last() const { return _next == _steps.size() ? _current : _steps.back(); }
+    // The queue: steps from _next on are still to come. Consumed steps leave in whole runs,
+    // keeping the storage, so a frame that takes a step frees nothing.
+    std::vector<PointerSample> _steps;
+    size_t _next = 0;
     PointerSample _current;
 };
 

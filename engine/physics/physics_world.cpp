@@ -143,6 +143,9 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->_id = _nextId++;
     c->_isPolygon = dynamic_cast<PolygonCollider2D*>(c) != nullptr;
     _colliders.push_back(c);
+    // A query's candidates are colliders of the world, each once: room for all of them now
+    // keeps a query in a frame from growing the list.
+    _candidates.reserve(_colliders.size());
     ++_membership;
     if (c->_isPolygon) _outlines.push_back(c);
     MarkDirty(c);

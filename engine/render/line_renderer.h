@@ -30,6 +30,8 @@ class LineRenderer : public Component {
     Vector3 GetPosition(int index) const;
     /// Replaces every point (the count becomes the span's size).
     void SetPositions(std::span<const Vector3> positions);
+    /// Makes room for `count` points, so that a stroke up to that long allocates nothing.
+    void ReservePositions(int count) { _positions.reserve(count < 0 ? 0 : count); }
     /// The points, in world space when useWorldSpace, else in the object's local space.
     const std::vector<Vector3>& positions() const { return _positions; }
 

@@ -8,10 +8,18 @@
 
 namespace HC {
 
+namespace {
+// Room for a stroke's points kept from the start, so that a stroke in play allocates nothing:
+// with a point every OffSetLineLength this is 51 units of line, more than the gauge pays for.
+constexpr int kReservedPoints = 1024;
+}  // namespace
+
 void DrawLine::Init(engine::LineRenderer* lineRenderer,
                     std::function<void(bool)> changeLineMaterial) {
     _lineRenderer = lineRenderer;
     _changeLineMaterial = std::move(changeLineMaterial);
+    _drawLinePositionList.reserve(kReservedPoints);
+    if (_lineRenderer) _lineRenderer->ReservePositions(kReservedPoints);
 }
 
 void DrawLine::UpdateDrawLine(engine::Vector2 touchPosition, float generateDrawLineLength) {

@@ -44,6 +44,45 @@ TEST(ShapeBuilder, UnitShapesFillTheUnitBox) {
     }
 }
 
+TEST(ShapeBuilder, SolidsWindEveryTriangleCounterClockwiseFromOutside) {
+    // Placed off the origin, stretched, turned, and mirrored too: the winding follows the
+    // placed solid.
+    const glm::mat4 places[] = {
+        glm::mat4(1),
+        Place({0.4f, -1, 2}, {30, -20, 75}, {0.2f, 1.5f, 0.6f}),
+        Place({-1, 0.5f, 0}, {0, 90, 0}, {-1, 0.3f, 1}),
+    };
+    std::function<void(ShapeBuilder&, const glm::mat4&)> solids[] = {
+        [](ShapeBuilder& b, const glm::mat4& m) { b.Box(m, Paint::Instance()); },
+        [](ShapeBuilder& b, const glm::mat4& m) { b.Cylinder(m, Paint::Instance(), 12); },
+        [](ShapeBuilder& b, const glm::mat4& m) { b.Cone(m, Paint::Instance(), 6); },
+        [](ShapeBuilder& b, const glm::mat4& m) { b.Sphere(m, Paint::Instance(), 3, 8); },
+        [](ShapeBuilder& b, const glm::mat4& m) { b.Wedge(m, Paint::Instance()); },
+    };
+    for (const glm::mat4& place : places)
+        for (auto& make : solids) {
+            MeshData mesh;
+            ShapeBuilder b(mesh);
+            make(b, place);
+            // Every solid is convex around its placed centre (the wedge's lies lower).
+            glm::vec3 centre{0};
+            for (auto& v : mesh.vertices) centre += v.position;
+            centre /= static_cast<float>(mesh.vertices.size());
+            int outward = 0;
+            for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+                const glm::vec3 v1 = mesh.vertices[mesh.indices[i + 1]].position;
+                const glm::vec3 v2 = mesh.vertices[mesh.indices[i + 2]].position;
+                const glm::vec3 n = glm::cross(v1 - a, v2 - a);
+                if (glm::length(n) < 1e-7f) continue;  // a sliver at a pole
+                const float away = glm::dot(n, (a + v1 + v2) / 3.0f - centre);
+                EXPECT_GT(away, 0) << "triangle " << i / 3;
+                outward += away > 0;
+            }
+            EXPECT_GT(outward, 3);
+        }
+}
+
 TEST(ShapeBuilder, PlaceTurnsLikeTheEngineEuler) {
     const glm::vec3 euler{-90, 30, 45};
     glm::mat4 m = Place({1, 2, 3}, euler, {1, 1, 1});

@@ -27,7 +27,8 @@
 #define b2_aabbExtension (0.1f * b2_lengthUnitsPerMeter)
 
 // Bytes of each world's stack allocator (the solver's per-step scratch); more spills to b2Alloc.
-#define b2_stackSize (100 * 1024)
+// A step of 300 soldiers a side asks for about 350 KB.
+#define b2_stackSize (1024 * 1024)
 
 // What a body, fixture and joint carry for us: one pointer-sized word.
 struct b2BodyUserData {
@@ -41,12 +42,16 @@ struct b2JointUserData {
 };
 
 // Every allocation Box2D makes (its block allocator's chunks, the tree's nodes, the contact
-// buffers) goes through these two.
+// buffers, a chain's vertices, the solver's scratch past the stack allocator) goes through
+// these two, to a heap that keeps what Box2D frees for reuse (box2d_heap.cpp): a battle's
+// frames call malloc no more once the worlds have grown.
+void* b2HeapAlloc(int32 size);
+void b2HeapFree(void* mem);
 inline void* b2Alloc(int32 size) {
-    return malloc(size);
+    return b2HeapAlloc(size);
 }
 inline void b2Free(void* mem) {
-    free(mem);
+    b2HeapFree(mem);
 }
 
 void b2Log_Default(const char* string, va_list args);
