@@ -61,9 +61,10 @@ bool AssetsRefused(const std::string& command) {
                   << (ec ? " (" + ec.message() + ")" : std::string()) << "\n";
         return true;
     }
+    const engine::LogLevel level = engine::Log::MinimumLevel();
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     const HC::AssetCheck check = HC::CheckAssets();
-    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    engine::Log::SetMinimumLevel(level);
     for (const std::string& line : check.problems) std::cerr << line << "\n";
     return !check.problems.empty();
 }
