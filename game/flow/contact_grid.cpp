@@ -54,6 +54,13 @@ ContactGrid::ContactGrid() {
 }
 
 void ContactGrid::Build(const std::vector<Solider*>& list) {
+    // The pool's size bounds every list here (a query finds at most the whole field), so they
+    // are sized once, at the first build, and no later frame allocates.
+    if (_found.capacity() < list.size()) {
+        _found.reserve(list.size());
+        _onField.reserve(list.size());
+        _positions.reserve(list.size());
+    }
     _onField.clear();
     _positions.clear();
     engine::Vector2 min{0, 0}, max{0, 0};
