@@ -6,8 +6,10 @@
 // copies a multiplying floor makes beside a region.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
@@ -16,6 +18,8 @@
 #include "game/frame/main.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
+#include "game/soldiers/unit_base.h"
+#include "game/soldiers/unit_manager.h"
 #include "game/structures/multipul_floor.h"
 #include "game/structures/multipul_floor_manager.h"
 #include "headless/headless_game.h"
@@ -119,6 +123,45 @@ TEST(CrowdBurstTest, AMultiplyingFloorsCopiesBesideARegionStayOutOfIt) {
             if (s->isBattleField() && solid(s->viewTransform()->position().xy())) ++inside;
     }
     EXPECT_EQ(inside, 0) << "soldier frames inside the block below " << top;
+}
+
+// Stage 2: twelve enemy units spawned at one point in one frame, as castles and tents spawn
+// them, their overlapping formations' front rows just above the band. None of their soldiers
+// gets into it.
+TEST(CrowdBurstTest, UnitsSpawnedTogetherBesideARegionStayOutOfIt) {
+    HeadlessGame game;
+    game.SelectStage(2);
+    game.Boot();
+    game.PressPlay();
+    engine::PhysicsWorld& physics = game.engine().GetSystem<engine::PhysicsWorld>();
+    const int regionMask = 1 << HC::GameDefine::Layer::DrawLineArea();
+    auto solid = [&](engine::Vector2 p) { return physics.OverlapPoint(p, regionMask) != nullptr; };
+    float top = 0;
+    while (!solid({0, top})) top += 0.01f;
+    while (solid({0, top})) top += 0.01f;
+
+    HC::PlayController& play = *game.engine().FindObjectOfType<HC::PlayController>();
+    const HC::UnitManager& units = *game.main()->unitManager();
+    constexpr int kUnits = 12;
+    for (int i = 0; i < kUnits; ++i) play.OnSpawnUnit({0, top + 0.35f}, 180);
+    std::vector<HC::Solider*> spawned;
+    float lowest = top + 1;
+    for (const HC::UnitBase* unit : units.unitList())
+        for (HC::Solider* s : unit->soliderList())
+            if (s->isBattleField()) {
+                spawned.push_back(s);
+                lowest = std::min(lowest, s->viewTransform()->position().y);
+            }
+    ASSERT_GE(spawned.size(), static_cast<size_t>(kUnits));
+    ASSERT_GT(lowest, top);
+    ASSERT_LT(lowest, top + 0.15f);
+    int inside = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        game.Tick();
+        for (HC::Solider* s : spawned)
+            if (s->isBattleField() && solid(s->viewTransform()->position().xy())) ++inside;
+    }
+    EXPECT_EQ(inside, 0) << "soldier frames inside the band above " << top;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bursts, CrowdBurstTest,
