@@ -16,7 +16,7 @@ namespace {
 // A field spread wider than this many cells a side gets larger cells instead.
 constexpr float kMaxCellsASide = 64;
 
-// The cell of a coordinate already in cell units, clamped in float first: the value may be
+// The cell of a coordinate in cell units (its floor), clamped in float first: the value may be
 // any float (infinite, NaN, far beyond an int) and only the grid's cells exist.
 int ClampedCell(float cells, int count) {
     if (!(cells >= 0)) return 0;  // also NaN
@@ -28,19 +28,20 @@ int CellOf(float value, float min, float size, int count) {
     return ClampedCell(std::floor((value - min) / size), count);
 }
 
-// The cells a query covers along one axis: those of centre ± reach, widened by the most that
-// rounding can move a cell coordinate. A soldier's own coordinate, the query's end and their
-// difference in the distance test are each rounded a few times at the magnitude of the
-// coordinates involved, so a margin of 16 units in the last place of the largest of them (in
-// cells), plus one cell, holds every soldier the exact test can accept. The test filters the rest.
+// The cells a query covers along one axis: those of centre ± reach, the cell coordinates moved
+// out by the most that rounding can move them. A soldier's own coordinate, the query's ends and
+// the difference in the distance test are each rounded a few times at the magnitude of the
+// coordinates involved, and the coordinate in cells once more at its own (at most the count):
+// 16 units in the last place of those, in cells, hold every soldier the exact test can accept,
+// and the test filters the rest. So the range is the plain one except within that margin.
 std::pair<int, int> CellRange(float centre, float reach, float min, float max, float size,
                               int count) {
     constexpr float kUnit = std::numeric_limits<float>::epsilon();
     const float magnitude = std::abs(centre) + std::abs(reach) + std::abs(min) + std::abs(max);
-    const float margin = 1 + 16 * kUnit * magnitude / size;
-    if (!(margin < static_cast<float>(count))) return {0, count - 1};  // also NaN
-    return {ClampedCell(std::floor((centre - reach - min) / size) - margin, count),
-            ClampedCell(std::floor((centre + reach - min) / size) + margin, count)};
+    const float margin = 16 * kUnit * (magnitude / size + static_cast<float>(count));
+    if (!(margin < 1)) return {0, count - 1};  // also NaN
+    return {ClampedCell((centre - reach - min) / size - margin, count),
+            ClampedCell((centre + reach - min) / size + margin, count)};
 }
 
 // Cells of the largest grid, and the end entry: a side can round up to two cells more.
