@@ -11,6 +11,9 @@ namespace inkfront::headless {
 
 struct BotSkill {
     std::string_view name;
+    /// Frames from the start of play to the first touch, on average (each level draws its own,
+    /// within kFirstTouchSpread of it); 0 for a player who starts at once.
+    int firstTouchFrames;
     /// Frames from a look that finds a move to the first touch, on average (each move draws its
     /// own, within kReactionSpread of it).
     int reactionFrames;
@@ -35,12 +38,14 @@ struct BotSkill {
 
 /// A reaction varies by up to this share of the skill's mean, either way.
 inline constexpr float kReactionSpread = 0.3f;
+/// The first touch varies by up to this share of the skill's mean, either way.
+inline constexpr float kFirstTouchSpread = 0.15f;
 
 /// Every skill, from the weakest.
 std::span<const BotSkill> BotSkills();
 /// The skill named `name`; throws std::invalid_argument naming the skills for another name.
 const BotSkill& FindBotSkill(std::string_view name);
-/// "novice, regular, expert".
+/// "newcomer, novice, regular, expert".
 std::string BotSkillNames();
 
 }  // namespace inkfront::headless

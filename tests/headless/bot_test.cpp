@@ -267,7 +267,7 @@ TEST(BotSkillTest, TheBotsChoicesComeFromItsOwnSeed) {
 
 TEST(BotSkillTest, SkillsAreFoundByName) {
     EXPECT_EQ(FindBotSkill("novice").name, "novice");
-    EXPECT_EQ(BotSkillNames(), "novice, regular, expert");
+    EXPECT_EQ(BotSkillNames(), "newcomer, novice, regular, expert");
     // Weaker skills react later, pause longer and aim worse.
     for (size_t i = 1; i < BotSkills().size(); ++i) {
         EXPECT_LT(BotSkills()[i].reactionFrames, BotSkills()[i - 1].reactionFrames);
