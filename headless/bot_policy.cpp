@@ -27,17 +27,15 @@ constexpr float kStrokeStep = 0.105f;
 /// counting there), 1 for cannons.
 constexpr float kFirstPlacement = 0.2f;
 constexpr float kCanonFirstPlacement = 1.0f;
-/// A wave of soldiers waits for this much gauge...
-constexpr float kWaveGauge = 0.5f;
-/// ...a line against enemies near the castle for this much...
+/// A wave of soldiers waits for the skill's wave gauge, a line against enemies near the castle
+/// for this much...
 constexpr float kThreatGauge = 0.25f;
 /// ...unless they are this near (in y) to the castle.
 constexpr float kUrgentDistance = 2.5f;
-/// Soldiers that fight this far beyond the drawable front get support in smaller waves of this.
+/// Soldiers that fight this far beyond the drawable front get support in smaller waves of this
+/// (or of the skill's wave gauge, when less).
 constexpr float kSupportGap = 1.0f;
 constexpr float kSupportGauge = 0.3f;
-/// Enemies within this distance (in y) of the own castle are a threat.
-constexpr float kThreatDistance = 5.0f;
 /// Soldiers against a threat are drawn this far in front of it (toward the own castle).
 constexpr float kThreatLead = 1.0f;
 /// The half width of the lane the soldiers take to the enemy castle.
@@ -406,12 +404,14 @@ bool BotPolicy::SetFire() {
         for (float share : {0.0f, 0.5f, 0.9f})
             spots.push_back(t.position + home * (kFireTentReach * share));
     }
+    // Fire lines reach past the front once a fire was placed: what a player must find out.
+    const Reach reach = _skill.fireBeyondFront ? Reach::AnyGround : Reach::Front;
     float bestWorth = kCrowdWorth;
     std::optional<Vector2> best;
     for (Vector2 p : spots) {
         if (p.magnitude() < kFirstPlacement || burning(p)) continue;
         float w = worth(p);
-        if (w < bestWorth || !Drawable(p, BotKind::Burning, Reach::AnyGround)) continue;
+        if (w < bestWorth || !Drawable(p, BotKind::Burning, reach)) continue;
         bestWorth = w;
         best = p;
     }
@@ -438,7 +438,7 @@ bool BotPolicy::SetFire() {
     const float spread = (fires - 1) * HC::GameDefine::Solider::GenerateDrawLineLength;
     for (float x = best->x - spread / 2; x <= best->x + spread / 2 + 1e-4f; x += kStrokeStep) {
         Vector2 p{x, best->y};
-        if (Drawable(p, BotKind::Burning, Reach::AnyGround)) stroke.push_back(p);
+        if (Drawable(p, BotKind::Burning, reach)) stroke.push_back(p);
     }
     if (stroke.size() <= 1) stroke.push_back(*best);
     Move("fire", tent ? "fire at tent" : "fire under crowd", *best, fires);
@@ -496,6 +496,7 @@ bool BotPolicy::DrawLine(std::string_view tactic, const std::vector<float>& heig
 }
 
 bool BotPolicy::Defend() {
+    if (_skill.threatDistance <= 0) return false;
     const Sight& s = *_seen;
     const Vector2 castle = s.ownCastle.position;
     const float yLow = castle.y + kCastleClearance;
@@ -503,7 +504,7 @@ bool BotPolicy::Defend() {
     // still draw (the view has moved up the field) is out of its reach: the next one is met.
     std::vector<const SeenSolider*> threats;
     for (const SeenSolider& e : s.soliders)
-        if (e.army == HC::ArmyType::Enemy && e.position.y < castle.y + kThreatDistance)
+        if (e.army == HC::ArmyType::Enemy && e.position.y < castle.y + _skill.threatDistance)
             threats.push_back(&e);
     std::sort(threats.begin(), threats.end(), [](const SeenSolider* a, const SeenSolider* b) {
         return a->position.y < b->position.y;
@@ -531,7 +532,8 @@ bool BotPolicy::Attack() {
     for (const SeenSolider& o : s.soliders)
         if (o.army == HC::ArmyType::Own && (!lead || o.position.y > lead->position.y)) lead = &o;
     const bool support = lead && lead->position.y > DrawFront() + kSupportGap;
-    if (s.gauge < (support ? kSupportGauge : kWaveGauge)) return false;
+    if (s.gauge < (support ? std::min(kSupportGauge, _skill.waveGauge) : _skill.waveGauge))
+        return false;
     const float xc = s.enemyCastle.position.x;
     const float top = std::max(DrawFront(), OwnGroundTop());
     std::vector<float> heights;

@@ -12,16 +12,19 @@ namespace {
 // then plays a little worse than a novice, who reacts in about 0.8 s; a regular player reacts in
 // 0.4 s, an expert in 0.15 s.
 constexpr std::array<BotSkill, 4> kSkills = {{
-    // name    first reaction pause aim  cavalry counters cutsAhead canons fire  crowdFire
-    {"newcomer", 600, 54, 36, 0.35f, false, false, false, false, false, false},
-    {"novice", 0, 48, 30, 0.30f, false, false, false, false, false, false},
-    {"regular", 0, 24, 12, 0.15f, true, true, true, true, true, false},
-    {"expert", 0, 9, 2, 0.05f, true, true, true, true, true, true},
+    // name first reaction pause aim wave cavalry counters cutsAhead canons fire far crowdFire
+    {"newcomer", 600, 54, 36, 0.5f, 0.5f, 5.0f, false, false, false, false, false, false, false},
+    {"novice", 0, 48, 30, 0.3f, 0.5f, 0.0f, false, false, false, false, false, false, false},
+    {"regular", 0, 42, 24, 0.28f, 0.5f, 5.0f, true, false, false, true, true, true, false},
+    {"expert", 0, 9, 2, 0.05f, 0.5f, 5.0f, true, true, true, true, true, true, true},
 }};
 
 // The kind that beats the nearest enemies may be cavalry: only a skill that draws it counters.
 static_assert(std::all_of(kSkills.begin(), kSkills.end(),
                           [](const BotSkill& s) { return s.cavalry || !s.counters; }));
+// Fire beyond the front is a way of setting fires.
+static_assert(std::all_of(kSkills.begin(), kSkills.end(),
+                          [](const BotSkill& s) { return s.fire || !s.fireBeyondFront; }));
 
 }  // namespace
 

@@ -21,6 +21,12 @@ struct BotSkill {
     int pauseFrames;
     /// A stroke lands up to this far (field units, in x and in y) from where it was aimed.
     float aimError;
+    /// The share of the gauge a wave of soldiers waits for (an impatient player draws small
+    /// waves that meet the enemy one after the other).
+    float waveGauge;
+    /// Enemies this near (field units, in y) to its castle are met with a line of soldiers; 0
+    /// for a player who only attacks.
+    float threatDistance;
     /// Draws cavalry too (else infantry and archers only).
     bool cavalry;
     /// Picks the kind that beats the nearest enemies (else any kind it draws, at random); only
@@ -32,6 +38,9 @@ struct BotSkill {
     bool canons;
     /// Sets fires at tents.
     bool fire;
+    /// Knows that once a fire was placed, fire lines reach past the front (else it sets fires
+    /// only where soldier lines may go).
+    bool fireBeyondFront;
     /// Sets fires under crowds of standing enemies too.
     bool crowdFire;
 };
