@@ -133,8 +133,9 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
                     "preferences store)")
         ->check(CLI::IsMember({"person", "bot"}))
         ->capture_default_str();
-    cmd->add_option("--skill", args->skill,
-                    "With --policy bot: how well it plays, novice, regular or expert (default)");
+    cmd->add_option(
+        "--skill", args->skill,
+        "With --policy bot: how well it plays, newcomer, novice, regular or expert (default)");
     cmd->add_option("--seed", args->seed,
                     "With --policy bot: the seed every level plays from (the game's and the bot's)")
         ->capture_default_str();

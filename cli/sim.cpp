@@ -134,8 +134,9 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
         ->check(CountCheck());
     cmd->add_option("--policy", args->policy,
                     "Who plays: idle (nobody touches, the default) or bot (plays to win)");
-    cmd->add_option("--skill", args->skill,
-                    "With --policy bot: how well it plays, novice, regular or expert (default)");
+    cmd->add_option(
+        "--skill", args->skill,
+        "With --policy bot: how well it plays, newcomer, novice, regular or expert (default)");
     cmd->add_option("--input", args->input,
                     "Replay a pointer recording (JSON) from the first frame of play")
         ->check(CLI::ExistingFile);

@@ -22,8 +22,7 @@ TEST(SkillsTest, ANewcomerLooksForSecondsThenWinsTheFirstStage) {
     BotPolicy newcomer(nullptr, FindBotSkill("newcomer"), 1);
     std::optional<int> firstTouch;
     const LevelResult r = RunLevel(options, newcomer, [&](engine::Engine& eng, int frame) {
-        if (!firstTouch && eng.GetSystem<engine::InputSystem>().current().down)
-            firstTouch = frame;
+        if (!firstTouch && eng.GetSystem<engine::InputSystem>().current().down) firstTouch = frame;
     });
     EXPECT_EQ(r.result, "win");
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
