@@ -1,5 +1,6 @@
 // The bot's skills as a player meets them: a newcomer who looks at the field for a while wins
-// the first stage, and a regular player loses stages that an expert wins.
+// the first stage that nobody at the screen loses, and a regular player loses stages that an
+// expert wins.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -29,6 +30,19 @@ TEST(SkillsTest, ANewcomerLooksForSecondsThenWinsTheFirstStage) {
     ASSERT_TRUE(firstTouch.has_value());
     EXPECT_GE(*firstTouch, 8 * kFramesPerSecond);
     EXPECT_LE(*firstTouch, 12 * kFramesPerSecond);
+}
+
+// The castle's defenders hold the first stage for half a minute at least; then it falls.
+TEST(SkillsTest, NobodyAtTheScreenLosesTheFirstStageAfterHalfAMinute) {
+    for (uint64_t seed : {1, 2, 3}) {
+        LevelOptions options;
+        options.stage = 1;
+        options.seed = seed;
+        IdlePolicy idle;
+        const LevelResult r = RunLevel(options, idle);
+        EXPECT_EQ(r.result, "lose") << "seed " << seed;
+        EXPECT_GE(r.frames, 30 * kFramesPerSecond) << "seed " << seed;
+    }
 }
 
 struct SkillCase {
