@@ -27,13 +27,13 @@ constexpr float kStrokeStep = 0.105f;
 /// counting there), 1 for cannons.
 constexpr float kFirstPlacement = 0.2f;
 constexpr float kCanonFirstPlacement = 1.0f;
-/// A wave of soldiers waits for the skill's wave gauge, a line against enemies near the castle
-/// for this much...
+/// A wave of soldiers waits for this much gauge...
+constexpr float kWaveGauge = 0.5f;
+/// ...a line against enemies near the castle for this much...
 constexpr float kThreatGauge = 0.25f;
 /// ...unless they are this near (in y) to the castle.
 constexpr float kUrgentDistance = 2.5f;
-/// Soldiers that fight this far beyond the drawable front get support in smaller waves of this
-/// (or of the skill's wave gauge, when less).
+/// Soldiers that fight this far beyond the drawable front get support in smaller waves of this.
 constexpr float kSupportGap = 1.0f;
 constexpr float kSupportGauge = 0.3f;
 /// Soldiers against a threat are drawn this far in front of it (toward the own castle).
@@ -532,8 +532,7 @@ bool BotPolicy::Attack() {
     for (const SeenSolider& o : s.soliders)
         if (o.army == HC::ArmyType::Own && (!lead || o.position.y > lead->position.y)) lead = &o;
     const bool support = lead && lead->position.y > DrawFront() + kSupportGap;
-    if (s.gauge < (support ? std::min(kSupportGauge, _skill.waveGauge) : _skill.waveGauge))
-        return false;
+    if (s.gauge < (support ? kSupportGauge : kWaveGauge)) return false;
     const float xc = s.enemyCastle.position.x;
     const float top = std::max(DrawFront(), OwnGroundTop());
     std::vector<float> heights;
@@ -542,10 +541,6 @@ bool BotPolicy::Attack() {
     return DrawLine(support ? "support" : "wave", heights, xc,
                     support ? lead->position : Vector2{xc, top});
 }
-
-}  // namespace inkfront::headless
-
-namespace inkfront::headless {
 
 nlohmann::json BotTallyJson(const BotTally& tally) {
     return {{"kinds", tally.kinds}, {"tactics", tally.tactics}, {"futile", tally.futile}};

@@ -21,9 +21,6 @@ struct BotSkill {
     int pauseFrames;
     /// A stroke lands up to this far (field units, in x and in y) from where it was aimed.
     float aimError;
-    /// The share of the gauge a wave of soldiers waits for (an impatient player draws small
-    /// waves that meet the enemy one after the other).
-    float waveGauge;
     /// Enemies this near (field units, in y) to its castle are met with a line of soldiers; 0
     /// for a player who only attacks.
     float threatDistance;
