@@ -162,7 +162,7 @@ void AddPlayCommand(CLI::App& app, Commands& commands) {
         ->capture_default_str();
     auto* skill = cmd->add_option(
         "--skill", args->skill,
-        "With --policy bot: how well it plays, novice, regular or expert (default)");
+        "With --policy bot: how well it plays, newcomer, novice, regular or expert (default)");
     auto* seed =
         cmd->add_option("--seed", args->seed,
                         "With --policy bot: the seed every level plays from (the game's and the "

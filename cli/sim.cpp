@@ -41,7 +41,8 @@ struct SimArgs {
 /// A creative stage's number stands where a regular stage's would: the line says which of the
 /// two it is, and the object's `creative` is the creative stage's number (0 for a regular one),
 /// as in balance's rows.
-void PrintResult(const inkfront::headless::LevelResult& r, bool creative, bool json) {
+void PrintResult(const inkfront::headless::LevelResult& r, bool creative, bool json,
+                 const inkfront::headless::BotPolicy* bot) {
     if (!json) {
         std::cout << (creative ? "creative " : "stage ") << r.stage << " level " << r.level
                   << " result " << r.result << " frames " << r.frames << "\n";
@@ -49,6 +50,7 @@ void PrintResult(const inkfront::headless::LevelResult& r, bool creative, bool j
     }
     nlohmann::json j = inkfront::headless::LevelResultJson(r);
     j["creative"] = creative ? r.stage : 0;
+    if (bot) j["bot"] = inkfront::headless::BotTallyJson(bot->tally());
     std::cout << j.dump() << "\n";
 }
 
@@ -81,14 +83,17 @@ int RunSim(const SimArgs& args) {
             throw std::runtime_error("--skill and --trace are for --policy bot");
         const BotSkill& skill = FindBotSkill(args.skill.empty() ? "expert" : args.skill);
         std::unique_ptr<PlayPolicy> policy;
+        BotPolicy* bot = nullptr;
         if (!args.input.empty())
             policy = std::make_unique<RecordingPolicy>(args.input);
         else if (args.policy.empty() || args.policy == "idle")
             policy = std::make_unique<IdlePolicy>();
-        else if (args.policy == "bot")
-            policy =
+        else if (args.policy == "bot") {
+            auto owned =
                 std::make_unique<BotPolicy>(args.trace ? &std::cerr : nullptr, skill, args.seed);
-        else
+            bot = owned.get();
+            policy = std::move(owned);
+        } else
             throw std::runtime_error("unknown policy \"" + args.policy + "\" (idle, bot)");
         LevelResult r;
         if (args.record.empty()) {
@@ -103,7 +108,8 @@ int RunSim(const SimArgs& args) {
                 return 1;
             }
         }
-        PrintResult(r, args.creative > 0, args.json);
+        if (bot && args.trace) std::cerr << "used " << BotTallyText(bot->tally()) << "\n";
+        PrintResult(r, args.creative > 0, args.json, bot);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "inkfront sim: " << e.what() << "\n";
@@ -123,7 +129,7 @@ void AddSimCommand(CLI::App& app, Commands& commands) {
                         "Who plays: idle (nobody touches, the default) or bot (plays to win)");
     auto* skill = cmd->add_option(
         "--skill", args->skill,
-        "With --policy bot: how well it plays, novice, regular or expert (default)");
+        "With --policy bot: how well it plays, newcomer, novice, regular or expert (default)");
     auto* input = cmd->add_option("--input", args->input,
                                   "Replay a pointer recording (JSON) from the first frame of play")
                       ->check(CLI::ExistingFile);

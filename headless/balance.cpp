@@ -224,6 +224,7 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
             row.wins += r.result == "win";
             frames.push_back(r.frames);
             unspawned.push_back(r.tentsUnspawned);
+            row.tentsUnspawnedRuns += r.tentsUnspawned > 0;
             ends.insert(r.stateHash);
             row.ownPlaced += r.ownPlaced;
             row.ownLost += r.ownLost;
@@ -240,6 +241,7 @@ std::vector<BalanceRow> Summarize(const std::vector<BalanceOutcome>& outcomes) {
             row.ownPlaced /= done;
             row.ownLost /= done;
             row.gaugeSpent /= done;
+            row.tentsUnspawnedRuns /= done;
         }
     }
     return rows;
@@ -254,15 +256,17 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows) {
     size_t series = 6;
     for (const BalanceRow& r : rows) series = std::max(series, SeriesLabel(r).size());
     std::string out = fmt::format(
-        "{:<12} {:<{}} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>9} {:>10} {:>7}\n", "stage",
-        "series", series, "runs", "win rate", "median frames", "worst frames", "own placed",
-        "own lost", "gauge spent", "distinct", "unspawned", "errors");
+        "{:<12} {:<{}} {:>5} {:>9} {:>14} {:>13} {:>11} {:>9} {:>12} {:>9} {:>10} {:>15} {:>7}\n",
+        "stage", "series", series, "runs", "win rate", "median frames", "worst frames",
+        "own placed", "own lost", "gauge spent", "distinct", "unspawned", "unspawned runs",
+        "errors");
     for (const BalanceRow& r : rows) {
         out += fmt::format(
             "{:<12} {:<{}} {:>5} {:>9.2f} {:>14.1f} {:>13} {:>11.1f} {:>9.1f} {:>12.2f} {:>9} "
-            "{:>10.1f} {:>7}",
+            "{:>10.1f} {:>15.2f} {:>7}",
             r.label(), SeriesLabel(r), series, r.runs, r.winRate, r.medianFrames, r.worstFrames,
-            r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns, r.medianTentsUnspawned, r.errors);
+            r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns, r.medianTentsUnspawned,
+            r.tentsUnspawnedRuns, r.errors);
         if (r.failures > 0) out += fmt::format("  ({} failed to run)", r.failures);
         out += "\n";
     }
@@ -272,14 +276,15 @@ std::string BalanceTable(const std::vector<BalanceRow>& rows) {
 std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
     std::string out =
         "stage,creative,skill,sweep,runs,wins,failures,win_rate,median_frames,worst_frames,"
-        "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,errors\n";
+        "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,tents_unspawned_runs,"
+        "errors\n";
     for (const BalanceRow& r : rows) {
         const std::string sweep = SweepText(r.sweep);
-        out +=
-            fmt::format("{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{:.1f},{}\n",
-                        r.stage, r.creative, r.skill, sweep, r.runs, r.wins, r.failures, r.winRate,
-                        r.medianFrames, r.worstFrames, r.ownPlaced, r.ownLost, r.gaugeSpent,
-                        r.distinctRuns, r.medianTentsUnspawned, r.errors);
+        out += fmt::format(
+            "{},{},{},{},{},{},{},{:.4f},{:.1f},{},{:.2f},{:.2f},{:.3f},{},{:.1f},{:.4f},{}\n",
+            r.stage, r.creative, r.skill, sweep, r.runs, r.wins, r.failures, r.winRate,
+            r.medianFrames, r.worstFrames, r.ownPlaced, r.ownLost, r.gaugeSpent, r.distinctRuns,
+            r.medianTentsUnspawned, r.tentsUnspawnedRuns, r.errors);
     }
     return out;
 }
@@ -304,6 +309,7 @@ std::string BalanceJsonLines(const std::vector<BalanceRow>& rows) {
                             {"gauge_spent", r.gaugeSpent},
                             {"distinct_runs", r.distinctRuns},
                             {"tents_unspawned", r.medianTentsUnspawned},
+                            {"tents_unspawned_runs", r.tentsUnspawnedRuns},
                             {"errors", r.errors}};
         out += j.dump() + "\n";
     }

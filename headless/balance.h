@@ -73,6 +73,8 @@ struct BalanceRow {
     int distinctRuns = 0;
     /// Tents that fell before their first spawn, the median over the finished runs.
     double medianTentsUnspawned = 0;
+    /// The share of the finished runs in which a tent fell before its first spawn.
+    double tentsUnspawnedRuns = 0;
     /// Error lines logged, summed over the runs.
     int errors = 0;
     /// "stage 3" or "creative 2".

@@ -10,7 +10,8 @@ namespace inkfront::headless {
 
 namespace {
 
-// The chart's layout, in SVG user units: two panels one above the other, a legend at the right.
+// The chart's layout, in SVG user units: three panels one above the other, a legend at the
+// right.
 constexpr int kColumnWidth = 44;
 constexpr int kPanelHeight = 160;
 constexpr int kPanelGap = 48;
@@ -100,6 +101,9 @@ double WinRate(const BalanceRow& r) {
 double MedianSeconds(const BalanceRow& r) {
     return r.medianFrames / kFramesPerSecond;
 }
+double UnspawnedRuns(const BalanceRow& r) {
+    return r.tentsUnspawnedRuns;
+}
 
 }  // namespace
 
@@ -115,7 +119,8 @@ std::string BalancePlotSvg(const std::vector<BalanceRow>& rows) {
     }
     const int plotWidth = std::max<int>(1, static_cast<int>(stages.size())) * kColumnWidth;
     const int width = kLeft + plotWidth + kLegendWidth;
-    const int lowerTop = kTop + kPanelHeight + kPanelGap;
+    const int middleTop = kTop + kPanelHeight + kPanelGap;
+    const int lowerTop = middleTop + kPanelHeight + kPanelGap;
     const int height = lowerTop + kPanelHeight + kBottom;
 
     std::string svg = fmt::format(
@@ -124,8 +129,10 @@ std::string BalancePlotSvg(const std::vector<BalanceRow>& rows) {
         "<rect width=\"{0}\" height=\"{1}\" fill=\"white\"/>\n",
         width, height);
     svg += Panel(rows, stages, series, kTop, 1.0, "Win rate per stage", "", WinRate);
-    svg += Panel(rows, stages, series, lowerTop, AxisTop(longest), "Median duration per stage",
+    svg += Panel(rows, stages, series, middleTop, AxisTop(longest), "Median duration per stage",
                  " s", MedianSeconds);
+    svg += Panel(rows, stages, series, lowerTop, 1.0,
+                 "Runs in which a tent fell before its first spawn", "", UnspawnedRuns);
     const int baseY = lowerTop + kPanelHeight;
     for (size_t i = 0; i < ticks.size(); ++i)
         svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n",

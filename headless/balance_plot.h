@@ -1,5 +1,6 @@
-/// The balance summary as a small standalone SVG chart: the win rate per stage above, the
-/// median duration per stage below, one line per series (a skill at a sweep point).
+/// The balance summary as a small standalone SVG chart, three panels one above the other: the
+/// win rate per stage, the median duration per stage and the share of runs in which a tent fell
+/// before its first spawn, one line per series (a skill at a sweep point).
 #pragma once
 
 #include <string>

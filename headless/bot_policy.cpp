@@ -9,6 +9,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
 #include "engine/math/trig.h"
+#include "game/definitions/tuning_option_manager.h"
 #include "game/soldiers/solider_constants.h"
 
 namespace inkfront::headless {
@@ -20,11 +21,6 @@ using engine::Vector2;
 // How the bot plays: what a player learns after a few levels.
 /// Frames between two looks while there is nothing to do.
 constexpr int kIdleFrames = 10;
-/// A soldier takes about this much of the gauge, a fire about twice as much and a cannon four
-/// times; a line is as long as the gauge pays for.
-constexpr float kSoliderCost = 0.05f;
-constexpr float kBurningCost = 0.1f;
-constexpr float kCanonCost = 0.2f;
 /// Soldiers and fires are drawn 0.2 apart; the finger moves a little more than half that per
 /// frame, so that every second frame places one.
 constexpr float kStrokeStep = 0.105f;
@@ -41,8 +37,6 @@ constexpr float kUrgentDistance = 2.5f;
 /// Soldiers that fight this far beyond the drawable front get support in smaller waves of this.
 constexpr float kSupportGap = 1.0f;
 constexpr float kSupportGauge = 0.3f;
-/// Enemies within this distance (in y) of the own castle are a threat.
-constexpr float kThreatDistance = 5.0f;
 /// Soldiers against a threat are drawn this far in front of it (toward the own castle).
 constexpr float kThreatLead = 1.0f;
 /// The half width of the lane the soldiers take to the enemy castle.
@@ -113,10 +107,21 @@ BotPolicy::BotPolicy(std::ostream* trace, const BotSkill& skill, uint64_t seed)
 BotPolicy::~BotPolicy() = default;
 
 void BotPolicy::Begin(engine::Engine& eng) {
+    // The costs are what the level's tuning sets (a player sees them in the gauge).
+    const HC::TuningOptionManager& tuning = *HC::TuningOptionManager::instance();
+    _costs = {tuning.soliderGenerateCost(), tuning.burningGenerateCost(),
+              tuning.enemyCanonInstallation() ? 0 : HC::GameDefine::Canon::GenerateCost,
+              tuning.soliderMaxBattleFieldCount()};
+    _tally = {};
     auto& pointer = eng.GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>();
     _sight.Open(eng);
     _hand = std::make_unique<BotHand>(eng, pointer, _sight.touch());
+    // A player who looks first touches the screen after the first look's reaction.
     _nextThink = 0;
+    if (_skill.firstTouchFrames > 0)
+        _nextThink = static_cast<int>(
+            std::lround(_skill.firstTouchFrames * (1 + _random.Spread(kFirstTouchSpread)) -
+                        _skill.reactionFrames));
     _ownGroundTop.reset();
     _lastPlaced = BotKind::Infantry;
     _attempt.reset();
@@ -144,6 +149,13 @@ void BotPolicy::Think(int frame) {
     _nextThink = frame + kIdleFrames;
 }
 
+void BotPolicy::Move(std::string_view kind, std::string_view tactic, Vector2 where, int count) {
+    if (!kind.empty()) ++_tally.kinds[std::string(kind)];
+    ++_tally.tactics[std::string(tactic)];
+    Trace(kind.empty() ? std::string(tactic) : std::string(tactic) + " " + std::string(kind), where,
+          count);
+}
+
 void BotPolicy::Trace(std::string_view move, Vector2 where, int count) const {
     if (!_trace) return;
     int own = 0, enemy = 0;
@@ -151,6 +163,12 @@ void BotPolicy::Trace(std::string_view move, Vector2 where, int count) const {
     *_trace << "frame " << _frame << " " << move << " " << count << " at " << where.x << " "
             << where.y << " gauge " << _seen->gauge << " front " << _seen->front << " own " << own
             << " enemy " << enemy << " tents " << _seen->tents.size() << "\n";
+}
+
+int BotPolicy::Affordable(float gauge, float cost, int most) {
+    if (gauge <= 0) return 0;
+    if (cost <= 0) return most;
+    return static_cast<int>(std::min(gauge / cost, static_cast<float>(most)));
 }
 
 int BotPolicy::Shown(BotKind kind) const {
@@ -175,6 +193,7 @@ void BotPolicy::CheckAttempt() {
     if (Shown(_attempt->kind) <= _attempt->shownBefore) {
         _futile.push_back({_attempt->kind, _attempt->spot, _frame + kFutileFrames});
         _lastPlaced = _attempt->lastPlacedBefore;
+        ++_tally.futile;
         Trace("futile", _attempt->spot, 0);
     }
     _attempt.reset();
@@ -279,7 +298,7 @@ bool BotPolicy::CutRegion() {
             if (selected == static_cast<int>(BotKind::Burning) && !Choose(BotKind::Infantry))
                 return false;
             stroke.push_back({x, stroke.back().y + kCutOvershoot});
-            Trace("cut", stroke.front(), static_cast<int>(stroke.size()));
+            Move("", "cut", stroke.front(), static_cast<int>(stroke.size()));
             Draw(std::move(stroke));
             return true;
         }
@@ -307,7 +326,8 @@ void BotPolicy::Draw(std::vector<Vector2> stroke) {
 
 bool BotPolicy::PlaceCanon() {
     const SeenButton& button = _seen->buttons[static_cast<int>(BotKind::Canon)];
-    if (!button.enabled || button.limited || _seen->gauge < kCanonCost + kSoliderCost) return false;
+    if (!button.enabled || button.limited || _seen->gauge < _costs.canon + _costs.solider)
+        return false;
     for (const SeenActor& tent : _seen->tents) {
         if (tent.army != HC::ArmyType::Enemy) continue;
         bool covered =
@@ -329,7 +349,7 @@ bool BotPolicy::PlaceCanon() {
                     !Drawable(p, BotKind::Canon, Reach::Front))
                     continue;
                 if (!Choose(BotKind::Canon)) return false;
-                Trace("canon", p, 1);
+                Move("canon", "canon at tent", p, 1);
                 Expect(BotKind::Canon, p);
                 Draw({p, p});
                 return true;
@@ -341,8 +361,15 @@ bool BotPolicy::PlaceCanon() {
 
 bool BotPolicy::SetFire() {
     const SeenButton& button = _seen->buttons[static_cast<int>(BotKind::Burning)];
-    if (!button.enabled || button.limited || _seen->gauge < kBurningCost + kFireReserve)
+    if (!button.enabled || button.limited || _seen->gauge < _costs.burning + kFireReserve)
         return false;
+    // One fire at a time burns a tent (one a stroke, none while one burns there): the tent gets
+    // to send its units meanwhile.
+    auto burnt = [&](const SeenActor& tent) {
+        return std::any_of(_seen->burnings.begin(), _seen->burnings.end(), [&](const SeenActor& b) {
+            return Vector2::Distance(b.position, tent.position) < kFireTentReach;
+        });
+    };
     auto worth = [&](Vector2 p) {
         float w = 0;
         for (const SeenSolider& s : _seen->soliders) {
@@ -352,9 +379,16 @@ bool BotPolicy::SetFire() {
             w += s.tracked && s.velocity.magnitude() < kStandingSpeed ? 1.0f : kMovingWorth;
         }
         for (const SeenActor& t : _seen->tents)
-            if (t.army == HC::ArmyType::Enemy && Vector2::Distance(t.position, p) < kFireTentReach)
+            if (t.army == HC::ArmyType::Enemy && !burnt(t) &&
+                Vector2::Distance(t.position, p) < kFireTentReach)
                 w += kTentWorth;
         return w;
+    };
+    auto atTent = [&](Vector2 p) {
+        return std::any_of(_seen->tents.begin(), _seen->tents.end(), [&](const SeenActor& t) {
+            return t.army == HC::ArmyType::Enemy &&
+                   Vector2::Distance(t.position, p) < kFireTentReach;
+        });
     };
     auto burning = [&](Vector2 p) {
         return std::any_of(_seen->burnings.begin(), _seen->burnings.end(), [&](const SeenActor& b) {
@@ -371,12 +405,14 @@ bool BotPolicy::SetFire() {
         for (float share : {0.0f, 0.5f, 0.9f})
             spots.push_back(t.position + home * (kFireTentReach * share));
     }
+    // Fire lines reach past the front once a fire was placed: what a player must find out.
+    const Reach reach = _skill.fireBeyondFront ? Reach::AnyGround : Reach::Front;
     float bestWorth = kCrowdWorth;
     std::optional<Vector2> best;
     for (Vector2 p : spots) {
         if (p.magnitude() < kFirstPlacement || burning(p)) continue;
         float w = worth(p);
-        if (w < bestWorth || !Drawable(p, BotKind::Burning, Reach::AnyGround)) continue;
+        if (w < bestWorth || !Drawable(p, BotKind::Burning, reach)) continue;
         bestWorth = w;
         best = p;
     }
@@ -392,18 +428,21 @@ bool BotPolicy::SetFire() {
             if (p.magnitude() >= kFirstPlacement && Drawable(p, BotKind::Burning, Reach::Front))
                 stroke.push_back(p);
         }
-        if (stroke.empty() || _seen->gauge < 2 * kBurningCost + kFireReserve) return false;
+        if (stroke.empty() || _seen->gauge < 2 * _costs.burning + kFireReserve) return false;
     }
     if (!Choose(BotKind::Burning)) return false;
-    const int affordable = static_cast<int>((_seen->gauge - kFireReserve) / kBurningCost);
-    const int fires = std::clamp(affordable - static_cast<int>(stroke.size()), 1, kFiresPerStroke);
+    const int affordable =
+        Affordable(_seen->gauge - kFireReserve, _costs.burning, kFiresPerStroke + 1);
+    const bool tent = atTent(*best);
+    const int fires =
+        tent ? 1 : std::clamp(affordable - static_cast<int>(stroke.size()), 1, kFiresPerStroke);
     const float spread = (fires - 1) * HC::GameDefine::Solider::GenerateDrawLineLength;
     for (float x = best->x - spread / 2; x <= best->x + spread / 2 + 1e-4f; x += kStrokeStep) {
         Vector2 p{x, best->y};
-        if (Drawable(p, BotKind::Burning, Reach::AnyGround)) stroke.push_back(p);
+        if (Drawable(p, BotKind::Burning, reach)) stroke.push_back(p);
     }
     if (stroke.size() <= 1) stroke.push_back(*best);
-    Trace("fire", *best, fires);
+    Move("fire", tent ? "fire at tent" : "fire under crowd", *best, fires);
     Expect(BotKind::Burning, *best);
     Draw(std::move(stroke));
     return true;
@@ -423,8 +462,9 @@ float BotPolicy::OwnGroundTop() {
     return top;
 }
 
-bool BotPolicy::DrawLine(const std::vector<float>& heights, float xc, Vector2 foe) {
-    const int count = static_cast<int>(_seen->gauge / kSoliderCost);
+bool BotPolicy::DrawLine(std::string_view tactic, const std::vector<float>& heights, float xc,
+                         Vector2 foe) {
+    const int count = Affordable(_seen->gauge, _costs.solider, _costs.fieldCount);
     if (count < 1) return false;
     const float length = count * HC::GameDefine::Solider::GenerateDrawLineLength;
     const float half = std::min(length / 2, kLaneHalfWidth);
@@ -448,7 +488,7 @@ bool BotPolicy::DrawLine(const std::vector<float>& heights, float xc, Vector2 fo
             stroke.insert(stroke.end(), line.begin(), line.end());
         }
         if (stroke.size() > points) stroke.resize(points);
-        Trace(kKindNames[static_cast<int>(kind)], run.front(), count);
+        Move(kKindNames[static_cast<int>(kind)], tactic, run.front(), count);
         Expect(kind, run.front());
         Draw(std::move(stroke));
         return true;
@@ -457,6 +497,7 @@ bool BotPolicy::DrawLine(const std::vector<float>& heights, float xc, Vector2 fo
 }
 
 bool BotPolicy::Defend() {
+    if (_skill.threatDistance <= 0) return false;
     const Sight& s = *_seen;
     const Vector2 castle = s.ownCastle.position;
     const float yLow = castle.y + kCastleClearance;
@@ -464,14 +505,14 @@ bool BotPolicy::Defend() {
     // still draw (the view has moved up the field) is out of its reach: the next one is met.
     std::vector<const SeenSolider*> threats;
     for (const SeenSolider& e : s.soliders)
-        if (e.army == HC::ArmyType::Enemy && e.position.y < castle.y + kThreatDistance)
+        if (e.army == HC::ArmyType::Enemy && e.position.y < castle.y + _skill.threatDistance)
             threats.push_back(&e);
     std::sort(threats.begin(), threats.end(), [](const SeenSolider* a, const SeenSolider* b) {
         return a->position.y < b->position.y;
     });
     for (const SeenSolider* threat : threats) {
         const Vector2 t = threat->position;
-        const float need = t.y < castle.y + kUrgentDistance ? kSoliderCost : kThreatGauge;
+        const float need = t.y < castle.y + kUrgentDistance ? _costs.solider : kThreatGauge;
         if (s.gauge < need) return false;
         // In front of it if possible, else as near below it as the view allows, else at it.
         std::vector<float> heights;
@@ -479,7 +520,7 @@ bool BotPolicy::Defend() {
             heights.push_back(y);
         for (float y = t.y - kThreatLead + kLineSearchStep; y <= t.y; y += kLineSearchStep)
             heights.push_back(y);
-        if (DrawLine(heights, t.x, t)) return true;
+        if (DrawLine("defend", heights, t.x, t)) return true;
     }
     return false;
 }
@@ -498,7 +539,20 @@ bool BotPolicy::Attack() {
     std::vector<float> heights;
     for (float y = top; y >= s.ownCastle.position.y + kCastleClearance; y -= kLineSearchStep)
         heights.push_back(y);
-    return DrawLine(heights, xc, support ? lead->position : Vector2{xc, top});
+    return DrawLine(support ? "support" : "wave", heights, xc,
+                    support ? lead->position : Vector2{xc, top});
+}
+
+nlohmann::json BotTallyJson(const BotTally& tally) {
+    return {{"kinds", tally.kinds}, {"tactics", tally.tactics}, {"futile", tally.futile}};
+}
+
+std::string BotTallyText(const BotTally& tally) {
+    std::string out = "kinds";
+    for (const auto& [name, n] : tally.kinds) out += " " + name + " " + std::to_string(n);
+    out += "; tactics";
+    for (const auto& [name, n] : tally.tactics) out += " " + name + " " + std::to_string(n);
+    return out + "; futile " + std::to_string(tally.futile);
 }
 
 }  // namespace inkfront::headless

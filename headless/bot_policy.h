@@ -16,7 +16,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -30,6 +32,18 @@
 
 namespace inkfront::headless {
 
+/// What the bot drew in a level: strokes per kind ("infantry", "archer", "cavalry", "canon",
+/// "fire") and per tactic ("defend", "wave", "support", "cut", "canon at tent", "fire at tent",
+/// "fire under crowd"), and strokes that placed nothing.
+struct BotTally {
+    std::map<std::string, int> kinds, tactics;
+    int futile = 0;
+};
+/// {"kinds": {...}, "tactics": {...}, "futile": n}.
+nlohmann::json BotTallyJson(const BotTally& tally);
+/// "kinds infantry 3 cut 1; tactics cut 1 wave 3; futile 0", for the trace.
+std::string BotTallyText(const BotTally& tally);
+
 class BotPolicy final : public PlayPolicy {
   public:
     /// With `trace`, one line per move goes to it (frame, move, where, gauge, soldiers seen).
@@ -39,6 +53,8 @@ class BotPolicy final : public PlayPolicy {
     ~BotPolicy() override;
     void Begin(engine::Engine& eng) override;
     void BeforeFrame(engine::Engine& eng, int playFrame) override;
+    /// What it drew since Begin.
+    const BotTally& tally() const { return _tally; }
 
   private:
     void Think(int frame);
@@ -51,7 +67,8 @@ class BotPolicy final : public PlayPolicy {
     bool Attack();
     /// A line of soldiers of the kind that beats the enemies around `foe`, at the first of
     /// `heights` where it fits, centred on `xc`, as long as the gauge pays for.
-    bool DrawLine(const std::vector<float>& heights, float xc, engine::Vector2 foe);
+    bool DrawLine(std::string_view tactic, const std::vector<float>& heights, float xc,
+                  engine::Vector2 foe);
     float OwnGroundTop();
     /// The highest y a soldier line may reach on enemy ground.
     float DrawFront() const;
@@ -78,11 +95,22 @@ class BotPolicy final : public PlayPolicy {
     /// The longest run of drawable points of the horizontal line at `y` from `x0` to `x1`.
     std::vector<engine::Vector2> DrawableRun(float y, float x0, float x1, BotKind kind) const;
 
+    /// How many things of `cost` the gauge's `gauge` pays for, at most `most`.
+    static int Affordable(float gauge, float cost, int most);
+    /// Counts a stroke of `kind` (none for a cut) for `tactic` and traces it.
+    void Move(std::string_view kind, std::string_view tactic, engine::Vector2 where, int count);
     void Trace(std::string_view move, engine::Vector2 where, int count) const;
 
     std::ostream* _trace = nullptr;
     const BotSkill& _skill;
     BotRandom _random;
+    /// Gauge shares of a line point's soldiers, a fire and a cannon, and the soldiers the field
+    /// takes, from the level's tuning.
+    struct Costs {
+        float solider = 0, burning = 0, canon = 0;
+        int fieldCount = 0;
+    } _costs;
+    BotTally _tally;
     BotSight _sight;
     std::unique_ptr<BotHand> _hand;
     const Sight* _seen = nullptr;

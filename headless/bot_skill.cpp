@@ -8,18 +8,24 @@ namespace inkfront::headless {
 
 namespace {
 
-// 60 frames a second: a novice reacts in about 0.8 s, a regular player in 0.4 s, an expert in
-// 0.15 s.
-constexpr std::array<BotSkill, 3> kSkills = {{
-    // name      reaction pause aim    cavalry counters cutsAhead canons fire  crowdFire
-    {"novice", 48, 30, 0.30f, false, false, false, false, false, false},
-    {"regular", 24, 12, 0.15f, true, true, true, true, true, false},
-    {"expert", 9, 2, 0.05f, true, true, true, true, true, true},
+// 60 frames a second: a newcomer looks at the field for about 10 s before the first stroke,
+// then plays a little worse than a novice, who reacts in about 0.8 s and only attacks; a regular
+// player reacts in 0.7 s, an expert in 0.15 s. A threat distance of 5 units meets the enemies in
+// the lower half of the own ground.
+constexpr std::array<BotSkill, 4> kSkills = {{
+    // name first reaction pause aim threat cavalry counters cutsAhead canons fire far crowdFire
+    {"newcomer", 600, 54, 36, 0.5f, 5.0f, false, false, false, false, false, false, false},
+    {"novice", 0, 48, 30, 0.3f, 0.0f, false, false, false, false, false, false, false},
+    {"regular", 0, 42, 24, 0.28f, 5.0f, true, false, false, true, true, true, false},
+    {"expert", 0, 9, 2, 0.05f, 5.0f, true, true, true, true, true, true, true},
 }};
 
 // The kind that beats the nearest enemies may be cavalry: only a skill that draws it counters.
 static_assert(std::all_of(kSkills.begin(), kSkills.end(),
                           [](const BotSkill& s) { return s.cavalry || !s.counters; }));
+// Fire beyond the front is a way of setting fires.
+static_assert(std::all_of(kSkills.begin(), kSkills.end(),
+                          [](const BotSkill& s) { return s.fire || !s.fireBeyondFront; }));
 
 }  // namespace
 

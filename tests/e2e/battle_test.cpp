@@ -5,6 +5,8 @@
 #include "e2e/battle_support.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/flow/play_controller.h"
+#include "game/flow/stage_root.h"
+#include "game/flow/stage_view.h"
 #include "game/soldiers/solider.h"
 #include "game/soldiers/solider_manager.h"
 #include "game/structures/castle.h"
@@ -16,10 +18,13 @@ using namespace inkfront::headless;
 
 namespace {
 
+/// Own soldiers on the field besides the stage's castle defenders (who stand there from the
+/// start and, in these short plays, live).
 int OwnOnField(HeadlessGame& game) {
     int n = 0;
     for (HC::Solider* s : game.main()->soliderManager()->ownSoliderList()) n += s->isBattleField();
-    return n;
+    return n - static_cast<int>(
+                   game.main()->stageRoot()->stageView()->ownCastleDefenderSoliderView.size());
 }
 
 HC::PlayController* Play(HeadlessGame& game) {

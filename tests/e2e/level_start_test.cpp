@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer.h"
 #include "headless/bot_policy.h"
 #include "headless/headless_game.h"
 #include "headless/replay.h"
@@ -68,6 +70,8 @@ TEST(LevelStart, AnEarlierLevelChangesNoHash) {
         game.Tick();
     }
     ASSERT_EQ(game.state(), HC::GameDefine::GlobalState::Result);
+    // The level may end in the middle of a stroke: the finger comes up before the tap.
+    game.engine().GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>().Release();
     game.Tick(30);
     ASSERT_TRUE(inkfront::headless::TapResultButton(game.engine()));
     game.WaitForNextLevel();

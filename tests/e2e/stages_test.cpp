@@ -44,7 +44,7 @@ HC::StageView& Stage(HeadlessGame& game) {
 
 // What a stage puts on the field, as stage set-up collected it.
 struct Layout {
-    int tents, bridges, rafts, regions, floors, ownUnits, enemyUnits, enemyDefenders;
+    int tents, bridges, rafts, regions, floors, ownUnits, enemyUnits, enemyDefenders, ownDefenders;
     bool operator==(const Layout&) const = default;
 };
 
@@ -52,15 +52,20 @@ std::ostream& operator<<(std::ostream& out, const Layout& l) {
     return out << "{tents " << l.tents << ", bridges " << l.bridges << ", rafts " << l.rafts
                << ", regions " << l.regions << ", floors " << l.floors << ", own units "
                << l.ownUnits << ", enemy units " << l.enemyUnits << ", enemy defenders "
-               << l.enemyDefenders << "}";
+               << l.enemyDefenders << ", own defenders " << l.ownDefenders << "}";
 }
 
 Layout LayoutOf(HC::StageView& s) {
     auto n = [](const auto& list) { return static_cast<int>(list.size()); };
-    return {n(s.tentViews),          n(s.bridgeViews),
-            n(s.raftViews),          n(s.regionGenerators),
-            n(s.multipulFloorViews), n(s.ownUnitViews),
-            n(s.enemyUnitViews),     n(s.enemyCastleDefenderSoliderView)};
+    return {n(s.tentViews),
+            n(s.bridgeViews),
+            n(s.raftViews),
+            n(s.regionGenerators),
+            n(s.multipulFloorViews),
+            n(s.ownUnitViews),
+            n(s.enemyUnitViews),
+            n(s.enemyCastleDefenderSoliderView),
+            n(s.ownCastleDefenderSoliderView)};
 }
 
 struct StageCase {
@@ -74,18 +79,19 @@ std::string NameOf(const StageCase& c) {
                       : "Stage_" + std::to_string(c.stage);
 }
 
-// One new element at a time: a region (2), a river with a bridge (3), rafts (4), floors (5),
+// Castle defenders that hold the first stage while a newcomer looks (1), then one new element
+// at a time: a region (2), a river with a bridge (3), rafts (4), floors (5),
 // units and castle defenders (6), tents of three speeds (7), a pass between two regions (8),
 // two rivers (9), all of them (10, 11).
 const StageCase kStages[] = {
-    {1, 0, {1, 0, 0, 0, 0, 0, 0, 0}},  {2, 0, {1, 0, 0, 1, 0, 0, 0, 0}},
-    {3, 0, {1, 1, 0, 0, 0, 0, 2, 0}},  {4, 0, {1, 0, 2, 0, 0, 0, 2, 0}},
-    {5, 0, {2, 0, 0, 1, 2, 0, 0, 0}},  {6, 0, {2, 0, 0, 0, 0, 2, 3, 5}},
-    {7, 0, {3, 0, 0, 0, 0, 0, 1, 0}},  {8, 0, {2, 0, 0, 2, 0, 0, 1, 0}},
-    {9, 0, {2, 4, 0, 0, 0, 0, 1, 0}},  {10, 0, {2, 2, 0, 1, 2, 0, 1, 4}},
-    {11, 0, {3, 2, 2, 0, 1, 0, 5, 8}}, {0, 1, {4, 0, 0, 0, 2, 7, 5, 0}},
-    {0, 2, {2, 3, 0, 0, 0, 5, 5, 0}},  {0, 3, {3, 0, 0, 0, 1, 3, 0, 14}},
-    {0, 4, {1, 0, 0, 9, 0, 0, 0, 0}},
+    {1, 0, {1, 0, 0, 0, 0, 0, 0, 0, 17}}, {2, 0, {1, 0, 0, 1, 0, 0, 0, 0, 0}},
+    {3, 0, {1, 1, 0, 0, 0, 0, 2, 0, 0}},  {4, 0, {1, 0, 2, 0, 0, 0, 2, 0, 0}},
+    {5, 0, {2, 0, 0, 1, 2, 0, 0, 0, 0}},  {6, 0, {2, 0, 0, 0, 0, 2, 3, 5, 0}},
+    {7, 0, {3, 0, 0, 0, 0, 0, 1, 0, 0}},  {8, 0, {2, 0, 0, 2, 0, 0, 4, 3, 0}},
+    {9, 0, {2, 4, 0, 0, 0, 0, 3, 4, 0}},  {10, 0, {2, 2, 0, 1, 2, 0, 1, 4, 0}},
+    {11, 0, {3, 2, 2, 0, 1, 0, 5, 8, 0}}, {0, 1, {4, 0, 0, 0, 2, 7, 5, 0, 0}},
+    {0, 2, {2, 3, 0, 0, 0, 5, 5, 0, 0}},  {0, 3, {3, 0, 0, 0, 1, 3, 0, 14, 0}},
+    {0, 4, {1, 0, 0, 9, 0, 0, 0, 0, 0}},
 };
 
 TEST(StagesTest, EveryStageLoadsThroughTheStageChoice) {
@@ -138,8 +144,9 @@ TEST(StagesTest, APlayerWhoDoesNothingLosesEveryStageWithinMinutes) {
         const LevelResult r = RunLevel(options, idle);
         EXPECT_EQ(r.result, "lose");
         EXPECT_FLOAT_EQ(r.ownCastleHp, 0.0f);
+        // Nobody draws: the only own soldiers ever on the field are the castle's defenders.
         if (c.layout.ownUnits == 0) {
-            EXPECT_EQ(r.ownPlaced, 0);
+            EXPECT_EQ(r.ownPlaced, c.layout.ownDefenders);
         }
         EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     }

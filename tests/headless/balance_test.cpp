@@ -89,6 +89,8 @@ TEST(BalanceTest, SummaryPerStage) {
     EXPECT_EQ(s3.distinctRuns, 2);
     // Tents fallen before their first spawn: 2, 1 and 0, the median 1.
     EXPECT_DOUBLE_EQ(s3.medianTentsUnspawned, 1);
+    // Two of the three finished runs lost a tent before its first spawn.
+    EXPECT_DOUBLE_EQ(s3.tentsUnspawnedRuns, 2.0 / 3);
     EXPECT_EQ(rows[1].label(), "creative 2");
     EXPECT_DOUBLE_EQ(rows[1].winRate, 1.0);
     // Another skill and another sweep point are rows of their own.
@@ -100,8 +102,9 @@ TEST(BalanceTest, SummaryPerStage) {
     std::string csv = BalanceCsv(rows);
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
               "stage,creative,skill,sweep,runs,wins,failures,win_rate,median_frames,worst_frames,"
-              "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,errors");
-    EXPECT_NE(csv.find("\n3,0,expert,,4,2,1,0.5000,700.0,900,20.00,8.00,2.000,2,1.0,1\n"),
+              "own_placed,own_lost,gauge_spent,distinct_runs,tents_unspawned,tents_unspawned_runs,"
+              "errors");
+    EXPECT_NE(csv.find("\n3,0,expert,,4,2,1,0.5000,700.0,900,20.00,8.00,2.000,2,1.0,0.6667,1\n"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\n3,0,expert,SoliderHp=150,1,1,"), std::string::npos) << csv;
@@ -124,22 +127,27 @@ TEST(BalanceTest, SummaryPerStage) {
     EXPECT_DOUBLE_EQ(first["own_lost"].get<double>(), 8);
     EXPECT_EQ(first["distinct_runs"], 2);
     EXPECT_DOUBLE_EQ(first["tents_unspawned"].get<double>(), 1);
+    EXPECT_DOUBLE_EQ(first["tents_unspawned_runs"].get<double>(), 2.0 / 3);
     EXPECT_EQ(first["errors"], 1);
     for (int i = 0; i < 3; ++i) std::getline(lines, line);
     EXPECT_EQ(nlohmann::json::parse(line)["sweep"], nlohmann::json({{"SoliderHp", 150}}));
 
-    // The chart: one line per series in each panel, the creative stage's win at the top of the
-    // win rate panel (y 36), stage 3's half way down (36 + 160 / 2).
+    // The chart: one line per series in each of the three panels, the creative stage's win at
+    // the top of the win rate panel (y 36), stage 3's half way down (36 + 160 / 2); in the
+    // lowest panel (its base at 36 + 3 * 160 + 2 * 48), stage 3's two runs of three that lost a
+    // tent before its first spawn.
     std::string svg = BalancePlotSvg(rows);
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
     size_t polylines = 0;
     for (size_t at = svg.find("<polyline"); at != std::string::npos;
          at = svg.find("<polyline", at + 1))
         ++polylines;
-    EXPECT_EQ(polylines, 2 * 3u);
+    EXPECT_EQ(polylines, 3 * 3u);
     EXPECT_NE(svg.find("cy=\"36\" r=\"3\" fill=\"#d0021b\"><title>creative 2 expert: 1.00<"),
               std::string::npos);
     EXPECT_NE(svg.find("cy=\"116\" r=\"3\" fill=\"#d0021b\"><title>stage 3 expert: 0.50<"),
+              std::string::npos);
+    EXPECT_NE(svg.find("cy=\"505\" r=\"3\" fill=\"#d0021b\"><title>stage 3 expert: 0.67<"),
               std::string::npos);
     EXPECT_NE(svg.find(">expert SoliderHp=150</text>"), std::string::npos);
     EXPECT_NE(svg.find(">C2<"), std::string::npos);

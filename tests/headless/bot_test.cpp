@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "e2e/battle_support.h"
 #include "engine/input/input_system.h"
@@ -112,6 +113,10 @@ TEST_F(BotTest, StrokesGoThroughThePointerOneStepPerFrame) {
     TouchMapping nothingSeen;
     BotHand hand(game.engine(), game.pointer(), nothingSeen);
     auto& input = game.engine().GetSystem<engine::InputSystem>();
+    // The stage's castle defenders stand on the field from the start.
+    std::set<const HC::Solider*> before;
+    for (HC::Solider* s : game.main()->soliderManager()->ownSoliderList())
+        if (s->isBattleField()) before.insert(s);
     hand.Stroke({{-1, -3.6f}, {-0.5f, -3.6f}, {0, -3.6f}});
     std::vector<bool> down;
     for (int i = 0; i < 5; ++i) {
@@ -124,7 +129,7 @@ TEST_F(BotTest, StrokesGoThroughThePointerOneStepPerFrame) {
     // The three points lie 0.5 apart: each placed a soldier where it was aimed.
     int placed = 0;
     for (HC::Solider* s : game.main()->soliderManager()->ownSoliderList())
-        if (s->isBattleField()) {
+        if (s->isBattleField() && !before.count(s)) {
             ++placed;
             EXPECT_NEAR(s->viewTransform()->position().y, -3.6f, 0.15f);  // marching since
         }
@@ -267,7 +272,7 @@ TEST(BotSkillTest, TheBotsChoicesComeFromItsOwnSeed) {
 
 TEST(BotSkillTest, SkillsAreFoundByName) {
     EXPECT_EQ(FindBotSkill("novice").name, "novice");
-    EXPECT_EQ(BotSkillNames(), "novice, regular, expert");
+    EXPECT_EQ(BotSkillNames(), "newcomer, novice, regular, expert");
     // Weaker skills react later, pause longer and aim worse.
     for (size_t i = 1; i < BotSkills().size(); ++i) {
         EXPECT_LT(BotSkills()[i].reactionFrames, BotSkills()[i - 1].reactionFrames);

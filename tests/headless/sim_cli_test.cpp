@@ -1,5 +1,5 @@
 // `inkfront sim`'s result line and object name a creative stage as such, not as the regular stage
-// of the same number.
+// of the same number; with the bot they tell what it drew.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +32,27 @@ TEST(SimCliTest, TheResultSaysWhetherTheStageIsRegularOrCreative) {
         EXPECT_EQ(j.at("creative"), r.creative) << r.line;
         EXPECT_EQ(j.at("stage"), 2);
     }
+}
+
+// Stage 2's band across the field is cut; the expert burns its tent and draws soldiers: the
+// object counts each. Nobody else draws anything.
+TEST(SimCliTest, TheBotsStrokesAreCountedByKindAndTactic) {
+    ChildResult bot =
+        RunChild(INKFRONT_PROGRAM, {"sim", "--stage", "2", "--policy", "bot", "--json"});
+    ASSERT_EQ(bot.exitCode, 0);
+    const nlohmann::json drew = nlohmann::json::parse(bot.out).at("bot");
+    EXPECT_GT(drew.at("tactics").value("cut", 0), 0);
+    EXPECT_GT(drew.at("tactics").value("fire at tent", 0), 0);
+    EXPECT_EQ(drew.at("kinds").value("fire", 0),
+              drew.at("tactics").value("fire at tent", 0) +
+                  drew.at("tactics").value("fire under crowd", 0));
+    int soldiers = 0;
+    for (const char* kind : {"infantry", "archer", "cavalry"})
+        soldiers += drew.at("kinds").value(kind, 0);
+    EXPECT_GT(soldiers, 0);
+    ChildResult idle = RunChild(INKFRONT_PROGRAM, {"sim", "--stage", "2", "--json"});
+    ASSERT_EQ(idle.exitCode, 0);
+    EXPECT_FALSE(nlohmann::json::parse(idle.out).contains("bot"));
 }
 
 }  // namespace

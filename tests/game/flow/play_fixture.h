@@ -36,6 +36,10 @@ inline bool WaitForFetch(inkfront::headless::HeadlessGame& game) {
     return ThirdParty::ThirdPartyManager::Instance()->IsFetchDone();
 }
 
+/// A stage whose own castle stands alone (stage 1's defenders would count towards the field
+/// limit and stand between the castle and what comes near it).
+inline constexpr int kNoDefendersStage = 2;
+
 class PlayTest : public ::testing::Test {
   protected:
     /// Boots `stage`; `beforePlay` runs on the begin screen, when the models exist but the play

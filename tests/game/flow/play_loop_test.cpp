@@ -244,7 +244,7 @@ class FloorTest : public FloorFixture, public ::testing::WithParamInterface<Floo
 TEST_P(FloorTest, AddsItsValueLessOneSoldiersBehindTheWalkerUpToTheLimit) {
     const FloorCase& c = GetParam();
     game.prefs().SetInt(GameDefine::PrefsKey::MaxBattleFieldCount, c.fieldLimit);
-    Start(1);
+    Start(kNoDefendersStage);
     for (int i = 0; i < c.othersOnField; ++i)
         Draw(c.army, 1 + i % 2,
              {2.5f, -4.0f + 0.3f * static_cast<float>(i)});  // archers and cavalry

@@ -360,7 +360,7 @@ class CanonReachTest : public PlayTest, public ::testing::WithParamInterface<Can
 
 TEST_P(CanonReachTest, CannonsReachSoldiersAndStructuresWithTheirSize) {
     const CanonCase& c = GetParam();
-    Start(1);
+    Start(kNoDefendersStage);
     IActorBase* target = nullptr;
     float range = 0;  // what the target's size adds
     switch (c.target) {
