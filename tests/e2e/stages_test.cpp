@@ -411,7 +411,7 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
              twin["name"] = "Tent_1";
              j["children"].push_back(twin);
          },
-         "a tent on the very spot of another at /children/4"},
+         "a tent on the very spot of another at /children/5"},
         {"tent without a transform", "Prefabs/Stages/Stage_1",
          [](nlohmann::json& j) { Child(j, "Tent_0").erase("transform"); },
          "/children/4: a tent needs a transform with a position"},
