@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data/data.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "game/definitions/game_define.h"
@@ -49,6 +50,8 @@ class SteadyBattle {
         // Enough soldiers of each kind in both pools, and room on the field for all of them.
         _game.prefs().SetInt(std::string(HC::GameDefine::PrefsKey::MaxBattleFieldCount), perSide);
         _game.Boot();
+        // The vibration's stand-in is a log line, and the headless log keeps every line.
+        HyperCasualTemplate::Data::IsVibrationOn(false);
         // On the begin screen, where the battle does not run yet.
         testsupport::SettleAds(_game.engine(), [&] { _game.Tick(); });
         _game.PressPlay();

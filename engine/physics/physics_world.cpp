@@ -50,6 +50,19 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     _world->SetContactListener(_recorder.get());
     _world->SetContactFilter(_recorder.get());
     _world->SetContinuousPhysics(kContinuousPhysics);
+    ReserveContacts();
+}
+
+void PhysicsWorld::ReserveContacts() {
+    // Box2D takes each contact (every kind is a b2Contact's size) from its block allocator,
+    // which grows by a chunk whenever a crowd packs tighter than ever before. Blocks taken and
+    // given back here stay on its free list: a battle of 150 a side overlaps in about 1,300
+    // pairs, so the densest ones make their contacts without growing it in a frame.
+    constexpr int kReservedContacts = 4096;
+    b2BlockAllocator* blocks = _world->GetContactManager().m_allocator;
+    std::vector<void*> taken(kReservedContacts);
+    for (void*& block : taken) block = blocks->Allocate(sizeof(b2Contact));
+    for (void* block : taken) blocks->Free(block, sizeof(b2Contact));
 }
 
 PhysicsWorld::~PhysicsWorld() {

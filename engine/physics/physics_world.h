@@ -116,6 +116,8 @@ class PhysicsWorld : public FrameSystem {
     b2World& box2d() { return *_world; }
 
   private:
+    /// Fills Box2D's allocator with room for the contacts of a dense battle (see the .cpp).
+    void ReserveContacts();
     friend class Collider2D;
     friend class Rigidbody2D;
 

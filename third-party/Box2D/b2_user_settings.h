@@ -23,8 +23,10 @@
 #define b2_maxPolygonVertices 8
 
 // How far the broad phase fattens a proxy's box (metres): a body may move this far before its
-// proxy is moved in the tree.
-#define b2_aabbExtension (0.1f * b2_lengthUnitsPerMeter)
+// proxy is moved in the tree. Fitted to the soldiers (radius 0.0625-0.075, at most 0.03 a step,
+// which Box2D's prediction adds ahead of a moving one): Box2D's 0.1 made a crowd of them
+// overlap in about 8 pairs for each that touches, 0.02 in about 2.
+#define b2_aabbExtension (0.02f * b2_lengthUnitsPerMeter)
 
 // Bytes of each world's stack allocator (the solver's per-step scratch); more spills to b2Alloc.
 // A step of 300 soldiers a side asks for about 350 KB.
