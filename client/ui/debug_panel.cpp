@@ -20,14 +20,19 @@ using HyperCasualTemplate::DebugOption;
 using HyperCasualTemplate::DebugOptionKind;
 using HyperCasualTemplate::DebugValue;
 
-/// One option's widget; a change is written through the option at once.
+/// One option's widget; a change is written through the option at once. The name stands on a
+/// line of its own, wrapped, and the widget takes the panel's width below it: a long name fits
+/// whatever the panel's width.
 void OptionWidget(const DebugOption& option) {
-    const char* label =
+    const char* name =
         option.displayName.empty() ? option.name.c_str() : option.displayName.c_str();
     if (option.kind == DebugOptionKind::Action) {
-        if (ImGui::Button(label)) option.invoke();
+        if (ImGui::Button(name, {-FLT_MIN, 0})) option.invoke();
         return;
     }
+    ImGui::TextWrapped("%s", name);
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    const char* label = "##value";
     DebugValue value = option.get();
     bool changed = false;
     switch (option.kind) {
@@ -110,7 +115,7 @@ void DebugOptionsSections() {
 void DebugPanel::Draw(engine::Engine& engine, const FrameStats& frames, const RenderStats& render) {
     if (!_open) return;
     ImGui::SetNextWindowPos({8, 8}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({300, 0}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({360, 0}, ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Debug (F1)", &_open)) {
         ImGui::End();
         return;
