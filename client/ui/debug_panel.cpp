@@ -144,7 +144,9 @@ void DebugPanel::DrawPausedBanner() {
     ImVec2 size = ImGui::GetIO().DisplaySize;
     const char* text = "PAUSED (Space)";
     ImVec2 textSize = ImGui::CalcTextSize(text);
-    ImVec2 pos{(size.x - textSize.x) * 0.5f, 12};
+    // On the field between the castles' bars at the top and the gauge and buttons at the
+    // bottom, at any window size: at the top it covered the enemy castle's bar.
+    ImVec2 pos{(size.x - textSize.x) * 0.5f, size.y * 0.4f - textSize.y * 0.5f};
     list->AddRectFilled({pos.x - 10, pos.y - 6}, {pos.x + textSize.x + 10, pos.y + textSize.y + 6},
                         IM_COL32(0, 0, 0, 170), 6);
     list->AddText(pos, IM_COL32(255, 255, 255, 255), text);
