@@ -29,6 +29,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/localization/localization_data_base.h"
 #include "app/options/option_menu.h"
 #include "client/audio/mixer_audio_backend.h"
 #include "client/audio/sound_cues.h"
@@ -126,6 +127,10 @@ GameClient::GameClient(const ClientOptions& options)
                       "mesh_uploads\n";
     }
     SyncScreenSize();
+    // The labels that name the pointer speak of a finger on a machine with a touch screen.
+    HyperCasualTemplate::UsePointerWording(SDL_GetNumTouchDevices() > 0
+                                               ? HyperCasualTemplate::PointerWording::Touch
+                                               : HyperCasualTemplate::PointerWording::Mouse);
     Boot();
 }
 

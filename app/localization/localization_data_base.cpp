@@ -4,6 +4,18 @@
 
 namespace HyperCasualTemplate {
 
+namespace {
+PointerWording g_pointerWording = PointerWording::Mouse;
+}  // namespace
+
+void UsePointerWording(PointerWording wording) {
+    g_pointerWording = wording;
+}
+
+PointerWording pointerWording() {
+    return g_pointerWording;
+}
+
 std::unique_ptr<LocalizationData> LocalizationData::FromTable(const nlohmann::json& table,
                                                               std::string_view key,
                                                               const std::string& file) {
@@ -23,9 +35,12 @@ std::unique_ptr<LocalizationData> LocalizationData::FromTable(const nlohmann::js
         return std::make_unique<LocalizationData>(
             language, LocalizationUIText(e.String(), tableFont, "", "", ""), "");
     if (!entry->is_object()) e.Fail("expected a text or an object");
-    LocalizationUIText text(e.String("text", ""), e.String("font", tableFont),
-                            e.String("mainMaterial", ""), e.String("outlineMaterial", ""),
-                            e.String("castShadowMaterial", ""));
+    // A text that names the pointer has a version for each kind of it.
+    const std::string touch = e.String("text", "");
+    const std::string said =
+        pointerWording() == PointerWording::Mouse ? e.String("mouse", touch) : touch;
+    LocalizationUIText text(said, e.String("font", tableFont), e.String("mainMaterial", ""),
+                            e.String("outlineMaterial", ""), e.String("castShadowMaterial", ""));
     return std::make_unique<LocalizationData>(language, std::move(text), e.String("image", ""));
 }
 

@@ -10,6 +10,14 @@
 
 namespace HyperCasualTemplate {
 
+/// What the player points with, for the texts that name it ("drag your finger" on a touch
+/// screen, "drag with the mouse" at a desktop).
+enum class PointerWording { Touch, Mouse };
+/// Chooses the wording of the labels read from now on (a mouse until said otherwise; the
+/// desktop client says touch when the machine has a touch screen). Main thread only.
+void UsePointerWording(PointerWording wording);
+PointerWording pointerWording();
+
 class LocalizationDataBase {
   public:
     /// The text part. Empty font or material names mean "not given": the layer keeps its own.
@@ -68,7 +76,8 @@ class LocalizationData final : public LocalizationDataBase {
 
     /// The entry `key` of a text table; null when the table has no such entry. A table is
     /// {"language": L, "font": F (optional, for every entry), "texts": {key: entry}}, where an
-    /// entry is a text or an object with "text", "font", "mainMaterial", "outlineMaterial",
+    /// entry is a text or an object with "text", "mouse" (the text for a mouse, when "text"
+    /// names a touch; pointerWording() chooses), "font", "mainMaterial", "outlineMaterial",
     /// "castShadowMaterial" and "image". Throws AssetError naming `file` and the JSON path of a
     /// value of the wrong kind.
     static std::unique_ptr<LocalizationData> FromTable(const nlohmann::json& table,

@@ -6,6 +6,7 @@
 
 #include "app/consent/canvas_group_visibility.h"
 #include "app/data/data.h"
+#include "app/localization/localized_text.h"
 #include "app/options/app_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "engine/reactive/subscription.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
 namespace HyperCasualTemplate {
@@ -56,6 +58,8 @@ void OptionMenu::Configure(engine::Settings& s) {
     _buttonClose = s.Ref<engine::Button>("buttonClose");
     _toggleSound = s.Ref<engine::Toggle>("toggleSound");
     _toggleVibration = s.Ref<engine::Toggle>("toggleVibration");
+    _soundState = s.Ref<engine::Text>("soundState");
+    _vibrationState = s.Ref<engine::Text>("vibrationState");
     _buttonPrivacy = s.Ref<engine::Button>("buttonPrivacy");
     _buttonTerms = s.Ref<engine::Button>("buttonTerms");
 }
@@ -66,12 +70,14 @@ void OptionMenu::Start() {
     if (_buttonClose) _buttonClose->onClick().Subscribe([this] { HideMenu(); }).AddTo(this);
     if (_toggleSound) {
         _toggleSound->isOn(Data::IsSoundOn());
+        ShowState(_soundState, Data::IsSoundOn());
         _toggleSound->onValueChanged()
             .Subscribe([this](bool on) { OnSoundChange(on); })
             .AddTo(this);
     }
     if (_toggleVibration) {
         _toggleVibration->isOn(Data::IsVibrationOn());
+        ShowState(_vibrationState, Data::IsVibrationOn());
         _toggleVibration->onValueChanged()
             .Subscribe([this](bool on) { OnVibrationChange(on); })
             .AddTo(this);
@@ -91,12 +97,18 @@ void OptionMenu::HideMenu() {
     _isShow.value(false);
 }
 
+void OptionMenu::ShowState(engine::Text* state, bool isOn) {
+    if (state) state->text(LocalizedText(engine(), isOn ? "Options.On" : "Options.Off"));
+}
+
 void OptionMenu::OnSoundChange(bool isOn) {
+    ShowState(_soundState, isOn);
     Data::IsSoundOn(isOn);
     _isSoundOn.OnNext(isOn);
 }
 
 void OptionMenu::OnVibrationChange(bool isOn) {
+    ShowState(_vibrationState, isOn);
     if (!Data::IsVibrationOn() && isOn) engine().application().Vibrate();
     Data::IsVibrationOn(isOn);
 }

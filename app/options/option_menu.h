@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Engine;
 class CanvasGroup;
+class Text;
 class Toggle;
 }  // namespace engine
 
@@ -28,7 +29,8 @@ class OptionMenu : public engine::Component {
 
     /// Settings: "canvasGroup" (the panel's group; this object's when absent), "buttonOpen",
     /// "buttonClose", "buttonPrivacy", "buttonTerms" (Buttons), "toggleSound",
-    /// "toggleVibration" (Toggles). Each is optional.
+    /// "toggleVibration" (Toggles), "soundState", "vibrationState" (Texts that read On or Off in
+    /// words beside the switches). Each is optional.
     void Configure(engine::Settings& settings) override;
 
     /// Shows the panel and lets it take the pointer.
@@ -54,12 +56,16 @@ class OptionMenu : public engine::Component {
 
   private:
     void OpenPage(const std::string& url, const char* what);
+    /// Writes On or Off (in the device's language) into a switch's state label.
+    void ShowState(engine::Text* state, bool isOn);
 
     engine::CanvasGroup* _canvasGroup = nullptr;
     engine::Button* _buttonOpen = nullptr;
     engine::Button* _buttonClose = nullptr;
     engine::Toggle* _toggleSound = nullptr;
     engine::Toggle* _toggleVibration = nullptr;
+    engine::Text* _soundState = nullptr;
+    engine::Text* _vibrationState = nullptr;
     engine::Button* _buttonPrivacy = nullptr;
     engine::Button* _buttonTerms = nullptr;
     engine::BoolReactiveProperty _isShow{false};

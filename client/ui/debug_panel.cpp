@@ -20,14 +20,19 @@ using HyperCasualTemplate::DebugOption;
 using HyperCasualTemplate::DebugOptionKind;
 using HyperCasualTemplate::DebugValue;
 
-/// One option's widget; a change is written through the option at once.
+/// One option's widget; a change is written through the option at once. The name stands on a
+/// line of its own, wrapped, and the widget takes the panel's width below it: a long name fits
+/// whatever the panel's width.
 void OptionWidget(const DebugOption& option) {
-    const char* label =
+    const char* name =
         option.displayName.empty() ? option.name.c_str() : option.displayName.c_str();
     if (option.kind == DebugOptionKind::Action) {
-        if (ImGui::Button(label)) option.invoke();
+        if (ImGui::Button(name, {-FLT_MIN, 0})) option.invoke();
         return;
     }
+    ImGui::TextWrapped("%s", name);
+    ImGui::SetNextItemWidth(-FLT_MIN);
+    const char* label = "##value";
     DebugValue value = option.get();
     bool changed = false;
     switch (option.kind) {
@@ -110,7 +115,7 @@ void DebugOptionsSections() {
 void DebugPanel::Draw(engine::Engine& engine, const FrameStats& frames, const RenderStats& render) {
     if (!_open) return;
     ImGui::SetNextWindowPos({8, 8}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({300, 0}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({360, 0}, ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Debug (F1)", &_open)) {
         ImGui::End();
         return;
@@ -139,7 +144,9 @@ void DebugPanel::DrawPausedBanner() {
     ImVec2 size = ImGui::GetIO().DisplaySize;
     const char* text = "PAUSED (Space)";
     ImVec2 textSize = ImGui::CalcTextSize(text);
-    ImVec2 pos{(size.x - textSize.x) * 0.5f, 12};
+    // On the field between the castles' bars at the top and the gauge and buttons at the
+    // bottom, at any window size: at the top it covered the enemy castle's bar.
+    ImVec2 pos{(size.x - textSize.x) * 0.5f, size.y * 0.4f - textSize.y * 0.5f};
     list->AddRectFilled({pos.x - 10, pos.y - 6}, {pos.x + textSize.x + 10, pos.y + textSize.y + 6},
                         IM_COL32(0, 0, 0, 170), 6);
     list->AddText(pos, IM_COL32(255, 255, 255, 255), text);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "app/debug/debug_options.h"
 #include "client/platform/window.h"
 #include "engine/core/log.h"
 
@@ -58,6 +59,12 @@ ImVector<ImWchar> CollectGlyphRanges(const std::filesystem::path& assetRoot) {
     builder.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesDefault());
     static const ImWchar kana[] = {0x3000, 0x30FF, 0xFF00, 0xFFEF, 0};
     builder.AddRanges(kana);
+    // The debug panel's names are the code's, not the assets'.
+    for (const auto& option : HyperCasualTemplate::DebugOptions::Current().Options()) {
+        builder.AddText(option.name.c_str());
+        builder.AddText(option.displayName.c_str());
+        for (const std::string& choice : option.choices) builder.AddText(choice.c_str());
+    }
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(assetRoot, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {

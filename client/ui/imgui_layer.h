@@ -49,8 +49,9 @@ class ImGuiLayer {
     ImFont* _panelFont = nullptr;
 };
 
-/// The characters every text of the assets uses, plus Latin and the kana blocks, as an ImGui
-/// glyph range list (pairs of first and last code point, 0-terminated).
+/// The characters every text of the assets and every name of the debug panel uses, plus Latin
+/// and the kana blocks, as an ImGui glyph range list (pairs of first and last code point,
+/// 0-terminated).
 ImVector<ImWchar> CollectGlyphRanges(const std::filesystem::path& assetRoot);
 
 }  // namespace inkfront::client

@@ -309,6 +309,24 @@ void PhysicsWorld::SyncTransforms() {
     SyncColliders();
 }
 
+void PhysicsWorld::SceneUnloaded() {
+    if (!_bodies.empty() || !_colliders.empty()) return;
+    const b2Vec2 gravity = _world->GetGravity();
+    _world = std::make_unique<b2World>(gravity);
+    _recorder = std::make_unique<ContactRecorder>(_settings.collisionMatrix);
+    _pairIndex = std::make_unique<PairIndex>();
+    _world->SetContactListener(_recorder.get());
+    _world->SetContactFilter(_recorder.get());
+    _world->SetContinuousPhysics(kContinuousPhysics);
+    _outlines.clear();
+    _dirty.clear();
+    _triggerEvents.clear();
+    _stays.clear();
+    _layerLists.clear();
+    _minZ = kInfinity;
+    _maxZ = -kInfinity;
+}
+
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     if (!_simulated) return;
     FrameProfile& profile = _engine.frameProfile();

@@ -109,6 +109,10 @@ class PhysicsWorld : public FrameSystem {
     void simulated(bool value) { _simulated = value; }
 
     void FixedStep(float fixedDeltaTime) override;
+    /// A scene that left no body nor collider behind gives the next one a new Box2D world: the
+    /// order in which Box2D meets and solves contacts follows the history of its broad phase,
+    /// and a level must play the same whatever levels came before it.
+    void SceneUnloaded() override;
 
     int bodyCount() const { return static_cast<int>(_bodies.size()); }
     int colliderCount() const { return static_cast<int>(_colliders.size()); }

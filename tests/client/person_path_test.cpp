@@ -134,7 +134,7 @@ TEST(PersonPathMore, AReloadFromTheDebugPanelWhileRecordingEndsTheRecordingClean
         game.Click(header);
         PersonGame::Sleep(0.3);
     }
-    game.Click({120, 960 - 257});
+    game.Click({120, 960 - 296});
     ASSERT_TRUE(game.WaitForLog("cut short", 5)) << game.log();
     // The panel closes with the first Esc, the game with the second.
     game.Key("Escape");

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
 #include "headless/bot_policy.h"
 #include "headless/headless_game.h"
@@ -58,24 +57,28 @@ TEST(LevelStart, FramesBeforePlayChangeNoHash) {
 }
 
 TEST(LevelStart, AnEarlierLevelChangesNoHash) {
-    HeadlessGame game(3);
-    game.SelectStage(1);
-    game.Boot();
-    game.PressPlay();
-    BotPolicy bot;
-    bot.Begin(game.engine());
-    for (int frame = 0; frame < 3000 && game.state() == HC::GameDefine::GlobalState::Play;
-         ++frame) {
-        bot.BeforeFrame(game.engine(), frame);
-        game.Tick();
+    // Stage 6 starts with soldiers in contact: the order Box2D solves them in followed what the
+    // world held before, until each scene got a world of its own.
+    for (int earlier : {1, 5}) {
+        HeadlessGame game(3);
+        game.SelectStage(earlier);
+        game.Boot();
+        game.PressPlay();
+        BotPolicy bot;
+        bot.Begin(game.engine());
+        for (int frame = 0; frame < 3000 && game.state() == HC::GameDefine::GlobalState::Play;
+             ++frame) {
+            bot.BeforeFrame(game.engine(), frame);
+            game.Tick();
+        }
+        ASSERT_EQ(game.state(), HC::GameDefine::GlobalState::Result) << "stage " << earlier;
+        game.UseScriptedPointer();
+        game.pointer().Release();
+        game.Tick(30);
+        ASSERT_TRUE(inkfront::headless::TapResultButton(game.engine()));
+        game.WaitForNextLevel();
+        EXPECT_EQ(BotHashes(game), HashesAfterWaiting(earlier + 1, 0)) << "after stage " << earlier;
     }
-    ASSERT_EQ(game.state(), HC::GameDefine::GlobalState::Result);
-    // The level may end in the middle of a stroke: the finger comes up before the tap.
-    game.engine().GetSystem<engine::InputSystem>().UseBackend<engine::ScriptedPointer>().Release();
-    game.Tick(30);
-    ASSERT_TRUE(inkfront::headless::TapResultButton(game.engine()));
-    game.WaitForNextLevel();
-    EXPECT_EQ(BotHashes(game), HashesAfterWaiting(2, 0));
 }
 
 }  // namespace

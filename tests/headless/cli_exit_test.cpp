@@ -70,38 +70,13 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
 
 namespace {
 
-TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
-    const struct {
-        std::vector<std::string> args;
-        std::string said;
-    } rows[] = {
-        {{"balance", "--jobs", "0"}, "--jobs: wants a whole number of 1 or more, got \"0\""},
-        {{"sim", "--max-frames", "1.5"},
-         "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
-        {{"play", "--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
-        // The game's options without the word play are play's.
-        {{"--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
-    };
-    ChildOptions withErrors;
-    withErrors.collectErrors = true;
-    for (const auto& r : rows) {
-        ChildResult result = RunChild(Program(), r.args, withErrors);
-        EXPECT_EQ(result.exitCode, 2) << r.said;
-        EXPECT_NE(result.out.find(r.said), std::string::npos) << result.out;
-    }
-}
+/// A command line refused before anything runs: exit 2, the message first.
+struct Refusal {
+    std::vector<std::string> args;
+    std::string said;
+};
 
-TEST(CliExitTest, EveryCommandRefusesAStageOrCreativeStageOutsideItsRangeAlike) {
-    const struct {
-        std::vector<std::string> args;
-        std::string said;
-    } rows[] = {
-        {{"sim", "--stage", "12"}, "--stage: Value 12 not in range 1 to 11"},
-        {{"play", "--stage", "0"}, "--stage: Value 0 not in range 1 to 11"},
-        {{"sim", "--creative", "-2"}, "--creative: Value -2 not in range 1 to 4"},
-        {{"play", "--creative", "5"}, "--creative: Value 5 not in range 1 to 4"},
-        {{"--creative", "0"}, "--creative: Value 0 not in range 1 to 4"},
-    };
+void ExpectRefused(const std::vector<Refusal>& rows) {
     ChildOptions withErrors;
     withErrors.collectErrors = true;
     for (const auto& r : rows) {
@@ -112,6 +87,27 @@ TEST(CliExitTest, EveryCommandRefusesAStageOrCreativeStageOutsideItsRangeAlike) 
         EXPECT_NE(result.out.find(": " + r.said + "\n"), std::string::npos) << result.out;
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
     }
+}
+
+TEST(CliExitTest, ACountOptionRefusesWhatIsNoCountInOnePlainLine) {
+    ExpectRefused({
+        {{"balance", "--jobs", "0"}, "--jobs: wants a whole number of 1 or more, got \"0\""},
+        {{"sim", "--max-frames", "1.5"},
+         "--max-frames: wants a whole number of 1 or more, got \"1.5\""},
+        {{"play", "--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
+        // The game's options without the word play are play's.
+        {{"--frames", "ten"}, "--frames: wants a whole number of 1 or more, got \"ten\""},
+    });
+}
+
+TEST(CliExitTest, EveryCommandRefusesAStageOrCreativeStageOutsideItsRangeAlike) {
+    ExpectRefused({
+        {{"sim", "--stage", "12"}, "--stage: Value 12 not in range 1 to 11"},
+        {{"play", "--stage", "0"}, "--stage: Value 0 not in range 1 to 11"},
+        {{"sim", "--creative", "-2"}, "--creative: Value -2 not in range 1 to 4"},
+        {{"play", "--creative", "5"}, "--creative: Value 5 not in range 1 to 4"},
+        {{"--creative", "0"}, "--creative: Value 0 not in range 1 to 4"},
+    });
 }
 
 }  // namespace

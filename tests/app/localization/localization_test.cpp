@@ -199,3 +199,39 @@ TEST(ShippedTextTablesTest, BothLanguagesHaveEveryKey) {
 
 }  // namespace
 }  // namespace HyperCasualTemplate
+
+namespace {
+
+TEST(ShippedTextTablesTest, TextsThatNameThePointerSayFingerOnTouchAndMouseAtADesktop) {
+    using HyperCasualTemplate::PointerWording;
+    engine::Engine eng{engine::EngineOptions{}};
+    const struct {
+        const char* table;
+        const char* key;
+        const char* touch;
+        const char* mouse;
+    } rows[] = {
+        {"Texts/UI_English.json", "Tutorial.Drag", "finger", "mouse"},
+        {"Texts/UI_English.json", "Review.Body", "Tap", "Click"},
+        {"Texts/UI_English.json", "Consent.About.Body", "see and tap", "see and click"},
+        {"Texts/UI_Japanese.json", "Tutorial.Drag", "指", "マウス"},
+        {"Texts/UI_Japanese.json", "Review.Body", "タップ", "クリック"},
+        {"Texts/UI_Japanese.json", "Consent.About.Body", "タップ", "クリック"},
+    };
+    for (const auto& r : rows) {
+        const nlohmann::json& table = eng.resources().LoadJson(r.table);
+        for (PointerWording wording : {PointerWording::Touch, PointerWording::Mouse}) {
+            HyperCasualTemplate::UsePointerWording(wording);
+            const std::string said =
+                HyperCasualTemplate::LocalizationData::FromTable(table, r.key, r.table)
+                    ->UIText()
+                    .Text();
+            const bool mouse = wording == PointerWording::Mouse;
+            EXPECT_NE(said.find(mouse ? r.mouse : r.touch), std::string::npos) << said;
+            EXPECT_EQ(said.find(mouse ? r.touch : r.mouse), std::string::npos) << said;
+        }
+    }
+    HyperCasualTemplate::UsePointerWording(PointerWording::Mouse);
+}
+
+}  // namespace

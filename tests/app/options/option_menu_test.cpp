@@ -82,6 +82,28 @@ TEST(OptionMenuTest, SwitchesShowTheStoredSettingsInTheDeviceLanguage) {
     EXPECT_EQ(scene.eng.Find("Main")->GetComponent<engine::Text>()->text(), "設定");
 }
 
+TEST(OptionMenuTest, EachSwitchSaysOnOrOffInWordsAndFollowsAClick) {
+    for (const char* language : {"English", "Japanese"}) {
+        const bool english = std::string(language) == "English";
+        const std::string on = english ? "On" : "オン", off = english ? "Off" : "オフ";
+        OptionsScene scene;
+        scene.eng.application().systemLanguage(language);
+        Data::IsSoundOn(false);
+        Data::IsVibrationOn(true);
+        scene.eng.Tick();
+        auto state = [&](const char* name) {
+            return scene.eng.Find(name)->GetComponent<engine::Text>()->text();
+        };
+        EXPECT_EQ(state("OptionsSoundToggleState"), off) << language;
+        EXPECT_EQ(state("OptionsVibrationToggleState"), on) << language;
+        scene.Click("OptionsButton");
+        scene.Click("OptionsSoundToggle");
+        scene.Click("OptionsVibrationToggle");
+        EXPECT_EQ(state("OptionsSoundToggleState"), on) << language;
+        EXPECT_EQ(state("OptionsVibrationToggleState"), off) << language;
+    }
+}
+
 TEST(OptionMenuTest, VibratesAsASampleOnlyWhenSwitchingOn) {
     struct Case {
         bool stored, set;
