@@ -1,8 +1,8 @@
 // RunChild in the WebAssembly build: it is one process with no way to start another, so every
 // start fails as a missing program's does (balance reports each of its runs as failed there).
-#include "headless/child_process.h"
-
 #include <stdexcept>
+
+#include "headless/child_process.h"
 
 namespace inkfront::headless {
 

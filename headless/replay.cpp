@@ -420,12 +420,15 @@ ReplayCheck ReplayComparer::Finish(LevelResult result) const {
     return check;
 }
 
-ReplayCheck VerifyReplay(const Replay& replay) {
+ReplayCheck VerifyReplay(const Replay& replay,
+                         const std::function<void(const HC::Main&, int frames)>& afterFrame) {
     ReplayPolicy policy(replay);
     ReplayComparer comparer(replay);
-    LevelResult result = RunLevel(
-        ReplayOptions(replay), policy,
-        [&](engine::Engine& eng, int playFrame) { comparer.AfterFrame(eng, playFrame + 1); });
+    LevelResult result =
+        RunLevel(ReplayOptions(replay), policy, [&](engine::Engine& eng, int playFrame) {
+            comparer.AfterFrame(eng, playFrame + 1);
+            if (afterFrame) afterFrame(BattleOf(eng), playFrame + 1);
+        });
     return comparer.Finish(std::move(result));
 }
 

@@ -1,10 +1,10 @@
-#include "services/platform/http_fetch.h"
-
 #include <curl/curl.h>
 #include <dlfcn.h>
 
 #include <memory>
 #include <mutex>
+
+#include "services/platform/http_fetch.h"
 
 namespace ThirdParty {
 

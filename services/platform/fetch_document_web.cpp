@@ -1,9 +1,9 @@
 // FetchDocument in the WebAssembly build: no libcurl there. File URLs are read from the file
 // system the program sees (the host's under node, the preloaded one in a page); http and https
 // fail with the reason, as an unreachable server does.
-#include "services/platform/http_fetch.h"
-
 #include <fstream>
+
+#include "services/platform/http_fetch.h"
 
 namespace ThirdParty {
 

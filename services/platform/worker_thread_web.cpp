@@ -1,10 +1,9 @@
-#include "services/platform/worker_thread.h"
-
 #include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "services/platform/worker_thread.h"
 
 namespace ThirdParty {
 

@@ -14,7 +14,7 @@ namespace {
 struct Case {
     std::string text;
     std::errc error;
-    size_t read;  // characters taken
+    size_t read;   // characters taken
     double value;  // when read without error; the value left alone otherwise (-7)
 };
 
