@@ -25,6 +25,7 @@
 #include "game/structures/castle_manager.h"
 #include "game/structures/tent.h"
 #include "game/structures/tent_manager.h"
+#include "headless/battle_actors.h"
 
 namespace inkfront::headless {
 
@@ -105,22 +106,15 @@ StateDump DumpState(const HC::Main& main, int frame) {
     StateDump dump;
     dump.frame = frame;
     Dumper d(dump);
-    const HC::SoliderManager* soliders = main.soliderManager();
-    d.AddAll(soliders->ownSoliderList());
-    d.AddAll(soliders->enemySoliderList());
-    d.AddAll(soliders->poolEnemySoliderList());
-    d.AddAll(main.canonManager()->ownCanonList());
-    d.AddAll(main.canonManager()->enemyCanonList());
-    d.AddAll(main.burningManager()->burningList());
-    d.AddAll(main.tentManager()->tentList());
-    d.AddAll(main.castleManager()->castleList());
+    ForEachActorList(main, [&](const auto& actors) { d.AddAll(actors); });
     d.Add("gauge", "value", Number(main.ownDrawGauge()->curDrawGaugeValue()));
     return dump;
 }
 
 void WriteStateDump(std::ostream& out, const StateDump& dump) {
     out << "frame " << dump.frame << "\n";
-    for (const DumpLine& l : dump.lines) out << l.object << '\t' << l.field << '\t' << l.value << '\n';
+    for (const DumpLine& l : dump.lines)
+        out << l.object << '\t' << l.field << '\t' << l.value << '\n';
 }
 
 std::vector<StateDump> ReadStateDumps(std::istream& in, const std::string& source) {
@@ -139,8 +133,7 @@ std::vector<StateDump> ReadStateDumps(std::istream& in, const std::string& sourc
                 fail("expected \"frame N\"");
             }
             if (used != text.size() - 6 || dump.frame < 0) fail("expected \"frame N\"");
-            if (!dumps.empty() && dump.frame <= dumps.back().frame)
-                fail("frames must increase");
+            if (!dumps.empty() && dump.frame <= dumps.back().frame) fail("frames must increase");
             dumps.push_back(std::move(dump));
             continue;
         }
@@ -164,8 +157,7 @@ std::optional<DumpDifference> FirstDifference(const StateDump& expected, const S
         const DumpLine& named = e ? *e : *a;
         // Another object or field in this place: the objects themselves differ.
         if (e && a && (e->object != a->object || e->field != a->field))
-            return DumpDifference{e->object, "object",
-                                  e->object + " " + e->field,
+            return DumpDifference{e->object, "object", e->object + " " + e->field,
                                   a->object + " " + a->field};
         return DumpDifference{named.object, named.field, e ? e->value : "", a ? a->value : ""};
     }
