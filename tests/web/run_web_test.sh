@@ -3,9 +3,11 @@
 #   run_web_test.sh WEB_DIR unit              the unit tests built for WebAssembly, under node
 #   run_web_test.sh WEB_DIR hashes NATIVE     hash_table.sh of NATIVE and of inkfront.js: equal
 #   run_web_test.sh WEB_DIR replay FILE       inkfront.js replay FILE: every hash equal
+#   run_web_test.sh WEB_DIR dumps NATIVE FILE  the state dumps of FILE's first 60 frames of play
+#                                             from NATIVE, compared by inkfront.js: all equal
 # Exits 77 (skipped) when WEB_DIR holds no build: scripts/web makes it.
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: run_web_test.sh WEB_DIR unit|hashes NATIVE|replay FILE" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: run_web_test.sh WEB_DIR unit|hashes NATIVE|replay FILE|dumps NATIVE FILE" >&2; exit 2; }
 web=$1
 what=$2
 shift 2
@@ -27,5 +29,11 @@ case $what in
     echo "$(echo "$native" | wc -l) levels: the same frames and final hash natively and in WebAssembly"
     ;;
   replay) exec "${node[@]}" "$web/inkfront.js" replay "$1" ;;
+  dumps)
+    dump=$(mktemp)
+    trap 'rm -f "$dump"' EXIT
+    "$1" replay "$2" --dump-frame 1-60 --dump "$dump" >/dev/null 2>&1
+    "${node[@]}" "$web/inkfront.js" replay "$2" --compare-dump "$dump" 2>/dev/null
+    ;;
   *) echo "run_web_test.sh: unknown test $what" >&2; exit 2 ;;
 esac
