@@ -63,7 +63,9 @@ TEST(PrefsTest, AStoredIntOfAnotherTypeOrOutOfRangeFallsBackWithOneWarning) {
         LogCapture log;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(p.GetIntIn("Stage", 1, 1, 11), r.read);
         EXPECT_EQ(log.Count(LogLevel::Warning), r.warnings) << r.said;
-        if (*r.said) EXPECT_TRUE(log.Contains(r.said)) << r.said;
+        if (*r.said) {
+            EXPECT_TRUE(log.Contains(r.said)) << r.said;
+        }
     }
 }
 
