@@ -414,7 +414,7 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
          "a tent on the very spot of another at /children/5"},
         {"tent without a transform", "Prefabs/Stages/Stage_1",
          [](nlohmann::json& j) { Child(j, "Tent_0").erase("transform"); },
-         "/children/4: a tent needs a transform with a position"},
+         "/children/5: a tent needs a transform with a position"},
         {"null position", "Prefabs/Stages/Stage_1",
          [](nlohmann::json& j) { Child(j, "OwnCastle")["transform"]["position"] = nullptr; },
          "/children/2/transform/position: expected [x, y, z]"},
