@@ -417,7 +417,7 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
          "/children/5: a tent needs a transform with a position"},
         {"null position", "Prefabs/Stages/Stage_1",
          [](nlohmann::json& j) { Child(j, "OwnCastle")["transform"]["position"] = nullptr; },
-         "/children/2/transform/position: expected [x, y, z]"},
+         "/children/3/transform/position: expected [x, y, z]"},
         {"template including itself", "Prefabs/Structures/EnemyTent",
          [](nlohmann::json& j) {
              j["children"] = {{{"template", "Prefabs/Structures/EnemyTent"}}};
