@@ -241,15 +241,24 @@ void BM_SteadyBattle(benchmark::State& state) {
     crowd.Report(state);
 }
 
-// b2Body keeps its sleep timer private, and no call sets it to anything but zero; the step
-// reads it (a body sleeps once it has rested long enough). An explicit instantiation may name
-// a private member, which hands the benchmark a pointer to it.
-float b2Body::*SleepTime();
-template <float b2Body::*Member>
-struct SleepTimeOf {
-    friend float b2Body::*SleepTime() { return Member; }
+// Box2D keeps some of what a step reads private, with no call that sets it back: a body's
+// sleep timer (a body sleeps once it has rested long enough) and a contact's flags (whether it
+// touched). An explicit instantiation may name a private member, which hands the benchmark a
+// pointer to it: Get(Tag{}) after Reach<Tag, &Class::member>.
+template <class Tag, typename Tag::type Member>
+struct Reach {
+    friend typename Tag::type Get(Tag) { return Member; }
 };
-template struct SleepTimeOf<&b2Body::m_sleepTime>;
+struct SleepTime {
+    using type = float b2Body::*;
+    friend type Get(SleepTime);
+};
+struct ContactFlags {
+    using type = uint32 b2Contact::*;
+    friend type Get(ContactFlags);
+};
+template struct Reach<SleepTime, &b2Body::m_sleepTime>;
+template struct Reach<ContactFlags, &b2Contact::m_flags>;
 
 /// Every piece of a body's state that a step reads and changes, and that the game's next
 /// step must find again as the game's own step left it.
@@ -269,24 +278,26 @@ struct BodyState {
                 b->GetLinearVelocity(),
                 b->GetAngularVelocity(),
                 b->IsAwake(),
-                b->*SleepTime()};
+                b->*Get(SleepTime{})};
     }
     void Restore() const {
         body->SetTransform(position, angle);
         body->SetLinearVelocity(velocity);
         body->SetAngularVelocity(spin);
         body->SetAwake(awake);  // sets the sleep timer to zero
-        body->*SleepTime() = sleepTime;
+        body->*Get(SleepTime{}) = sleepTime;
     }
 };
 
-/// A contact's impulses of the last step, which the next step starts from (warm starting).
+/// A contact's impulses of the last step, which the next step starts from (warm starting),
+/// and its flags (whether it touched: the next step tells the listener of a change).
 struct ContactState {
     b2Contact* contact;
     const b2Fixture* a;
     const b2Fixture* b;
     int32 childA, childB;
     b2Manifold manifold;
+    uint32 flags;
 
     static ContactState Of(b2Contact* c) {
         return {c,
@@ -294,7 +305,8 @@ struct ContactState {
                 c->GetFixtureB(),
                 c->GetChildIndexA(),
                 c->GetChildIndexB(),
-                *c->GetManifold()};
+                *c->GetManifold(),
+                c->*Get(ContactFlags{})};
     }
     bool SamePair(const b2Contact* c) const {
         return c == contact && c->GetFixtureA() == a && c->GetFixtureB() == b &&
@@ -304,8 +316,8 @@ struct ContactState {
 
 /// The world's state that a step reads and changes, taken before a step and put back after it,
 /// so that the game's next step finds the world as the game's own step left it: every body's
-/// pose, speeds, awake flag and sleep timer, and every contact's impulses (a contact the step
-/// made starts with none, as it would have in the game's next step).
+/// pose, speeds, awake flag and sleep timer, and every contact's impulses and flags (a contact
+/// the step made starts as new, with none, as it would have in the game's next step).
 class WorldState {
   public:
     void Take(b2World& world) {
@@ -325,10 +337,14 @@ class WorldState {
             auto it = std::lower_bound(
                 _contacts.begin(), _contacts.end(), c,
                 [](const ContactState& x, const b2Contact* y) { return x.contact < y; });
-            if (it != _contacts.end() && it->SamePair(c))
+            if (it != _contacts.end() && it->SamePair(c)) {
                 *c->GetManifold() = it->manifold;
-            else
+                c->*Get(ContactFlags{}) = it->flags;
+            } else {
                 c->GetManifold()->pointCount = 0;
+                c->*Get(ContactFlags{}) = 0;
+                c->SetEnabled(true);  // a new contact's only flag
+            }
         }
     }
 
@@ -337,15 +353,34 @@ class WorldState {
     std::vector<ContactState> _contacts;
 };
 
+/// The game's contact listener while Box2D steps alone: what began or ended touching is put
+/// back with the contacts' flags, for the game's next step to report; only a contact the step
+/// destroys while it touched ends for the game (it must forget it).
+class DestroyedContacts : public b2ContactListener {
+  public:
+    explicit DestroyedContacts(b2ContactListener* game) : _game(game) {}
+    // Box2D clears the touching flag before it reports an end of touching, and keeps it for the
+    // end it reports as it destroys a contact.
+    void EndContact(b2Contact* contact) override {
+        if (_game && contact->IsTouching()) _game->EndContact(contact);
+    }
+
+  private:
+    b2ContactListener* _game;
+};
+
 /// The same world as the game frames see it, stepped as the frame steps it (50 steps in 60
 /// frames) with nothing of the game around it. Each iteration first plays one game frame
 /// (not timed), so the world keeps the crowd the game keeps (it packs tighter for long after
 /// the warm-up); then the world is stepped alone (timed, on a clock of its own) and put back
-/// as it was (not timed), so the game goes on from its own poses, speeds, sleep and impulses.
+/// as it was (not timed), so the game goes on from its own poses, speeds, sleep, impulses and
+/// touching contacts.
 void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
     SteadyBattle battle(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmUpFrames; ++i) battle.FullFrame();
     b2World& world = battle.engine().GetSystem<engine::PhysicsWorld>().box2d();
+    b2ContactListener* game = world.GetContactManager().m_contactListener;
+    DestroyedContacts alone(game);
     WorldState before;
     CrowdCount crowd;
     double accumulator = 0;
@@ -353,6 +388,7 @@ void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
         battle.FullFrame();
         crowd.Add(world);
         before.Take(world);
+        world.SetContactListener(&alone);
         const Clock::time_point start = Clock::now();
         accumulator += engine::Engine::kFrameTime;
         while (accumulator + 1e-9 >= engine::Engine::kFixedDeltaTime) {
@@ -362,6 +398,7 @@ void BM_SteadyBattleBox2DOnly(benchmark::State& state) {
         }
         const Clock::time_point end = Clock::now();
         state.SetIterationTime(Seconds(start, end));
+        world.SetContactListener(game);
         before.Restore(world);
     }
     state.counters["bodies"] = world.GetBodyCount();
