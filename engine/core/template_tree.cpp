@@ -133,7 +133,7 @@ bool TemplateNode::HasCollider(bool* trigger) const {
     for (std::string_view type : kColliderTypes) {
         const nlohmann::json* s = Component(type);
         if (!s) continue;
-        if (trigger) *trigger = s->value("isTrigger", false);
+        if (trigger) *trigger = BoolSetting(*s, "isTrigger", false);
         return true;
     }
     return false;
@@ -198,6 +198,25 @@ bool TemplateNode::IsBelow(const TemplateNode* ancestor) const {
     for (const TemplateNode* n = this; n; n = n->parent)
         if (n == ancestor) return true;
     return false;
+}
+
+bool BoolSetting(const nlohmann::json& settings, std::string_view key, bool fallback) {
+    const auto it = settings.is_object() ? settings.find(key) : settings.end();
+    return it != settings.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+std::string StringSetting(const nlohmann::json& settings, std::string_view key,
+                          std::string_view fallback) {
+    const auto it = settings.is_object() ? settings.find(key) : settings.end();
+    return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+}
+
+Vector2 Vec2Setting(const nlohmann::json& settings, std::string_view key, Vector2 fallback) {
+    const auto it = settings.is_object() ? settings.find(key) : settings.end();
+    if (it == settings.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number())
+        return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
 std::unique_ptr<TemplateNode> ExpandTemplate(Resources& resources, std::string_view resourcePath) {

@@ -64,6 +64,15 @@ struct TemplateNode {
     bool IsBelow(const TemplateNode* ancestor) const;
 };
 
+/// Setting `key` of a component's settings when it has that type, else `fallback`: a value of
+/// another type is the builder's to refuse (with its file and JSON path), not a checker's to
+/// trip on.
+bool BoolSetting(const nlohmann::json& settings, std::string_view key, bool fallback);
+std::string StringSetting(const nlohmann::json& settings, std::string_view key,
+                          std::string_view fallback);
+/// The [x, y] of setting `key` when it is two numbers, else `fallback`.
+Vector2 Vec2Setting(const nlohmann::json& settings, std::string_view key, Vector2 fallback);
+
 /// Expands the template at `resourcePath`; throws AssetError (file and JSON path) for the
 /// faults instantiation would also refuse (a missing nested template, a malformed transform).
 /// Null when the template does not exist.

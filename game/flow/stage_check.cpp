@@ -22,6 +22,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/core/errors.h"
 #include "engine/core/template_tree.h"
 #include "game/definitions/game_define.h"
 #include "game/structures/structure_constants.h"
@@ -56,7 +57,7 @@ constexpr size_t kMaxStageObjects = 1000;
 
 // An actor status without "armyType" keeps its default, Own.
 std::string ArmyOf(const nlohmann::json& status) {
-    return status.value("armyType", std::string(Tag::Own));
+    return engine::StringSetting(status, "armyType", Tag::Own);
 }
 
 /// A unit template or placed unit: a unit status and at least one soldier, all of `army`
@@ -388,10 +389,9 @@ class StageChecker {
         const nlohmann::json* box = marker.Component("BoxCollider2D");
         const engine::Vector3 centre = marker.WorldPosition();
         const engine::Vector3 scale = marker.WorldScale();
-        engine::Vector2 size{0, 0};
-        if (box && box->contains("size") && (*box)["size"].is_array() && (*box)["size"].size() == 2)
-            size = {(*box)["size"][0].get<float>() * scale.x,
-                    (*box)["size"][1].get<float>() * scale.y};
+        engine::Vector2 size =
+            box ? engine::Vec2Setting(*box, "size", {0, 0}) : engine::Vector2{0, 0};
+        size = {size.x * scale.x, size.y * scale.y};
         for (int i = 0; i < kMarkerSamplesX; ++i) {
             for (int j = 0; j < kMarkerSamplesY; ++j) {
                 const engine::Vector2 p{
@@ -516,12 +516,10 @@ class StageChecker {
         const engine::Vector3 p = n.WorldPosition();
         const engine::Vector3 scale = n.WorldScale();
         float w = 0, h = 0;
-        if (const nlohmann::json* box = n.Component("BoxCollider2D");
-            box && box->contains("size") && (*box)["size"].is_array() &&
-            (*box)["size"].size() == 2 && (*box)["size"][0].is_number() &&
-            (*box)["size"][1].is_number()) {
-            w = std::fabs((*box)["size"][0].get<float>() * scale.x);
-            h = std::fabs((*box)["size"][1].get<float>() * scale.y);
+        if (const nlohmann::json* box = n.Component("BoxCollider2D")) {
+            const engine::Vector2 size = engine::Vec2Setting(*box, "size", {0, 0});
+            w = std::fabs(size.x * scale.x);
+            h = std::fabs(size.y * scale.y);
         }
         return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2};
     }
@@ -534,8 +532,8 @@ class StageChecker {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return false;
             const std::string type = c["type"].get<std::string>();
             if (type == "BoxCollider2D")
-                solidBox = !(c.contains("settings") && c["settings"].is_object() &&
-                             c["settings"].value("isTrigger", false));
+                solidBox = !(c.contains("settings") &&
+                             engine::BoolSetting(c["settings"], "isTrigger", false));
             else if (type != "Look")
                 return false;
         }
@@ -660,8 +658,12 @@ std::vector<std::string> CheckStage(engine::Resources& resources, const std::str
             return lines;
         }
         StageChecker(*root, lines).Run();
-    } catch (const std::exception& e) {
+    } catch (const engine::AssetError& e) {
         lines.push_back(e.what());
+    } catch (const std::exception& e) {
+        // Never a line without its file.
+        lines.push_back((engine::AssetRoot() / "Resources" / (resourcePath + ".json")).string() +
+                        ": " + e.what());
     }
     return lines;
 }

@@ -30,10 +30,13 @@ T* Require(T* part, const engine::SceneObject& object, std::string_view what) {
 }  // namespace
 
 void SoliderView::Configure(engine::Settings& settings) {
-    if (engine::SceneObject* view = settings.Object("viewTransform")) {
-        _viewTransform = view->transform();
-    }
+    // Both are needed once the soldier is set up: refused here, where validate sees it too.
+    engine::SceneObject* view = settings.Object("viewTransform");
+    if (!view) settings.Fail("viewTransform", "missing: the object that turns toward targets");
+    _viewTransform = view->transform();
     _soliderAnimation = settings.Ref<SoliderAnimation>("soliderAnimation");
+    if (!_soliderAnimation)
+        settings.Fail("soliderAnimation", "missing: the SoliderAnimation of the soldier's model");
     _effectObject = settings.Object("effectObject");
 }
 

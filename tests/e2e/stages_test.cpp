@@ -412,6 +412,11 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
              j["children"].push_back(twin);
          },
          "a tent on the very spot of another at /children/5"},
+        {"a null trigger flag", "Prefabs/Stages/Stage_9",
+         [](nlohmann::json& j) {
+             j["children"][5]["children"][4]["components"][0]["settings"]["isTrigger"] = nullptr;
+         },
+         "/children/5/children/4: an entrance marker needs a trigger collider"},
         {"tent without a transform", "Prefabs/Stages/Stage_1",
          [](nlohmann::json& j) { Child(j, "Tent_0").erase("transform"); },
          "/children/5: a tent needs a transform with a position"},
