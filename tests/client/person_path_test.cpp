@@ -46,11 +46,18 @@ class Session {
     /// Leaves with Esc or the window's close button, expects exit 0 and a written replay that
     /// verifies headless (`inkfront replay`); returns what the headless replay played.
     inkfront::headless::LevelResult LeaveAndVerify(bool closeWindow) {
-        if (closeWindow)
+        std::optional<int> exit;
+        if (closeWindow) {
             _game->CloseWindow();
-        else
-            _game->Key("Escape");
-        auto exit = _game->WaitForExit(20);
+            exit = _game->WaitForExit(20);
+        } else {
+            // Esc closes an open panel before it quits: on a loaded machine the level may have
+            // ended meanwhile and an interstitial stand over the result.
+            for (int press = 0; press < 4 && !exit; ++press) {
+                _game->Key("Escape");
+                exit = _game->WaitForExit(5);
+            }
+        }
         EXPECT_EQ(exit, std::optional<int>(0)) << _game->log();
         if (!std::filesystem::exists(replay())) {
             ADD_FAILURE() << "no replay written:\n" << _game->log();
