@@ -8,8 +8,11 @@ set(INKFRONT_ASSET_DIR "/assets")
 set(INKFRONT_DOCS_DIR "/docs")
 
 # The game throws and catches: emscripten's exception support on in every object.
-add_compile_options(-fexceptions)
+add_compile_options(-fexceptions -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
+# The parts of C++20's library that libc++ 13 lacks (cmake/web-compat/).
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web-compat")
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web-compat/libcxx13.h")
 
 # Header-only Debian packages, each by its own folder (never all of the host's include folder).
 set(web_include "${CMAKE_BINARY_DIR}/host-headers")

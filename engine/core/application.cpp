@@ -1,9 +1,13 @@
 #include "engine/core/application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +27,19 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// In the browser a link opens in a new tab; the game's own pages (file:// URLs inside the
+// docs folder, preloaded from the site's docs/ folder) open from the site itself. A pop-up
+// the browser blocks is the person's choice, not a failure.
+bool OpenInNewTab(const std::vector<std::string>& argv) {
+    if (argv.size() < 2) return false;
+    std::string url = argv.back();
+    const std::string docs = "file://" + DocsRoot().string() + "/";
+    if (url.rfind(docs, 0) == 0) url = "docs/" + url.substr(docs.size());
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+}
+#else
 bool SpawnReaped(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -40,6 +57,7 @@ bool SpawnReaped(const std::vector<std::string>& argv) {
     }).detach();
     return true;
 }
+#endif
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -108,7 +126,13 @@ std::optional<std::filesystem::path> OwnPage(std::string_view url,
 }  // namespace
 
 Application::Application()
-    : _launcher(SpawnReaped), _docsFolder(DocsRoot()), _language(LanguageFromEnvironment()) {
+#ifdef __EMSCRIPTEN__
+    : _launcher(OpenInNewTab),
+#else
+    : _launcher(SpawnReaped),
+#endif
+      _docsFolder(DocsRoot()),
+      _language(LanguageFromEnvironment()) {
 #ifdef INKFRONT_VERSION
     _version = INKFRONT_VERSION;
 #endif
@@ -153,6 +177,11 @@ std::string Application::FileUrl(const std::filesystem::path& file) {
 
 NetworkReachability Application::internetReachability() const {
     if (_hasOverride) return _reachabilityOverride;
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; })
+               ? NetworkReachability::ReachableViaLocalAreaNetwork
+               : NetworkReachability::NotReachable;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool up = false;
@@ -163,6 +192,7 @@ NetworkReachability Application::internetReachability() const {
     freeifaddrs(list);
     return up ? NetworkReachability::ReachableViaLocalAreaNetwork
               : NetworkReachability::NotReachable;
+#endif
 }
 
 std::string Application::LanguageFromEnvironment() {

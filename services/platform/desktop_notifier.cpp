@@ -50,7 +50,11 @@ nlohmann::json ContentJson(const NotificationContent& c) {
 }  // namespace
 
 DesktopNotifier::DesktopNotifier(std::filesystem::path scheduleFile, std::string program)
-    : _file(std::move(scheduleFile)), _program(FindOnPath(program)), _thread([this] { Run(); }) {}
+    : _file(std::move(scheduleFile)), _program(FindOnPath(program)) {
+#ifndef __EMSCRIPTEN__
+    _thread = std::thread([this] { Run(); });
+#endif
+}
 
 DesktopNotifier::~DesktopNotifier() {
     {
@@ -58,7 +62,7 @@ DesktopNotifier::~DesktopNotifier() {
         _stopping = true;
     }
     _wake.notify_all();
-    _thread.join();
+    if (_thread.joinable()) _thread.join();
 }
 
 DesktopNotifier::Clock::time_point DesktopNotifier::NextDailyTime(Clock::time_point now, int hour,

@@ -1,7 +1,15 @@
 #include "services/platform/http_fetch.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#else
 #include <curl/curl.h>
 #include <dlfcn.h>
+#endif
 
 #include <cctype>
 #include <memory>
@@ -33,6 +41,40 @@ std::string PercentEncodePath(const std::string& path) {
     return out;
 }
 
+#ifdef __EMSCRIPTEN__
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out.push_back(static_cast<char>(
+                std::strtol(std::string(text.substr(i + 1, 2)).c_str(), nullptr, 16)));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+// A synchronous request through the browser: the page's one thread runs this from a timeout of
+// its event loop. The body is malloc'd (null when the request failed before a response).
+EM_JS(char*, BrowserGet, (const char* url, long* status), {
+    var request = new XMLHttpRequest();
+    try {
+        request.open('GET', UTF8ToString(url), false);
+        request.send();
+    } catch (error) {
+        console.warn('inkfront: ' + UTF8ToString(url) + ': ' + error.message);
+        HEAP32[status >> 2] = 0;
+        return 0;
+    }
+    HEAP32[status >> 2] = request.status;
+    var length = lengthBytesUTF8(request.responseText) + 1;
+    var body = _malloc(length);
+    stringToUTF8(request.responseText, body, length);
+    return body;
+});
+#else
 struct Transfer {
     std::string body;
     int64_t maxBytes;
@@ -105,6 +147,8 @@ const CurlApi& Curl() {
     return api;
 }
 
+#endif
+
 }  // namespace
 
 std::optional<std::string> ResolveDocumentUrl(const std::string& url,
@@ -120,6 +164,47 @@ std::optional<std::string> ResolveDocumentUrl(const std::string& url,
            PercentEncodePath(std::filesystem::absolute(file).lexically_normal().string());
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser: file: URLs name the page's own (preloaded) files; http and https go through the
+// browser, with its timeouts and its certificate checks.
+FetchResult FetchDocument(const std::string& url, const FetchLimits& limits,
+                          const std::atomic<bool>* cancel) {
+    FetchResult result;
+    if (cancel && cancel->load()) {
+        result.error = "cancelled";
+        return result;
+    }
+    if (StartsWithIgnoreCase(url, "file://")) {
+        const std::string file = PercentDecode(std::string_view(url).substr(7));
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            result.error = "no file " + file;
+            return result;
+        }
+        result.body.assign(std::istreambuf_iterator<char>(in), {});
+    } else {
+        char* body = BrowserGet(url.c_str(), &result.status);
+        if (!body) {
+            result.error = "the browser could not fetch it";
+            return result;
+        }
+        result.body = body;
+        std::free(body);
+        if (result.status < 200 || result.status > 299) {
+            result.error = "HTTP status " + std::to_string(result.status);
+            result.body.clear();
+            return result;
+        }
+    }
+    if (static_cast<int64_t>(result.body.size()) > limits.maxBytes) {
+        result.error = "response larger than " + std::to_string(limits.maxBytes) + " bytes";
+        result.body.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+#else
 FetchResult FetchDocument(const std::string& url, const FetchLimits& limits,
                           const std::atomic<bool>* cancel) {
     FetchResult result;
@@ -173,5 +258,7 @@ FetchResult FetchDocument(const std::string& url, const FetchLimits& limits,
     result.ok = true;
     return result;
 }
+
+#endif
 
 }  // namespace ThirdParty

@@ -1,6 +1,7 @@
 /// Fetches one small document by URL with libcurl: http, https (certificate and host verified)
 /// or file; connect and total timeouts; a size cap; cancellable. Blocking: call it on a worker.
 /// libcurl is loaded by the first fetch; a fetch fails with the loader's message without it.
+/// In the browser the page fetches instead (file: URLs read the page's preloaded files).
 #pragma once
 
 #include <atomic>

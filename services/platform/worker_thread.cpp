@@ -5,6 +5,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 
+// The browser's worker is worker_thread_browser.cpp.
+#ifndef __EMSCRIPTEN__
 namespace ThirdParty {
 
 WorkerThread::WorkerThread() : _thread([this] { Run(); }) {}
@@ -56,3 +58,4 @@ void WorkerThread::Run() {
 }
 
 }  // namespace ThirdParty
+#endif
