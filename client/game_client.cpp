@@ -189,11 +189,14 @@ bool GameClient::PollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
                 if (auto focus = FocusChange(event)) DeliverApplicationFocus(*_engine, *focus);
                 _window->Handle(event.window);
-                // The battle waits while the player is in another window (not in scripted runs,
-                // whose frames must not depend on the desktop).
-                if (_options.frames == 0 && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                // The battle waits while the player is in another window or the window (the
+                // browser's tab) is hidden (not in scripted runs, whose frames must not depend
+                // on the desktop).
+                if (_options.frames == 0 && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                             event.window.event == SDL_WINDOWEVENT_HIDDEN))
                     _pause.FocusLost();
-                if (_options.frames == 0 && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                if (_options.frames == 0 && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                             event.window.event == SDL_WINDOWEVENT_SHOWN))
                     _pause.FocusGained();
                 _input.Handle(event);
                 break;

@@ -1,9 +1,9 @@
 # The browser build (emcmake cmake, from scripts/web): the libraries the layers link, as
 # targets of the names the desktop build finds with find_package.
 #   INKFRONT_WEB_PREFIX   the prefix scripts/web-libs built SDL2, SDL2_mixer and ImGui into
-#   INKFRONT_BOX2D_SOURCE Box2D's unpacked Debian source
+#   INKFRONT_WEB_OUT      the folder of the page (build/web)
 set(INKFRONT_LAYER_TYPE STATIC)
-# The file system the page preloads (web/CMakeLists-free: client/CMakeLists.txt packs it).
+# The file system the page preloads (client/CMakeLists.txt packs it).
 set(INKFRONT_ASSET_DIR "/assets")
 set(INKFRONT_DOCS_DIR "/docs")
 
@@ -47,13 +47,3 @@ add_library(CURL::libcurl ALIAS web_curl)
 # No threads in the page: the services' worker runs its jobs from the browser's event loop.
 add_library(web_threads INTERFACE)
 add_library(Threads::Threads ALIAS web_threads)
-
-file(GLOB box2d_srcs "${INKFRONT_BOX2D_SOURCE}/src/*/*.cpp")
-if(NOT box2d_srcs)
-  message(FATAL_ERROR "no Box2D source in INKFRONT_BOX2D_SOURCE='${INKFRONT_BOX2D_SOURCE}'")
-endif()
-add_library(web_box2d STATIC ${box2d_srcs})
-target_include_directories(web_box2d PUBLIC "${INKFRONT_BOX2D_SOURCE}/include"
-  PRIVATE "${INKFRONT_BOX2D_SOURCE}/src")
-target_compile_options(web_box2d PRIVATE -w)
-add_library(box2d::box2d ALIAS web_box2d)

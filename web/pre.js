@@ -55,18 +55,21 @@ Module['preRun'].push(function () {
 });
 
 // The preferences file is written by the game as it changes; IndexedDB follows within a
-// second, and at once when the page is hidden or left.
+// second, and at once when the page is hidden or left. Module.inkfrontPersist() starts a
+// write now and returns a promise of its end.
 (function () {
-  var syncing = false, again = false;
+  var running = null, again = false;
   function persist() {
-    if (typeof FS === 'undefined' || !FS.syncfs || runDependencies > 0) return;
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error) console.warn('inkfront: the preferences cannot be saved: ' + error);
-      if (again) { again = false; persist(); }
+    if (typeof FS === 'undefined' || !FS.syncfs || runDependencies > 0) return Promise.resolve();
+    if (running) { again = true; return running; }
+    running = new Promise(function (resolve) {
+      FS.syncfs(false, function (error) {
+        if (error) console.warn('inkfront: the preferences cannot be saved: ' + error);
+        running = null;
+        if (again) { again = false; persist().then(resolve); } else resolve();
+      });
     });
+    return running;
   }
   Module['inkfrontPersist'] = persist;
   setInterval(persist, 1000);

@@ -30,8 +30,8 @@ void WorkerThread::RunDue(void* worker) {
     // This timeout has fired; the others stay to be cleared should the worker go first.
     if (!self._timeouts.empty()) self._timeouts.erase(self._timeouts.begin());
     while (!self._stopping) {
-        auto next = std::min_element(
-            self._jobs.begin(), self._jobs.end(), [](const Job& a, const Job& b) {
+        auto next =
+            std::min_element(self._jobs.begin(), self._jobs.end(), [](const Job& a, const Job& b) {
                 return a.due != b.due ? a.due < b.due : a.order < b.order;
             });
         if (next == self._jobs.end() || next->due > Clock::now()) return;

@@ -16,17 +16,17 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "client/game_client.h"
 #include "client/level_player.h"
-#include "engine/core/engine.h"
+#include "client/platform/pointer_kind.h"
 #include "client/render/scene_renderer.h"
 #include "client/ui/ui_commands.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "game/frame/main.h"
@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
 extern "C" {
 
 /// The game now, as one JSON object: frames, the battle's hash, soldiers on the field, the
-/// watched replay's verdict ("none", "running", "matched", "differs").
+/// watched replay's verdict ("none", "running", "matched", "differs"), whether the person
+/// plays with a finger (the UI's touch wording).
 EMSCRIPTEN_KEEPALIVE const char* inkfront_state() {
     nlohmann::json state = {{"running", gClient != nullptr}};
     if (gClient) {
@@ -143,9 +144,15 @@ EMSCRIPTEN_KEEPALIVE const char* inkfront_state() {
         state["playPressed"] = player.playPressed();
         state["playFrame"] = player.playFrame();
         state["framesSinceFirstPlay"] = player.framesSinceFirstPlay();
+        // The battle's hash once its stage is set up (the managers it reads are there).
         const HC::Main* main = eng.FindObjectOfType<HC::Main>(true);
-        state["hash"] = main ? inkfront::headless::HashText(inkfront::headless::BattleHash(*main))
-                             : "";
+        const bool setUp = main && main->haveInitializedStateMachine() && main->stateMachine() &&
+                           main->soliderManager() && main->canonManager() &&
+                           main->burningManager() && main->tentManager() && main->castleManager() &&
+                           main->ownDrawGauge();
+        state["hash"] =
+            setUp ? inkfront::headless::HashText(inkfront::headless::BattleHash(*main)) : "";
+        state["touch"] = inkfront::client::TouchIsPrimary();
         state["ownSoldiers"] = gClient->renderStats().ownSoldiers;
         state["enemySoldiers"] = gClient->renderStats().enemySoldiers;
         std::string replay = "none";

@@ -58,9 +58,11 @@ export async function launch() {
   });
 }
 
-/// A new page of `size` CSS pixels with the console kept in `page.consoleLines`.
-export async function openPage(browser, url, { width = 540, height = 960, touch = false } = {}) {
-  const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: false });
+/// A new page of width x height CSS pixels (`scale` device pixels each) with the console kept in `page.consoleLines`.
+export async function openPage(browser, url, { width = 540, height = 960, touch = false, scale = 1 } = {}) {
+  const context = await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: false,
+  });
   const page = await context.newPage();
   page.consoleLines = [];
   page.on('console', (m) => page.consoleLines.push(`${m.type()}: ${m.text()}`));
