@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
+#include "engine/math/trig.h"
 #include "game/soldiers/solider_constants.h"
 
 namespace inkfront::headless {
@@ -317,13 +318,13 @@ bool BotPolicy::PlaceCanon() {
         if (covered) continue;
         // The side that faces the own castle first.
         const Vector2 home = (_seen->ownCastle.position - tent.position).normalized();
-        const float start = std::atan2(home.y, home.x);
+        const float start = engine::Atan2(home.y, home.x);
         for (float ring : kCanonRings) {
             for (int i = 0; i < kCanonDirections; ++i) {
                 // 0, +1, -1, +2, -2, ... steps around from the home side.
                 const int step = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
                 const float a = start + step * (2 * 3.14159265f / kCanonDirections);
-                const Vector2 p = tent.position + Vector2{std::cos(a), std::sin(a)} * ring;
+                const Vector2 p = tent.position + Vector2{engine::Cos(a), engine::Sin(a)} * ring;
                 if (p.magnitude() < kCanonFirstPlacement ||
                     !Drawable(p, BotKind::Canon, Reach::Front))
                     continue;

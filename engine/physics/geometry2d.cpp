@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "engine/math/trig.h"
+
 namespace engine::geometry2d {
 
 float PlanarAngle(const Quaternion& rotation) {
     constexpr float kDegenerate = 1e-6f;
     Vector3 right = rotation * Vector3::right();
-    if (right.x * right.x + right.y * right.y > kDegenerate) return std::atan2(right.y, right.x);
+    if (right.x * right.x + right.y * right.y > kDegenerate) return Atan2(right.y, right.x);
     Vector3 up = rotation * Vector3::up();
-    return std::atan2(-up.x, up.y);
+    return Atan2(-up.x, up.y);
 }
 
 bool PathContains(std::span<const Vector2> path, Vector2 point) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/math/trig.h"
 
 namespace engine::geometry2d {
 
@@ -33,7 +34,7 @@ class PlanarAngleCache {
 };
 
 inline Vector2 Rotate(Vector2 v, float angle) {
-    float c = std::cos(angle), s = std::sin(angle);
+    float c = Cos(angle), s = Sin(angle);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
+#include "engine/math/trig.h"
 #include "engine/render/camera_system.h"
 #include "engine/render/screen.h"
 
@@ -116,7 +117,7 @@ float Camera::aspect() const {
 }
 
 float Camera::HalfHeightAt(float distance) const {
-    return _orthographic ? _orthographicSize : distance * std::tan(_fieldOfView * 0.5f * kDeg2Rad);
+    return _orthographic ? _orthographicSize : distance * Tan(_fieldOfView * 0.5f * kDeg2Rad);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

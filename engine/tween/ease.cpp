@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/math.h"
+#include "engine/math/trig.h"
 
 namespace engine {
 
@@ -12,11 +13,11 @@ float EaseValue(Ease ease, float t) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1.0f - std::cos(t * kPi * 0.5f);
+            return 1.0f - Cos(t * kPi * 0.5f);
         case Ease::OutSine:
-            return std::sin(t * kPi * 0.5f);
+            return Sin(t * kPi * 0.5f);
         case Ease::InOutSine:
-            return -0.5f * (std::cos(kPi * t) - 1.0f);
+            return -0.5f * (Cos(kPi * t) - 1.0f);
     }
     return t;
 }

@@ -4,10 +4,19 @@
 #ifndef INKFRONT_B2_USER_SETTINGS_H
 #define INKFRONT_B2_USER_SETTINGS_H
 
+#include <math.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+
+#include "engine/math/trig.h"
+
+// Box2D's rotations and angles take their trigonometry from us, not from the C library, so a
+// step gives the same bits on every target. Function-like macros: only calls are replaced.
+#define sinf(x) ::engine::Sin(x)
+#define cosf(x) ::engine::Cos(x)
+#define atan2f(y, x) ::engine::Atan2(y, x)
 
 // Tunable constants.
 #define b2_lengthUnitsPerMeter 1.0f
