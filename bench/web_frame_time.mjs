@@ -23,6 +23,7 @@ await page.addInitScript(() => {
       m.preMainLoop = () => { f.start = performance.now(); };
       m.postMainLoop = () => {
         const now = performance.now();
+        if (!f.first) f.first = now;  // since the navigation began
         if (f.recording) {
           f.work.push(now - f.start);
           if (f.last) f.interval.push(now - f.last);
@@ -34,7 +35,11 @@ await page.addInitScript(() => {
     get() { return undefined; },
   });
 });
+server.bytesSent = 0;
 await page.goto(`${server.origin}/?bot&stage=${stage}`);
+await page.waitForFunction(() => window.inkfrontFrames.first > 0);
+const firstFrame = await page.evaluate(() => window.inkfrontFrames.first);
+const downloaded = server.bytesSent;
 for (;;) {
   const s = await state(page);
   if (s.framesSinceFirstPlay > 0) break;
@@ -47,6 +52,7 @@ for (;;) {
   await page.waitForTimeout(250);
 }
 const { work, interval } = await page.evaluate(() => window.inkfrontFrames);
+const end = await state(page);
 await browser.close();
 server.close();
 
@@ -56,6 +62,8 @@ function summary(values) {
   const mean = values.reduce((a, b) => a + b, 0) / values.length;
   return `mean ${mean.toFixed(2)} ms, p50 ${at(0.5).toFixed(2)}, p95 ${at(0.95).toFixed(2)}, p99 ${at(0.99).toFixed(2)} (${values.length} frames)`;
 }
+console.log(`first visit: ${(downloaded / 1e6).toFixed(2)} MB sent (gzip), first frame ${firstFrame.toFixed(0)} ms after the page began to load`);
 console.log(`stage ${stage}, bot, ${frames} frames of play at 540x960 in headless Chromium + SwiftShader`);
 console.log(`frame loop turn: ${summary(work)}`);
 console.log(`animation frame interval: ${summary(interval)}`);
+console.log(`the game's own means: logic frame ${end.meanLogicMs.toFixed(2)} ms, drawing ${end.meanDrawMs.toFixed(2)} ms`);

@@ -133,8 +133,9 @@ int main(int argc, char** argv) {
 extern "C" {
 
 /// The game now, as one JSON object: frames, the battle's hash, soldiers on the field, the
-/// watched replay's verdict ("none", "running", "matched", "differs"), whether the person
-/// plays with a finger (the UI's touch wording).
+/// mean time of a logic frame and of drawing one so far, the watched replay's verdict ("none",
+/// "running", "matched", "differs"), whether the person plays with a finger (the UI's touch
+/// wording).
 EMSCRIPTEN_KEEPALIVE const char* inkfront_state() {
     nlohmann::json state = {{"running", gClient != nullptr}};
     if (gClient) {
@@ -153,6 +154,8 @@ EMSCRIPTEN_KEEPALIVE const char* inkfront_state() {
         state["hash"] =
             setUp ? inkfront::headless::HashText(inkfront::headless::BattleHash(*main)) : "";
         state["touch"] = inkfront::client::TouchIsPrimary();
+        state["meanLogicMs"] = gClient->stats().meanTickMs();
+        state["meanDrawMs"] = gClient->stats().meanRenderMs();
         state["ownSoldiers"] = gClient->renderStats().ownSoldiers;
         state["enemySoldiers"] = gClient->renderStats().enemySoldiers;
         std::string replay = "none";
