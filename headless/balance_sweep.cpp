@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/from_chars.h"
 #include "game/definitions/tuning_keys.h"
 
 namespace inkfront::headless {
@@ -14,7 +15,7 @@ namespace {
 
 double Number(const std::string& text, const std::string& sweep) {
     double v = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), v);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(v))
         throw std::invalid_argument("--sweep " + sweep + ": \"" + text + "\" is not a number");

@@ -31,6 +31,7 @@
 #include "game/structures/castle_manager.h"
 #include "game/structures/tent.h"
 #include "game/structures/tent_manager.h"
+#include "headless/battle_actors.h"
 
 namespace inkfront::headless {
 
@@ -115,15 +116,7 @@ bool InPlay(const HC::Main& main) {
 
 uint64_t BattleHash(const HC::Main& main) {
     Fnv h;
-    const HC::SoliderManager* soliders = main.soliderManager();
-    h.AddAll(soliders->ownSoliderList());
-    h.AddAll(soliders->enemySoliderList());
-    h.AddAll(soliders->poolEnemySoliderList());
-    h.AddAll(main.canonManager()->ownCanonList());
-    h.AddAll(main.canonManager()->enemyCanonList());
-    h.AddAll(main.burningManager()->burningList());
-    h.AddAll(main.tentManager()->tentList());
-    h.AddAll(main.castleManager()->castleList());
+    ForEachActorList(main, [&](const auto& actors) { h.AddAll(actors); });
     h.Add(main.ownDrawGauge()->curDrawGaugeValue());
     return h.value();
 }
@@ -420,12 +413,15 @@ ReplayCheck ReplayComparer::Finish(LevelResult result) const {
     return check;
 }
 
-ReplayCheck VerifyReplay(const Replay& replay) {
+ReplayCheck VerifyReplay(const Replay& replay,
+                         const std::function<void(const HC::Main&, int frames)>& afterFrame) {
     ReplayPolicy policy(replay);
     ReplayComparer comparer(replay);
-    LevelResult result = RunLevel(
-        ReplayOptions(replay), policy,
-        [&](engine::Engine& eng, int playFrame) { comparer.AfterFrame(eng, playFrame + 1); });
+    LevelResult result =
+        RunLevel(ReplayOptions(replay), policy, [&](engine::Engine& eng, int playFrame) {
+            comparer.AfterFrame(eng, playFrame + 1);
+            if (afterFrame) afterFrame(BattleOf(eng), playFrame + 1);
+        });
     return comparer.Finish(std::move(result));
 }
 

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -185,7 +186,9 @@ class ReplayComparer {
     bool _ended = false;
 };
 
-/// Plays the replay again headless and compares the hashes.
-ReplayCheck VerifyReplay(const Replay& replay);
+/// Plays the replay again headless and compares the hashes. `afterFrame`, when given, sees the
+/// battle after each frame of play, with the frames of play done (for state dumps).
+ReplayCheck VerifyReplay(const Replay& replay,
+                         const std::function<void(const HC::Main&, int frames)>& afterFrame = {});
 
 }  // namespace inkfront::headless

@@ -1,5 +1,5 @@
 // The page around the game: the canvas kept at 9:16 in the middle of the window, messages,
-// the loading status, then inkfront.js (the program, its .wasm and its preloaded .data).
+// the loading status, then game.js (the program, its .wasm and its preloaded .data).
 (function () {
   var canvas = document.getElementById('canvas');
   var message = document.getElementById('message');
@@ -50,6 +50,6 @@
     showMessage('The game stopped: ' + event.message);
   });
   var script = document.createElement('script');
-  script.src = 'inkfront.js';
+  script.src = 'game.js';
   document.body.appendChild(script);
 })();

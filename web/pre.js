@@ -1,4 +1,4 @@
-// Runs inside inkfront.js before the program starts (emcc --pre-js): where the game finds its
+// Runs inside game.js before the program starts (emcc --pre-js): where the game finds its
 // files, the preferences kept in IndexedDB, the page's query as the program's arguments, and
 // the sound that a browser lets start only after a gesture.
 

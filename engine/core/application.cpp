@@ -1,63 +1,18 @@
 #include "engine/core/application.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#else
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#endif
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <system_error>
-#include <thread>
 
+#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-
-extern char** environ;
 
 namespace engine {
 
 namespace {
-
-#ifdef __EMSCRIPTEN__
-// In the browser a link opens in a new tab; the game's own pages (file:// URLs inside the
-// docs folder, preloaded from the site's docs/ folder) open from the site itself. A pop-up
-// the browser blocks is the person's choice, not a failure.
-bool OpenInNewTab(const std::vector<std::string>& argv) {
-    if (argv.size() < 2) return false;
-    std::string url = argv.back();
-    const std::string docs = "file://" + DocsRoot().string() + "/";
-    if (url.rfind(docs, 0) == 0) url = "docs/" + url.substr(docs.size());
-    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
-    return true;
-}
-#else
-bool SpawnReaped(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    // posix_spawnp runs the program directly: no shell ever sees the URL.
-    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (rc != 0) return false;
-    // The opener may run for as long as the browser does; a waiter of its own reaps it whenever
-    // it ends, so no zombie stays behind and the frame never waits for it.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
-}
-#endif
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -126,13 +81,7 @@ std::optional<std::filesystem::path> OwnPage(std::string_view url,
 }  // namespace
 
 Application::Application()
-#ifdef __EMSCRIPTEN__
-    : _launcher(OpenInNewTab),
-#else
-    : _launcher(SpawnReaped),
-#endif
-      _docsFolder(DocsRoot()),
-      _language(LanguageFromEnvironment()) {
+    : _launcher(host::StartReaped), _docsFolder(DocsRoot()), _language(LanguageFromEnvironment()) {
 #ifdef INKFRONT_VERSION
     _version = INKFRONT_VERSION;
 #endif
@@ -177,22 +126,8 @@ std::string Application::FileUrl(const std::filesystem::path& file) {
 
 NetworkReachability Application::internetReachability() const {
     if (_hasOverride) return _reachabilityOverride;
-#ifdef __EMSCRIPTEN__
-    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; })
-               ? NetworkReachability::ReachableViaLocalAreaNetwork
-               : NetworkReachability::NotReachable;
-#else
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-    bool up = false;
-    for (ifaddrs* a = list; a; a = a->ifa_next) {
-        if (!a->ifa_addr || !(a->ifa_flags & IFF_UP) || (a->ifa_flags & IFF_LOOPBACK)) continue;
-        if (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) up = true;
-    }
-    freeifaddrs(list);
-    return up ? NetworkReachability::ReachableViaLocalAreaNetwork
-              : NetworkReachability::NotReachable;
-#endif
+    return host::NetworkUp() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                             : NetworkReachability::NotReachable;
 }
 
 std::string Application::LanguageFromEnvironment() {

@@ -11,8 +11,10 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <memory_resource>
 #include <unordered_map>
+#if __has_include(<memory_resource>)
+#include <memory_resource>
+#endif
 #include <vector>
 
 #include "engine/physics/physics_settings.h"
@@ -64,9 +66,14 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
 
     const CollisionMatrix& _matrix;
     TouchingContacts _touching;
+#if __has_include(<memory_resource>)
     // Pairs come and go every step; their nodes live in a pool that keeps and reuses them.
     std::pmr::unsynchronized_pool_resource _pairMemory;
     std::pmr::unordered_map<uint64_t, Pair> _pairs{&_pairMemory};
+#else
+    // libc++ 13 (the WebAssembly build's) has no pool resource: the heap's allocator does.
+    std::unordered_map<uint64_t, Pair> _pairs;
+#endif
     std::vector<uint64_t> _changed;
 };
 

@@ -1,7 +1,8 @@
 #include "engine/physics/outline_pieces.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "engine/core/bit_cast.h"
 
 namespace engine::outline {
 
@@ -15,7 +16,7 @@ uint64_t Mix(uint64_t x) {
 }
 
 uint64_t HashOf(Vector2 p) {
-    return Mix((uint64_t{std::bit_cast<uint32_t>(p.x)} << 32) | std::bit_cast<uint32_t>(p.y));
+    return Mix((uint64_t{BitCast<uint32_t>(p.x)} << 32) | BitCast<uint32_t>(p.y));
 }
 
 bool IsBoundary(Vector2 p) {

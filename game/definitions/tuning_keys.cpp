@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/from_chars.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "game/definitions/game_define.h"
@@ -113,7 +114,7 @@ std::variant<int, float> ParseTuningValue(const TuningKey& key, std::string_view
     const char* end = text.data() + text.size();
     if (key.isFloat()) {
         float value = 0;
-        auto [ptr, ec] = std::from_chars(begin, end, value);
+        auto [ptr, ec] = engine::FromChars(begin, end, value);
         if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) ||
             !key.InRange(value))
             Refuse(key, "a number", text);

@@ -1,9 +1,9 @@
 #include "game/soldiers/solider_motion.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
+#include "engine/core/bit_cast.h"
 #include "engine/core/object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/soldiers/solider_constants.h"
@@ -29,8 +29,8 @@ engine::Quaternion LookAlong(engine::Vector2 offset) {
 
 engine::Quaternion LookAlongCache::operator()(engine::Vector2 offset) {
     // Bit for bit: an offset equal as floats (0 and -0) may give another rotation.
-    if (_valid && std::bit_cast<std::array<uint32_t, 2>>(offset) ==
-                      std::bit_cast<std::array<uint32_t, 2>>(_offset))
+    if (_valid && engine::BitCast<std::array<uint32_t, 2>>(offset) ==
+                      engine::BitCast<std::array<uint32_t, 2>>(_offset))
         return _look;
     _valid = true;
     _offset = offset;
@@ -42,8 +42,8 @@ void StandUpright(engine::Transform& view) {
     static const engine::Quaternion upright = engine::Quaternion::Euler(engine::Vector3::zero());
     const engine::Quaternion current = view.localRotation();
     // Compared bit for bit: 0 and -0 are equal as floats yet not the same rotation bits.
-    if (std::bit_cast<std::array<uint32_t, 4>>(current) ==
-        std::bit_cast<std::array<uint32_t, 4>>(upright))
+    if (engine::BitCast<std::array<uint32_t, 4>>(current) ==
+        engine::BitCast<std::array<uint32_t, 4>>(upright))
         return;
     view.localRotation(upright);
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/from_chars.h"
+
 namespace ThirdParty {
 
 namespace {
@@ -33,7 +35,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }

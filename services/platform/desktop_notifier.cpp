@@ -51,7 +51,8 @@ nlohmann::json ContentJson(const NotificationContent& c) {
 
 DesktopNotifier::DesktopNotifier(std::filesystem::path scheduleFile, std::string program)
     : _file(std::move(scheduleFile)), _program(FindOnPath(program)) {
-#ifndef __EMSCRIPTEN__
+    // The WebAssembly build has no threads: it keeps the schedule and raises nothing itself.
+#if !defined(__EMSCRIPTEN__)
     _thread = std::thread([this] { Run(); });
 #endif
 }

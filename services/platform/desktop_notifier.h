@@ -2,8 +2,8 @@
 /// folder (rewritten on every change); while the game runs, a thread of the notifier raises each
 /// reminder when its time comes: a log line, and a desktop notification through the program of
 /// the settings (notify-send) when it is on PATH, started directly, without a shell, and left to
-/// run on its own: neither the thread nor the destructor waits for it. In the browser the
-/// notifier is off: the schedule is kept, no thread runs and nothing is raised.
+/// run on its own: neither the thread nor the destructor waits for it. The WebAssembly build
+/// keeps the schedule only (it has no threads).
 #pragma once
 
 #include <condition_variable>

@@ -1,7 +1,7 @@
 /// Fetches one small document by URL with libcurl: http, https (certificate and host verified)
 /// or file; connect and total timeouts; a size cap; cancellable. Blocking: call it on a worker.
-/// libcurl is loaded by the first fetch; a fetch fails with the loader's message without it.
-/// In the browser the page fetches instead (file: URLs read the page's preloaded files).
+/// libcurl is loaded by the first fetch; a fetch fails with the loader's message without it
+/// (fetch_document.cpp). The WebAssembly build reads file URLs only (fetch_document_web.cpp).
 #pragma once
 
 #include <atomic>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ThirdParty {
 
@@ -28,6 +29,9 @@ struct FetchResult {
     /// Why it failed, for the log.
     std::string error;
 };
+
+/// Whether `text` begins with `prefix` (written in lower case), letters compared case-blind.
+bool StartsWithIgnoreCase(const std::string& text, std::string_view prefix);
 
 /// The URL curl is given: http(s) URLs as they are, file: URLs made absolute (a path without
 /// a leading slash is relative to `assetRoot`). Nothing for an empty URL or another scheme.

@@ -5,8 +5,6 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 
-// The browser's worker is worker_thread_browser.cpp.
-#ifndef __EMSCRIPTEN__
 namespace ThirdParty {
 
 WorkerThread::WorkerThread() : _thread([this] { Run(); }) {}
@@ -18,6 +16,10 @@ WorkerThread::~WorkerThread() {
     }
     _wake.notify_all();
     if (_thread.joinable()) _thread.join();
+}
+
+bool WorkerThread::IsWorker() const {
+    return std::this_thread::get_id() == _thread.get_id();
 }
 
 void WorkerThread::Post(std::function<void()> job, Clock::duration delay) {
@@ -58,4 +60,3 @@ void WorkerThread::Run() {
 }
 
 }  // namespace ThirdParty
-#endif

@@ -1,7 +1,7 @@
 /// One background thread that runs jobs in due-time order: what the desktop service stand-ins
-/// use to answer "asynchronously" and to call back from a thread of their own. The browser
-/// build has no thread for it: there the jobs run from the page's event loop, each from a
-/// timeout of its own (worker_thread_browser.cpp), never inside the caller's Post.
+/// use to answer "asynchronously" and to call back from a thread of their own. The WebAssembly
+/// build has no threads: there the jobs run on the main thread, from the engine's main-thread
+/// queue, in the same order, at the first frame they are due (worker_thread_web.cpp).
 #pragma once
 
 #include <atomic>
@@ -9,9 +9,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/core/main_thread.h"
 
 namespace ThirdParty {
 
@@ -30,16 +33,8 @@ class WorkerThread {
     void Post(std::function<void()> job, Clock::duration delay = Clock::duration::zero());
     /// True once the destructor started: long jobs end early.
     bool stopping() const { return _stopping.load(); }
-    /// True on the worker thread itself (in the browser: while one of its jobs runs).
-#ifdef __EMSCRIPTEN__
-    bool IsWorker() const {
-        return _running;
-    }
-#else
-    bool IsWorker() const {
-        return std::this_thread::get_id() == _thread.get_id();
-    }
-#endif
+    /// True on the worker thread itself (while a job runs, in the WebAssembly build).
+    bool IsWorker() const;
 
   private:
     struct Job {
@@ -47,17 +42,19 @@ class WorkerThread {
         uint64_t order;
         std::function<void()> work;
     };
+    void Run();
+
     std::vector<Job> _jobs;
     uint64_t _nextOrder = 0;
     std::atomic<bool> _stopping{false};
-#ifdef __EMSCRIPTEN__
-    /// A timeout's call: runs the jobs that are due.
-    static void RunDue(void* worker);
-    std::vector<long> _timeouts;  // one per job posted and not yet run
+#if defined(__EMSCRIPTEN__)
+    /// Asks the main-thread queue for a turn of Run, which runs the due jobs.
+    void Schedule();
+    engine::MainThreadQueue* _queue;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    bool _scheduled = false;
     bool _running = false;
 #else
-    void Run();
-
     std::mutex _mutex;
     std::condition_variable _wake;
     std::thread _thread;
