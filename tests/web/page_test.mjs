@@ -63,6 +63,16 @@ test('a page opened from a file, with no server, says so on the page', async () 
   await context.close();
 });
 
+test('the canvas fills the window at 9:16, letterboxed in the middle', async () => {
+  for (const [width, height, box] of [[1000, 800, [275, 0, 450, 800]], [540, 1200, [0, 120, 540, 960]]]) {
+    const page = await openPage(browser, server.origin + '/', { width, height });
+    await playButton(page);
+    const b = await page.locator('#canvas').boundingBox();
+    assert.deepEqual([b.x, b.y, b.width, b.height].map(Math.round), box, `in ${width}x${height}`);
+    await page.context().close();
+  }
+});
+
 test('a person presses PLAY with the mouse and draws with one finger; a second is ignored', async () => {
   const page = await openPage(browser, server.origin + '/', { touch: true });
   const play = await pressPlayWithTheMouse(page);
