@@ -11,8 +11,7 @@
 namespace engine::host {
 
 bool StartReaped(const std::vector<std::string>& argv) {
-    if (argv.size() < 2 || !EM_ASM_INT({ return typeof window == = 'object' ? 1 : 0; }))
-        return false;
+    if (argv.size() < 2 || !EM_ASM_INT({ return typeof window == 'object' ? 1 : 0; })) return false;
     std::string url = argv.back();
     const std::string docs = "file://" + DocsRoot().string() + "/";
     if (url.rfind(docs, 0) == 0) url = "docs/" + url.substr(docs.size());
