@@ -7,6 +7,8 @@
 //      size changes; the drawable size is handed to the engine's screen.
 //   2. The loop measures how far the wall clock is ahead of the logic and runs Tick as many
 //      times as whole 1/60 s frames are due (at most kMaxCatchUpFrames; the rest is dropped).
+//      One such turn is Turn: the desktop's Run waits between turns, the browser's frame loop
+//      (platform/browser_main) calls it once per animation frame.
 //   3. Tick: the level player (level_player.h) taps play for a watch mode or a scripted run and
 //      gives the level's policy (the bot, a replay, a pointer recording) its frame; then
 //      Engine::Tick runs the frame described in engine/core/engine.cpp (pointer, fixed steps
@@ -21,7 +23,6 @@
 // Nothing of the battle depends on how many window frames are drawn: drawing only reads.
 #include "client/game_client.h"
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <imgui.h>
 
@@ -37,6 +38,7 @@
 #include "client/platform/application_focus.h"
 #include "client/platform/screenshot.h"
 #include "client/platform/window.h"
+#include "client/render/gl.h"
 #include "client/render/scene_renderer.h"
 #include "client/ui/ad_card.h"
 #include "client/ui/battle_hud.h"
@@ -132,6 +134,7 @@ GameClient::GameClient(const ClientOptions& options)
                                                ? HyperCasualTemplate::PointerWording::Touch
                                                : HyperCasualTemplate::PointerWording::Mouse);
     Boot();
+    _lastTurn = SDL_GetPerformanceCounter();
 }
 
 GameClient::~GameClient() {
@@ -191,11 +194,14 @@ bool GameClient::PollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
                 if (auto focus = FocusChange(event)) DeliverApplicationFocus(*_engine, *focus);
                 _window->Handle(event.window);
-                // The battle waits while the player is in another window (not in scripted runs,
-                // whose frames must not depend on the desktop).
-                if (_options.frames == 0 && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                // The battle waits while the player is in another window or the window (the
+                // browser's tab) is hidden (not in scripted runs, whose frames must not depend
+                // on the desktop).
+                if (_options.frames == 0 && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                             event.window.event == SDL_WINDOWEVENT_HIDDEN))
                     _pause.FocusLost();
-                if (_options.frames == 0 && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                if (_options.frames == 0 && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                             event.window.event == SDL_WINDOWEVENT_SHOWN))
                     _pause.FocusGained();
                 _input.Handle(event);
                 break;
@@ -414,39 +420,42 @@ int GameClient::Run() {
         return ExitCode();
     }
 
-    Uint64 last = SDL_GetPerformanceCounter();
-    double behind = 0;
-    while (PollEvents()) {
-        Uint64 start = SDL_GetPerformanceCounter();
-        const bool paused = _pause.paused();
-        behind = paused ? 0 : behind + Seconds(last, start);
-        last = start;
-        // The watch modes' speed changes how much wall time a logic frame takes, not the frame.
-        const double frameSeconds = kFrameSeconds / _speed;
-        if (_stepRequested) {
-            Tick();
-            _stepRequested = false;
-        } else if (!paused && behind < frameSeconds) {
-            SDL_Delay(static_cast<Uint32>((frameSeconds - behind) * 1000.0));
-            continue;
-        }
-        const int maxSteps = kMaxCatchUpFrames * std::max(1, static_cast<int>(_speed));
-        int steps = 0;
-        while (behind >= frameSeconds && steps < maxSteps && !_quit) {
-            Tick();
-            behind -= frameSeconds;
-            ++steps;
-        }
-        // Too far behind to catch up: the lost time is dropped rather than run later.
-        if (behind >= frameSeconds) behind = std::fmod(behind, frameSeconds);
-        Uint64 drawStart = SDL_GetPerformanceCounter();
-        Render();
-        _window->Swap();
-        Uint64 end = SDL_GetPerformanceCounter();
-        _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
-        if (paused) SDL_Delay(static_cast<Uint32>(kFrameSeconds * 1000.0));
+    while (!_quit) {
+        const double wait = Turn();
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
     return ExitCode();
+}
+
+double GameClient::Turn() {
+    if (!PollEvents()) return 0;
+    Uint64 start = SDL_GetPerformanceCounter();
+    const bool paused = _pause.paused();
+    _behind = paused ? 0 : _behind + Seconds(_lastTurn, start);
+    _lastTurn = start;
+    // The watch modes' speed changes how much wall time a logic frame takes, not the frame.
+    const double frameSeconds = kFrameSeconds / _speed;
+    if (_stepRequested) {
+        Tick();
+        _stepRequested = false;
+    } else if (!paused && _behind < frameSeconds) {
+        return frameSeconds - _behind;
+    }
+    const int maxSteps = kMaxCatchUpFrames * std::max(1, static_cast<int>(_speed));
+    int steps = 0;
+    while (_behind >= frameSeconds && steps < maxSteps && !_quit) {
+        Tick();
+        _behind -= frameSeconds;
+        ++steps;
+    }
+    // Too far behind to catch up: the lost time is dropped rather than run later.
+    if (_behind >= frameSeconds) _behind = std::fmod(_behind, frameSeconds);
+    Uint64 drawStart = SDL_GetPerformanceCounter();
+    Render();
+    _window->Swap();
+    Uint64 end = SDL_GetPerformanceCounter();
+    _stats.AddFrame(Seconds(drawStart, end) * 1000.0, Seconds(start, end) * 1000.0);
+    return paused ? kFrameSeconds : 0;
 }
 
 int GameClient::ExitCode() const {

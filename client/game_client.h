@@ -55,6 +55,11 @@ class GameClient {
     /// exit code.
     int Run();
 
+    /// One turn of interactive play: the window's events, the logic frames due by the wall
+    /// clock, and a drawn frame when any ran (or while paused). Returns how long the caller may
+    /// wait before the next turn, in seconds (0: at once). Run loops on it; a host with a
+    /// frame loop of its own (the browser) calls it from there, until quitRequested().
+    double Turn();
     /// One frame of a scripted run: runs one logic frame (the level player presses play when
     /// the begin screen shows it), draws and shows it.
     void ScriptedFrame();
@@ -113,6 +118,8 @@ class GameClient {
     bool _stepRequested = false;
     bool _screenWarned = false;  // a replay's screen differs from the window's (said once)
     double _speed = 1.0;
+    Uint64 _lastTurn = 0;  // when the last interactive turn began (performance counter)
+    double _behind = 0;    // wall time not yet run as logic frames, in seconds
     std::filesystem::path _screenshotPath;  // the next frame drawn is saved here
     int _screenshotCount = 0;
 };

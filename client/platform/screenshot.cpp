@@ -1,12 +1,12 @@
 #include "client/platform/screenshot.h"
 
-#include <epoxy/gl.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <cstring>
 #include <stdexcept>
 
+#include "client/render/gl.h"
 #include "engine/core/errors.h"
 
 namespace inkfront::client {

@@ -1,11 +1,11 @@
 #include "client/platform/window.h"
 
-#include <epoxy/gl.h>
 #include <stb_image.h>
 
 #include <cstdlib>
 #include <string_view>
 
+#include "client/render/gl.h"
 #include "client/window_icon_png.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -61,9 +61,16 @@ Window::Window(const WindowOptions& options) : _placementFile(options.placementF
             y = _windowed.y;
         }
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);

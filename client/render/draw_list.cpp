@@ -4,8 +4,7 @@ namespace inkfront::client {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iTint;
@@ -23,8 +22,7 @@ void main() {
 
 // Flat shading from the screen-space derivatives of the world position: every face lit as
 // one plane, the low-poly look, with no normals to store.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
+const char* kFragmentShader = R"(in vec3 vWorld;
 in vec4 vColor;
 uniform vec3 uToCamera;
 uniform vec3 uToLight;

@@ -1,13 +1,14 @@
 /// A linked GLSL program. Needs a current GL context for its whole life.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
+
+#include "client/render/gl.h"
 
 namespace inkfront::client {
 
-/// Compiles and links a vertex and a fragment shader; throws engine::GameError with the
+/// Compiles and links a vertex and a fragment shader, each given without its #version line
+/// (kShaderPrelude goes first); throws engine::GameError with the
 /// driver's log when either fails.
 class ShaderProgram {
   public:

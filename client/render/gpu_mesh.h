@@ -2,10 +2,9 @@
 /// Needs a current GL context for its whole life.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/glm.hpp>
 
+#include "client/render/gl.h"
 #include "client/render/mesh_data.h"
 
 namespace inkfront::client {

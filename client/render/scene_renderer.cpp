@@ -1,12 +1,11 @@
 #include "client/render/scene_renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "client/models/soldier_pose.h"
+#include "client/render/gl.h"
 #include "client/render/line_mesh.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"

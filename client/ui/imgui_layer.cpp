@@ -9,6 +9,7 @@
 
 #include "app/debug/debug_options.h"
 #include "client/platform/window.h"
+#include "client/render/gl.h"
 #include "engine/core/log.h"
 
 namespace inkfront::client {
@@ -91,7 +92,7 @@ ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& assetRoot) {
     io.FontDefault = _panelFont;
 
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.context());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
 }
 
 ImGuiLayer::~ImGuiLayer() {
