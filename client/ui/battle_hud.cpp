@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "client/ui/ad_card.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "game/scene/play_ui_root.h"
+#include "headless/headless_game.h"
 
 namespace inkfront::client {
 
@@ -23,6 +25,8 @@ constexpr float kBarsRightShare = 0.78f;
 // A marker: a rounded tag this tall, its tip this far from the band.
 constexpr float kTagHeight = 24;
 constexpr float kTipLength = 7;
+// The begin screen's named tags ("enemy castle") are about this wide.
+constexpr float kNamedTagWidth = 150;
 
 ImU32 ArmyColor(bool own, float alpha = 1) {
     const glm::vec4 c = own ? kOwnArmyColor : kEnemyArmyColor;
@@ -78,6 +82,43 @@ std::vector<PlacedMarker> PlaceMarkers(const std::vector<FieldMarker>& markers,
     return placed;
 }
 
+std::vector<PlacedMarker> PlaceBeginMarkers(const std::vector<FieldMarker>& markers, int width,
+                                            int height) {
+    std::vector<PlacedMarker> placed;
+    const float scale = std::min(width / 540.0f, height / 960.0f);
+    const float inset = (kMargin + kTagHeight) * scale;
+    // The tags stand inside the screen: the tip a margin from the top edge, or a margin above
+    // the banner with the tag above it.
+    const float top = height - kMargin * scale;
+    const float bottom = height * kBannerHeightShare + kMargin * scale;
+    for (const FieldMarker& m : markers) {
+        if (m.own || m.kind == FieldMarker::Kind::Floor) continue;
+        if (m.screen.x >= 0 && m.screen.x <= width && m.screen.y >= 0 && m.screen.y <= height)
+            continue;
+        FieldMarker named = m;
+        named.text = m.kind == FieldMarker::Kind::Castle ? "enemy castle" : "tent";
+        const float x = std::clamp(m.screen.x, inset, std::max(inset, width - inset));
+        const bool below = m.screen.y < height * 0.5f;
+        placed.push_back({named, {x, below ? bottom : top}, below});
+    }
+    // Tags on one edge stand side by side, in the order of what they point to, all on screen.
+    std::sort(placed.begin(), placed.end(), [](const PlacedMarker& a, const PlacedMarker& b) {
+        return a.bottom != b.bottom ? a.bottom : a.at.x < b.at.x;
+    });
+    const float gap = kNamedTagWidth * scale;
+    for (size_t i = 1; i < placed.size(); ++i)
+        if (placed[i].bottom == placed[i - 1].bottom)
+            placed[i].at.x = std::max(placed[i].at.x, placed[i - 1].at.x + gap);
+    for (size_t i = placed.size(); i-- > 0;) {
+        const bool last = i + 1 == placed.size() || placed[i + 1].bottom != placed[i].bottom;
+        // The top edge leaves the settings button its corner, as the castles' bars do.
+        const float right = placed[i].bottom ? width - inset : width * kBarsRightShare - inset;
+        const float limit = last ? right : placed[i + 1].at.x - gap;
+        placed[i].at.x = std::max(inset, std::min(placed[i].at.x, limit));
+    }
+    return placed;
+}
+
 bool BattleHud::Measure(engine::Engine& engine, int width, int height, HudLayout& layout) {
     HC::PlayUIRoot* root = nullptr;
     for (auto* r : engine.FindObjectsOfType<HC::PlayUIRoot>())
@@ -104,11 +145,19 @@ bool BattleHud::Measure(engine::Engine& engine, int width, int height, HudLayout
 
 void BattleHud::Draw(engine::Engine& engine, const std::vector<FieldMarker>& markers,
                      ImDrawList* list, int width, int height, float pixelToImGui) {
-    HudLayout layout;
-    if (!Measure(engine, width, height, layout)) return;
     _list = list;
     _toImGui = pixelToImGui;
     _height = height;
+    HudLayout layout;
+    if (!Measure(engine, width, height, layout)) {
+        if (!headless::PlayButtonShown(engine)) return;
+        layout.width = width;
+        layout.height = height;
+        layout.scale = std::min(width / 540.0f, height / 960.0f);
+        for (const PlacedMarker& placed : PlaceBeginMarkers(markers, width, height))
+            DrawMarker(placed, layout);
+        return;
+    }
 
     // The enemy's castle above, the player's below it, nearer the field it stands on.
     const float top = height - kMargin * layout.scale;
@@ -150,7 +199,8 @@ void BattleHud::DrawCastleBar(bool own, float hp, float top, const HudLayout& la
 void BattleHud::DrawMarker(const PlacedMarker& placed, const HudLayout& layout) {
     const FieldMarker& m = placed.marker;
     const float s = layout.scale * _toImGui;
-    const std::string text = m.kind == FieldMarker::Kind::Floor ? m.text : Percent(m.hp);
+    // Floors show their value, named markers their name, castles and tents their hit points.
+    const std::string text = m.text.empty() ? Percent(m.hp) : m.text;
     const float size = kTagHeight * 0.75f * s;
     const ImVec2 extent =
         _font ? _font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str()) : ImVec2{size * 2, size};
@@ -163,8 +213,11 @@ void BattleHud::DrawMarker(const PlacedMarker& placed, const HudLayout& layout) 
     const float dir = placed.bottom ? -1.0f : 1.0f;  // ImGui y grows downward
     const float tagNear = tip.y + dir * kTipLength * s;
     const float tagFar = tagNear + dir * h;
-    const ImVec2 min{tip.x - w * 0.5f, std::min(tagNear, tagFar)};
-    const ImVec2 max{tip.x + w * 0.5f, std::max(tagNear, tagFar)};
+    // A wide tag near a side slides inward, its tip still over the object.
+    const float screenRight = layout.width * _toImGui;
+    const float left = std::clamp(tip.x - w * 0.5f, 0.0f, std::max(0.0f, screenRight - w));
+    const ImVec2 min{left, std::min(tagNear, tagFar)};
+    const ImVec2 max{left + w, std::max(tagNear, tagFar)};
     const ImU32 edge = m.kind == FieldMarker::Kind::Floor ? kFloorText : ArmyColor(m.own);
     _list->AddTriangleFilled(tip, {tip.x - 6 * s, tagNear}, {tip.x + 6 * s, tagNear}, edge);
     _list->AddRectFilled(min, max, kTagBack, h * 0.3f);

@@ -1,7 +1,8 @@
 /// The battle's heads-up display, drawn by the client over the play screen: a hit-point bar for
 /// each castle at the top (the enemy's above, the player's in blue below it), whatever the camera
 /// shows, and a marker at the edge of the HUD for every castle, tent and multiplying floor that
-/// the HUD's bands (the top bars, the gauge and the generate buttons) cover.
+/// the HUD's bands (the top bars, the gauge and the generate buttons) cover. On the begin screen
+/// the enemy's castle and tents that lie off the screen get a marker at its edge, toward them.
 #pragma once
 
 #include <imgui.h>
@@ -41,6 +42,11 @@ struct PlacedMarker {
 std::vector<PlacedMarker> PlaceMarkers(const std::vector<FieldMarker>& markers,
                                        const HudLayout& layout);
 
+/// The begin screen's markers: the enemy's castle and tents off the screen, each named and moved
+/// to the screen's edge above or below it (above the banner), its tip pointing toward it.
+std::vector<PlacedMarker> PlaceBeginMarkers(const std::vector<FieldMarker>& markers, int width,
+                                            int height);
+
 class BattleHud {
   public:
     explicit BattleHud(ImFont* font) : _font(font) {}
@@ -49,7 +55,8 @@ class BattleHud {
     /// screen is not shown (the begin screen, the results, another scene).
     bool Measure(engine::Engine& engine, int width, int height, HudLayout& layout);
 
-    /// Draws the bars and markers while the play screen is shown; nothing otherwise.
+    /// Draws the bars and markers while the play screen is shown, the enemy's markers on the begin
+    /// screen; nothing otherwise.
     void Draw(engine::Engine& engine, const std::vector<FieldMarker>& markers, ImDrawList* list,
               int width, int height, float pixelToImGui);
 

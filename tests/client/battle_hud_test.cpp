@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ui/ad_card.h"
 #include "client/ui/ui_commands.h"
 #include "client_fixture.h"
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@
 #include "game/scene/hp_gauge_view.h"
 #include "game/structures/castle.h"
 #include "game/structures/castle_view.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ using inkfront::client::FieldMarker;
 using inkfront::client::GameClient;
 using inkfront::client::HudLayout;
 using inkfront::client::Image;
+using inkfront::client::PlaceBeginMarkers;
 using inkfront::client::PlaceMarkers;
 
 constexpr int kWidth = 540, kHeight = 960;
@@ -64,6 +67,72 @@ TEST(PlaceMarkers, OnlyWhatABandCoversGetsAMarkerAtThatBandsEdgeKeptOnScreen) {
     }
 }
 
+TEST(PlaceBeginMarkers, OnlyTheEnemysCastleAndTentsOffTheScreenGetANamedMarkerAtItsEdge) {
+    const float bannerTop = kHeight * inkfront::client::kBannerHeightShare;
+    struct Case {
+        const char* what;
+        FieldMarker::Kind kind;
+        bool own;
+        engine::Vector2 at;
+        bool placed;
+        bool down;
+        float x;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"enemy castle above",
+         FieldMarker::Kind::Castle,
+         false,
+         {270, 1500},
+         true,
+         false,
+         270,
+         "enemy castle"},
+        {"enemy tent above, off to the left",
+         FieldMarker::Kind::Tent,
+         false,
+         {-300, 1200},
+         true,
+         false,
+         36,
+         "tent"},
+        {"enemy tent below", FieldMarker::Kind::Tent, false, {600, -40}, true, true, 504, "tent"},
+        {"enemy tent beside, high",
+         FieldMarker::Kind::Tent,
+         false,
+         {700, 800},
+         true,
+         false,
+         kWidth * 0.78f - 36,
+         "tent"},
+        {"enemy castle in view", FieldMarker::Kind::Castle, false, {270, 700}, false, false, 0, ""},
+        {"the player's castle below",
+         FieldMarker::Kind::Castle,
+         true,
+         {270, -50},
+         false,
+         false,
+         0,
+         ""},
+        {"a floor above", FieldMarker::Kind::Floor, false, {270, 1200}, false, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        FieldMarker m;
+        m.kind = c.kind;
+        m.own = c.own;
+        m.screen = c.at;
+        auto placed = PlaceBeginMarkers({m}, kWidth, kHeight);
+        ASSERT_EQ(placed.size(), c.placed ? 1u : 0u) << c.what;
+        if (!c.placed) continue;
+        EXPECT_EQ(placed[0].bottom, c.down) << c.what;
+        EXPECT_FLOAT_EQ(placed[0].at.x, c.x) << c.what;
+        EXPECT_EQ(placed[0].marker.text, c.name) << c.what;
+        // The tag beyond the tip stays inside the screen and clear of the banner.
+        EXPECT_GT(placed[0].at.y, bannerTop) << c.what;
+        EXPECT_LT(placed[0].at.y, kHeight) << c.what;
+    }
+}
+
 class HudClient : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -74,10 +143,19 @@ class HudClient : public ::testing::Test {
         options.window.height = kHeight;
         options.frames = 1;
         options.stage = 1;
+        options.pressPlay = PressesPlay();
         _client = std::make_unique<GameClient>(options);
-        ASSERT_TRUE(RunFramesUntil(*_client, [&] { return _client->playPressed(); }));
-        for (int i = 0; i < 30; ++i) _client->ScriptedFrame();
+        if (PressesPlay()) {
+            ASSERT_TRUE(RunFramesUntil(*_client, [&] { return _client->playPressed(); }));
+            for (int i = 0; i < 30; ++i) _client->ScriptedFrame();
+        } else {
+            ASSERT_TRUE(RunFramesUntil(
+                *_client, [&] { return inkfront::headless::PlayButtonShown(_client->engine()); }));
+            for (int i = 0; i < 10; ++i) _client->ScriptedFrame();
+        }
     }
+    /// False: the client stays on the begin screen.
+    virtual bool PressesPlay() const { return true; }
     void TearDown() override {
         _client.reset();
         unsetenv("INKFRONT_DATA_DIR");
@@ -195,6 +273,43 @@ TEST_F(HudClient, GenerateButtonsShowSelectedAvailableAndUnavailableApart) {
     EXPECT_LT(
         Share(shot, {cavalryRect.x - 10, cavalryRect.y - 10, cavalryRect.width + 20, 10}, yellow),
         0.05);
+}
+
+// The begin screen of stage 1, before play is pressed.
+class BeginHudClient : public HudClient {
+  protected:
+    bool PressesPlay() const override { return false; }
+};
+
+TEST_F(BeginHudClient, StageOnesEnemyCastleAndTentGetMarkersBeforePlay) {
+    ASSERT_FALSE(_client->playPressed());
+    auto placed = PlaceBeginMarkers(_client->fieldMarkers(), kWidth, kHeight);
+    auto of = [&](FieldMarker::Kind kind) {
+        return std::find_if(placed.begin(), placed.end(),
+                            [&](const auto& p) { return p.marker.kind == kind; });
+    };
+    auto castle = of(FieldMarker::Kind::Castle);
+    ASSERT_NE(castle, placed.end()) << "the enemy's castle lies off the begin screen";
+    ASSERT_NE(of(FieldMarker::Kind::Tent), placed.end()) << "so does its tent";
+    for (const auto& p : placed) {
+        for (const auto& other : placed)
+            if (&other != &p && other.bottom == p.bottom) {
+                EXPECT_GE(std::abs(other.at.x - p.at.x), 140) << "tags on one edge overlap";
+            }
+        EXPECT_FALSE(p.marker.own);
+        EXPECT_GE(p.at.x, 0);
+        EXPECT_LE(p.at.x, kWidth);
+        EXPECT_GT(p.at.y, kHeight * inkfront::client::kBannerHeightShare);
+        EXPECT_LT(p.at.y, kHeight);
+    }
+
+    // The castle's tag is drawn: the red castle glyph on the dark tag, beside its tip.
+    Image shot = Shoot("Begin");
+    const float tagY = castle->bottom ? castle->at.y + 8 : castle->at.y - 8 - 22;
+    const engine::Rect tag{std::clamp(castle->at.x - 80, 0.0f, kWidth - 160.0f), tagY, 160, 22};
+    EXPECT_GT(Share(shot, tag, IsArmyRed), 0.01);
+    EXPECT_GT(Share(shot, tag, [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; }),
+              0.2);
 }
 
 }  // namespace
