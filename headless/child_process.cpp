@@ -26,7 +26,15 @@ struct Fd {
     }
 };
 
-/// This process's environment with `extra` laid over it (a name in `extra` replaces its entry).
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra) {
     auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> out;
@@ -39,15 +47,6 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra)
     out.insert(out.end(), extra.begin(), extra.end());
     return out;
 }
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (std::string& s : strings) out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-}
-
-}  // namespace
 
 ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const ChildOptions& options) {

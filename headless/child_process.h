@@ -24,6 +24,10 @@ struct ChildOptions {
 /// Starts `program` with `args` (no shell), its standard input on /dev/null and its standard
 /// error on /dev/null unless collected, reads its output to the end and waits for it. Throws
 /// std::runtime_error when the program cannot be started. Safe to call from several threads.
+/// This process's environment with `extra` laid over it: a name in `extra` replaces its entry
+/// (a child sees each variable once, as given).
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra);
+
 ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const ChildOptions& options = {});
 

@@ -23,8 +23,6 @@
 // Last: its macros (None, Status, ...) would rename the engine's names.
 #include <X11/Xlib.h>
 
-extern char** environ;
-
 namespace persontest {
 
 namespace {
@@ -48,9 +46,9 @@ pid_t Spawn(const std::string& program, std::vector<std::string> args,
         posix_spawn_file_actions_adddup2(&actions, out, 2);
     }
     args.insert(args.begin(), program);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.insert(env.end(), environment.begin(), environment.end());
+    // Given variables replace what the test process holds (another test may have set the same
+    // name, SDL_VIDEODRIVER among them).
+    std::vector<std::string> env = inkfront::headless::ChildEnvironment(environment);
     std::vector<char*> argv = Pointers(args), envp = Pointers(env);
     pid_t pid = -1;
     int failed = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
