@@ -97,7 +97,14 @@ std::string CurrentThrowStack() {
 extern "C" [[noreturn]] void __cxa_throw(void* object, void* type, void (*destroy)(void*)) {
     engine::RecordThrow(object);
     using Throw = void (*)(void*, void*, void (*)(void*));
-    static const Throw next = reinterpret_cast<Throw>(::dlsym(RTLD_NEXT, "__cxa_throw"));
+    static const Throw next = [] {
+        if (void* f = ::dlsym(RTLD_NEXT, "__cxa_throw")) return reinterpret_cast<Throw>(f);
+        // A program with a sanitizer's runtime linked in (the fuzz targets) finds no next
+        // definition after this one: take the C++ runtime's own.
+        void* runtime = ::dlopen("libstdc++.so.6", RTLD_NOLOAD | RTLD_LAZY);
+        return reinterpret_cast<Throw>(runtime ? ::dlsym(runtime, "__cxa_throw") : nullptr);
+    }();
+    if (!next) std::abort();
     next(object, type, destroy);
     std::abort();  // the runtime's throw does not return
 }
