@@ -44,6 +44,7 @@ struct PlayArguments {
     bool seedGiven = false, skillGiven = false;
 };
 
+#if INKFRONT_HAS_CLIENT
 /// "WxH" with both sides positive; false otherwise.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
@@ -59,6 +60,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     }
     return width > 0 && height > 0;
 }
+#endif
 
 /// The size a window first opens with, "WxH".
 std::string DefaultWindowSize() {
