@@ -137,12 +137,51 @@ XServer::~XServer() {
     Stop(_pid);
 }
 
+namespace {
+
+/// An X connection for one question, closed at the end of scope.
+struct XConnection {
+    explicit XConnection(const std::string& display) : x(XOpenDisplay(display.c_str())) {
+        if (!x) throw std::runtime_error("cannot open the display " + display);
+    }
+    ~XConnection() { XCloseDisplay(x); }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    Display* x;
+};
+
+}  // namespace
+
+WindowManager::WindowManager(const XServer& server, const std::filesystem::path& log) {
+    // Xvfb has the "fixed" font only; evilwm would ask for another.
+    _process.emplace("evilwm", std::vector<std::string>{"-fn", "fixed"},
+                     std::vector<std::string>{"DISPLAY=" + server.display()}, log);
+    XConnection connection(server.display());
+    const Atom check = XInternAtom(connection.x, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(connection.x, DefaultRootWindow(connection.x), check, 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data);
+        if (data) XFree(data);
+        if (count > 0) return;
+        if (Clock::now() > end || _process->Wait(0.05))
+            throw std::runtime_error("the window manager did not start (is evilwm installed?)");
+    }
+}
+
 PersonGame::PersonGame(const XServer& server, const std::filesystem::path& dataDir,
                        const std::vector<std::string>& args, int width, int height)
-    : _display(server.display()), _width(width), _height(height), _log(dataDir / "game.log") {
-    std::vector<std::string> all = {"play", "--window",
-                                    std::to_string(width) + "x" + std::to_string(height),
-                                    "--data-dir", dataDir.string()};
+    : _display(server.display()),
+      _width(width ? width : kWidth),
+      _height(width ? height : kHeight),
+      _log(dataDir / "game.log") {
+    std::vector<std::string> all = {"play", "--data-dir", dataDir.string()};
+    if (width)
+        all.insert(all.end(), {"--window", std::to_string(width) + "x" + std::to_string(height)});
     all.insert(all.end(), args.begin(), args.end());
     _game.emplace(INKFRONT_PROGRAM, all,
                   std::vector<std::string>{"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11",
@@ -208,8 +247,8 @@ void PersonGame::Key(const std::string& name) {
 
 void PersonGame::CloseWindow() {
     // What a window manager sends when its close button is pressed.
-    Display* x = XOpenDisplay(_display.c_str());
-    if (!x) throw std::runtime_error("cannot open the display " + _display);
+    XConnection connection(_display);
+    Display* x = connection.x;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = static_cast<Window>(std::stoul(_window));
@@ -219,7 +258,38 @@ void PersonGame::CloseWindow() {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(x, event.xclient.window, False, NoEventMask, &event);
     XFlush(x);
-    XCloseDisplay(x);
+}
+
+WindowGeometry PersonGame::Geometry() const {
+    XConnection connection(_display);
+    const auto window = static_cast<Window>(std::stoul(_window));
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(connection.x, window, &attributes))
+        throw std::runtime_error("the game's window is gone");
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(connection.x, window, DefaultRootWindow(connection.x), 0, 0, &x, &y,
+                          &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+void PersonGame::Place(const WindowGeometry& to) {
+    Xdo({"windowsize", _window, std::to_string(to.width), std::to_string(to.height)});
+    Xdo({"windowmove", _window, std::to_string(to.x), std::to_string(to.y)});
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (Geometry() != to && Clock::now() < end) Sleep(0.05);
+}
+
+WindowGeometry PersonGame::WaitForChange(const WindowGeometry& from, double seconds) const {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    WindowGeometry now = Geometry();
+    while (now == from && Clock::now() < end) {
+        Sleep(0.05);
+        now = Geometry();
+    }
+    // A window manager may move and size it in steps: let it settle.
+    Sleep(0.3);
+    return Geometry();
 }
 
 void PersonGame::PressPlay(engine::Vector2 play, double heldSeconds) {
