@@ -58,8 +58,8 @@ bool WindowManagerDoesFullscreen(SDL_Window* window) {
     const ::Window root = DefaultRootWindow(display);
     // The window manager names a window of its own on the root and on that window itself.
     const auto check = Items(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.empty() || Items(display, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) !=
-                             check)
+    if (check.empty() ||
+        Items(display, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != check)
         return false;
     const auto supported = Items(display, root, "_NET_SUPPORTED", XA_ATOM);
     const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
