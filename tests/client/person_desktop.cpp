@@ -240,6 +240,35 @@ void PersonGame::Stroke(engine::Vector2 from, engine::Vector2 to, int steps) {
     Xdo({"mouseup", "1"});
 }
 
+void PersonGame::Perform(const engine::PointerRecording& recording) {
+    // The recording's frames at 60 a second from now, each change of the pointer as it falls due.
+    const auto start = Clock::now();
+    bool down = false;
+    for (const auto& entry : recording.entries) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(entry.frame / 60.0));
+        std::vector<std::string> args = {"mousemove"};
+        for (auto& a : WindowPoint(entry.sample.position)) args.push_back(a);
+        if (entry.sample.down != down)
+            args.insert(args.end(), {entry.sample.down ? "mousedown" : "mouseup", "1"});
+        down = entry.sample.down;
+        Xdo(args);
+    }
+    if (down) Xdo({"mouseup", "1"});
+}
+
+inkfront::client::Image PersonGame::Screenshot() {
+    constexpr const char* kSaved = "screenshot saved: ";
+    const int before = LogCount(kSaved);
+    Key("F12");
+    for (int wait = 0; wait < 200 && LogCount(kSaved) == before; ++wait) Sleep(0.05);
+    const std::string all = log();
+    const size_t at = all.rfind(kSaved);
+    if (LogCount(kSaved) == before || at == std::string::npos)
+        throw std::runtime_error("no screenshot saved:\n" + all);
+    const size_t from = at + std::strlen(kSaved);
+    return inkfront::client::LoadPng(all.substr(from, all.find('\n', from) - from));
+}
+
 void PersonGame::Key(const std::string& name) {
     Xdo({"windowfocus", "--sync", _window});
     Xdo({"key", name});
@@ -296,12 +325,17 @@ void PersonGame::PressPlay(engine::Vector2 play, double heldSeconds) {
     if (!WaitForLog("Remote data loaded", 30))
         throw std::runtime_error("the configuration did not load:\n" + log());
     Sleep(1.0);
+    constexpr const char* kPlayBegins = "change Global State to Play";
+    const int before = LogCount(kPlayBegins);
     for (int attempt = 0; attempt < 20; ++attempt) {
         MoveTo(play);
         Xdo({"mousedown", "1"});
         Sleep(heldSeconds);
         Xdo({"mouseup", "1"});
-        if (WaitForLog("change Global State to Play", 0.7)) return;
+        for (int wait = 0; wait < 14; ++wait) {
+            if (LogCount(kPlayBegins) > before) return;
+            Sleep(0.05);
+        }
     }
     throw std::runtime_error("clicking PLAY did not start play:\n" + log());
 }
@@ -315,6 +349,13 @@ std::string PersonGame::log() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+int PersonGame::LogCount(const std::string& text) const {
+    int count = 0;
+    const std::string all = log();
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+    return count;
 }
 
 bool PersonGame::LogHas(const std::string& text) const {
@@ -337,6 +378,19 @@ struct Layout {
     std::map<std::string, engine::Rect> frames;
 };
 
+/// The object named `name`, active or not (depth first from the roots).
+const engine::SceneObject* FindAny(const engine::Engine& eng, const std::string& name) {
+    std::vector<const engine::Transform*> open;
+    for (const auto* root : eng.rootObjects()) open.push_back(root->transform());
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        if (t->gameObject()->name() == name) return t->gameObject();
+        for (const engine::Transform* child : t->children()) open.push_back(child);
+    }
+    throw std::runtime_error("no object named " + name);
+}
+
 const Layout& LayoutAt540x960() {
     static const Layout layout = [] {
         Layout out;
@@ -358,6 +412,11 @@ const Layout& LayoutAt540x960() {
         engine::EventSystem::ClickByName(game.engine(), "OptionsButton");
         game.Tick(2);
         found["OptionsCloseButton"] = events.ScreenPointOf("OptionsCloseButton");
+        // The dialogs' and result screens' buttons stand where they are laid out while hidden.
+        for (const char* button :
+             {"ConsentAgree0", "ConsentManage0", "ConsentNext1", "ConsentAnalyticsToggle",
+              "ConsentSave2", "ConsentAgree3", "ReviewCancel", "SuccessButton", "RetryButton"})
+            found[button] = engine::ScreenRectOf(FindAny(game.engine(), button)).center();
         return out;
     }();
     return layout;

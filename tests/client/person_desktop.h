@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/screenshot.h"
+#include "engine/input/pointer_recording.h"
 #include "engine/math/math.h"
 #include "engine/ui/rect.h"
 
@@ -82,8 +84,9 @@ class PersonGame {
                const std::vector<std::string>& args, int width = kWidth, int height = kHeight);
 
     /// Waits for the begin screen (the configuration loaded) and a second of looking at it, as
-    /// a person does, then clicks at `play` (held for `heldSeconds`) until play begins (a
-    /// person clicks again when nothing happened). Throws std::runtime_error when it does not.
+    /// a person does, then clicks at `play` (held for `heldSeconds`) until play begins once more
+    /// (a person clicks again when nothing happened). Throws std::runtime_error when it does
+    /// not.
     void PressPlay(engine::Vector2 play, double heldSeconds = 0);
     /// Moves the pointer there without pressing.
     void MoveTo(engine::Vector2 at);
@@ -91,6 +94,11 @@ class PersonGame {
     void Click(engine::Vector2 at);
     /// Presses at `from`, moves in `steps` steps to `to` (a frame or so each), releases.
     void Stroke(engine::Vector2 from, engine::Vector2 to, int steps = 20);
+    /// Moves and presses the pointer as `recording` did (positions of a 540x960 screen), in
+    /// real time from now: a person repeating what the bot drew.
+    void Perform(const engine::PointerRecording& recording);
+    /// What the window shows now: a screenshot taken with F12, read back from its file.
+    inkfront::client::Image Screenshot();
     /// Presses a key (an X key name: "Escape", "F1", "space").
     void Key(const std::string& name);
     /// Closes the window as a window manager's close button would (WM_DELETE_WINDOW).
@@ -107,6 +115,8 @@ class PersonGame {
     /// Real time passes.
     static void Sleep(double seconds);
 
+    /// The number of the program's log lines containing `text`.
+    int LogCount(const std::string& text) const;
     /// True when the program's log has a line containing `text`.
     bool LogHas(const std::string& text) const;
     /// Waits at most `seconds` for a log line containing `text`.
