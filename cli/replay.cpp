@@ -30,6 +30,8 @@ struct ReplayArguments {
     std::string dumpFrames;
     std::string dumpFile;
     std::string compareDump;
+    /// Taken only to be refused: the replay names its stage.
+    std::string refusedStage;
 };
 
 /// "N" or "A-B" (frames of play done, 1 <= A <= B).
@@ -183,8 +185,20 @@ void AddReplayCommand(CLI::App& app, Commands& commands) {
     cmd->add_option("--compare-dump", args->compareDump,
                     "Compare the battle with a --dump file of another build or machine at each "
                     "of its frames; name the first frame, object and field that differ");
-    commands.entries.push_back(
-        {cmd, [args] { return args->watch ? WatchReplay(*args) : RunReplay(*args); }});
+    // A replay carries its stage: one asked for is refused by name (not hidden among
+    // arguments the parser did not expect), and kept out of --help.
+    auto* stage = cmd->add_option("--stage", args->refusedStage)->group("");
+    auto* creative = cmd->add_option("--creative", args->refusedStage)->group("");
+    commands.entries.push_back({cmd, [args, stage, creative] {
+                                    if (stage->count() || creative->count()) {
+                                        std::cerr << "inkfront replay: "
+                                                  << (stage->count() ? "--stage" : "--creative")
+                                                  << ": a replay plays the stage it was "
+                                                     "recorded on\n";
+                                        return 2;
+                                    }
+                                    return args->watch ? WatchReplay(*args) : RunReplay(*args);
+                                }});
 }
 
 }  // namespace inkfront::cli

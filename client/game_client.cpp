@@ -312,8 +312,8 @@ void GameClient::Render() {
     _imgui->NewFrame();
     const ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
     const float toImGui = scale.x > 0 ? 1.0f / scale.x : 1.0f;
-    _uiRenderer->DrawWorldLabels(_sceneRenderer->labels(), ImGui::GetBackgroundDrawList(), height,
-                                 toImGui);
+    _uiRenderer->DrawWorldLabels(_sceneRenderer->labels(), ImGui::GetBackgroundDrawList(), width,
+                                 height, toImGui);
     _uiRenderer->Draw(*_engine, ImGui::GetBackgroundDrawList(), height, toImGui);
     _battleHud->Draw(*_engine, _sceneRenderer->markers(), ImGui::GetBackgroundDrawList(), width,
                      height, toImGui);

@@ -2,9 +2,11 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
+#include "client/platform/window_manager.h"
 #include "client/render/gl.h"
 #include "client/window_icon_png.h"
 #include "engine/core/errors.h"
@@ -75,8 +77,9 @@ Window::Window(const WindowOptions& options) : _placementFile(options.placementF
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (_windowed.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Hidden until full screen is asked for, so that it opens the way it is to stay.
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     _window =
         SDL_CreateWindow(options.title.c_str(), x, y, _windowed.width, _windowed.height, flags);
     if (!_window) {
@@ -97,7 +100,11 @@ Window::Window(const WindowOptions& options) : _placementFile(options.placementF
     } else {
         SDL_GL_SetSwapInterval(0);
     }
-    if (!IsFullscreen()) SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    // Where the window was put (centred when nothing was remembered); the moves that follow
+    // the window manager's framing say it again.
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    if (_windowed.fullscreen) EnterFullscreen();
+    SDL_ShowWindow(_window);
     engine::Log::Info(std::string("OpenGL ") +
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -133,19 +140,56 @@ void Window::Swap() {
 }
 
 void Window::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (IsFullscreen()) {
+        LeaveFullscreen();
+    } else {
+        EnterFullscreen();
+    }
+}
+
+void Window::EnterFullscreen() {
+    if (WindowManagerDoesFullscreen(_window)) {
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)), &display) != 0) {
+        engine::Log::Warning(std::string("no full screen: ") + SDL_GetError());
+        return;
+    }
+    _covering = true;
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
+}
+
+void Window::LeaveFullscreen() {
+    if (!_covering) {
+        SDL_SetWindowFullscreen(_window, 0);
+        return;
+    }
+    _covering = false;
+    SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+    SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
 }
 
 bool Window::IsFullscreen() const {
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return _covering || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::KeepPosition(int x, int y) {
+    // SDL gives the inside's corner but opens a window with its frame's corner there: without
+    // the frame taken off, every start would move the window by the frame's width.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0) top = left = 0;
+    _windowed.x = x - left;
+    _windowed.y = y - top;
 }
 
 void Window::Handle(const SDL_WindowEvent& event) {
     // Full screen and maximized sizes are the display's, not the player's window.
     if (IsFullscreen() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) return;
     if (event.event == SDL_WINDOWEVENT_MOVED) {
-        _windowed.x = event.data1;
-        _windowed.y = event.data2;
+        KeepPosition(event.data1, event.data2);
     } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         _windowed.width = event.data1;
         _windowed.height = event.data2;

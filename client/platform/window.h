@@ -29,20 +29,28 @@ class Window {
     int drawableHeight() const;
     /// Shows the frame just drawn.
     void Swap();
-    /// Switches between a desktop-sized full screen and the window.
+    /// Switches between a desktop-sized full screen and the window. Where no window manager
+    /// does full screen, the window itself is moved and sized over its display.
     void ToggleFullscreen();
     /// Follows moves and resizes, so that the windowed placement is known while full screen.
     void Handle(const SDL_WindowEvent& event);
-    /// The windowed size and position, and whether the window is full screen now.
+    /// The windowed size and position, and whether the window is full screen now. The position
+    /// is of the window manager's frame around the window: where opening a window puts it.
     WindowPlacement placement() const;
 
   private:
     bool IsFullscreen() const;
+    void EnterFullscreen();
+    void LeaveFullscreen();
+    /// Notes the window's position (SDL's, of its inside) as its frame's.
+    void KeepPosition(int x, int y);
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     std::filesystem::path _placementFile;
     WindowPlacement _windowed;
+    /// Full screen made by hand: the window covers its display.
+    bool _covering = false;
 };
 
 }  // namespace inkfront::client

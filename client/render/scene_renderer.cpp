@@ -102,11 +102,12 @@ float ShownHp(const HC::HpGaugeView* gauge) {
 
 glm::vec4 SoldierColor(bool own, int kind) {
     // Infantry in the army's own colour, archers lighter and warmer toward the sky or the sun,
-    // cavalry deeper: three shades that stay within the army's hue.
+    // cavalry deeper (the enemy's a dark wine, as its brown horses pull the shade toward the
+    // infantry's red): three shades that stay within the army's hue.
     static constexpr glm::vec4 kOwn[] = {
         kOwnArmyColor, {0.1f, 0.66f, 0.95f, 1}, {0.3f, 0.24f, 0.8f, 1}};
     static constexpr glm::vec4 kEnemy[] = {
-        kEnemyArmyColor, {0.97f, 0.5f, 0.1f, 1}, {0.66f, 0.08f, 0.3f, 1}};
+        kEnemyArmyColor, {0.97f, 0.5f, 0.1f, 1}, {0.55f, 0.03f, 0.16f, 1}};
     const int k = std::clamp(kind, 0, 2);
     return own ? kOwn[k] : kEnemy[k];
 }

@@ -37,6 +37,20 @@ void CenteredText(ImDrawList* list, ImFont* font, float size, ImVec2 center, ImU
 
 }  // namespace
 
+AdCardLayout LayOutAdCard(ImVec2 display) {
+    AdCardLayout out;
+    const float w = display.x * kCardWidthShare, h = display.y * kCardHeightShare;
+    out.min = {(display.x - w) * 0.5f, (display.y - h) * 0.5f};
+    out.max = {out.min.x + w, out.min.y + h};
+    out.header = h * 0.16f;
+    const float cross = out.header * 0.6f;
+    out.crossMin = {out.max.x - cross - out.header * 0.2f, out.min.y + out.header * 0.2f};
+    out.crossMax = {out.crossMin.x + cross, out.crossMin.y + cross};
+    out.buttonMin = {out.min.x + w * 0.25f, out.max.y - h * 0.2f};
+    out.buttonMax = {out.max.x - w * 0.25f, out.max.y - h * 0.07f};
+    return out;
+}
+
 void AdCardView::Update(engine::Engine& engine) {
     _provider = nullptr;
     auto* controller = engine.FindObjectOfType<ThirdParty::AdController>();
@@ -75,11 +89,11 @@ void AdCardView::Draw(ImDrawList* list, ImFont* font, ImVec2 display) {
     auto card = _provider->card();
     if (!card) return;
     list->AddRectFilled({0, 0}, display, kDim);
-    float w = display.x * kCardWidthShare, h = display.y * kCardHeightShare;
-    ImVec2 min{(display.x - w) * 0.5f, (display.y - h) * 0.5f}, max{min.x + w, min.y + h};
+    const AdCardLayout layout = LayOutAdCard(display);
+    const ImVec2 min = layout.min, max = layout.max;
+    const float w = max.x - min.x, h = max.y - min.y, header = layout.header;
     float round = w * 0.05f;
     list->AddRectFilled(min, max, kCardColor, round);
-    float header = h * 0.16f;
     list->AddRectFilled(min, {max.x, min.y + header}, kHeaderColor, round,
                         ImDrawFlags_RoundCornersTop);
     bool rewarded = card->kind == ThirdParty::HouseAdProvider::CardKind::Rewarded;
@@ -89,17 +103,15 @@ void AdCardView::Draw(ImDrawList* list, ImFont* font, ImVec2 display) {
                  card->tip.c_str(), w * 0.84f);
 
     // The close buttons: a cross in the corner and a button at the bottom.
-    float cross = header * 0.6f;
-    ImVec2 crossMin{max.x - cross - header * 0.2f, min.y + header * 0.2f};
-    ImVec2 crossMax{crossMin.x + cross, crossMin.y + cross};
+    const ImVec2 crossMin = layout.crossMin, crossMax = layout.crossMax;
+    const float cross = crossMax.x - crossMin.x;
     list->AddLine({crossMin.x + cross * 0.25f, crossMin.y + cross * 0.25f},
                   {crossMax.x - cross * 0.25f, crossMax.y - cross * 0.25f}, IM_COL32_WHITE,
                   cross * 0.12f);
     list->AddLine({crossMax.x - cross * 0.25f, crossMin.y + cross * 0.25f},
                   {crossMin.x + cross * 0.25f, crossMax.y - cross * 0.25f}, IM_COL32_WHITE,
                   cross * 0.12f);
-    ImVec2 buttonMin{min.x + w * 0.25f, max.y - h * 0.2f},
-        buttonMax{max.x - w * 0.25f, max.y - h * 0.07f};
+    const ImVec2 buttonMin = layout.buttonMin, buttonMax = layout.buttonMax;
     list->AddRectFilled(buttonMin, buttonMax, kButtonColor, h * 0.03f);
     CenteredText(list, font, h * 0.06f,
                  {(buttonMin.x + buttonMax.x) * 0.5f, (buttonMin.y + buttonMax.y) * 0.5f},

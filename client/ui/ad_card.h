@@ -20,6 +20,16 @@ namespace inkfront::client {
 /// banner covers none of them at any window size.
 inline constexpr float kBannerHeightShare = 0.05f;
 
+/// Where the full-screen card's parts stand on a display of `display` (ImGui units, origin top
+/// left): the card, its header's height, the closing cross in its corner and the close button.
+struct AdCardLayout {
+    ImVec2 min, max;
+    float header = 0;
+    ImVec2 crossMin, crossMax;
+    ImVec2 buttonMin, buttonMax;
+};
+AdCardLayout LayOutAdCard(ImVec2 display);
+
 /// Finds the game's house-ad service each frame and draws what it shows.
 class AdCardView {
   public:

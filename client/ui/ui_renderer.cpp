@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "client/render/scene_renderer.h"
+#include "client/ui/ad_card.h"
 #include "client/ui/imgui_layer.h"
 #include "client/ui/ui_icons.h"
 #include "engine/core/engine.h"
@@ -154,16 +155,31 @@ void UiRenderer::Draw(engine::Engine& engine, ImDrawList* list, int framebufferH
     }
 }
 
+std::optional<engine::Rect> PlaceWorldLabel(engine::Vector2 at, engine::Vector2 extent, int width,
+                                            int height) {
+    engine::Rect r{at.x - extent.x * 0.5f, at.y - extent.y * 0.5f, extent.x, extent.y};
+    if (r.x + r.width <= 0 || r.x >= width || r.y + r.height <= 0 || r.y >= height) return {};
+    const float bottom = height * kBannerHeightShare;
+    r.x = std::clamp(r.x, 0.0f, std::max(0.0f, width - r.width));
+    r.y = std::clamp(r.y, bottom, std::max(bottom, height - r.height));
+    return r;
+}
+
 void UiRenderer::DrawWorldLabels(const std::vector<WorldLabel>& labels, ImDrawList* list,
-                                 int framebufferHeight, float pixelToImGui) {
+                                 int framebufferWidth, int framebufferHeight, float pixelToImGui) {
     if (!_font) return;
     for (const WorldLabel& label : labels) {
         float size = label.pixelHeight * pixelToImGui;
         if (size < 1) continue;
         const char* text = label.text.c_str();
-        ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, 0, text);
-        ImVec2 at{label.screen.x * pixelToImGui - extent.x * 0.5f,
-                  (framebufferHeight - label.screen.y) * pixelToImGui - extent.y * 0.5f};
+        const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, 0, text);
+        const auto placed =
+            PlaceWorldLabel(label.screen, {extent.x / pixelToImGui, extent.y / pixelToImGui},
+                            framebufferWidth, framebufferHeight);
+        if (!placed) continue;
+        // ImGui's top left corner of the text.
+        const ImVec2 at{placed->x * pixelToImGui,
+                        (framebufferHeight - placed->y - placed->height) * pixelToImGui};
         const float edge = std::max(1.0f, size * 0.07f);
         for (int i = 0; i < 8; ++i) {
             float angle = kPi * 0.25f * i;

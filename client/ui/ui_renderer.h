@@ -6,8 +6,12 @@
 
 #include <imgui.h>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/math/math.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 class Engine;
@@ -25,6 +29,13 @@ namespace inkfront::client {
 
 struct WorldLabel;
 
+/// Where a world label's text of `extent` stands on a `width` x `height` framebuffer (pixels,
+/// origin bottom left): centred on its point `at`, and moved into the part of the screen that
+/// shows the field (inside the edges, above the banner's strip) where it would reach past it;
+/// nothing when the whole text lies off the screen (its floor is not on it).
+std::optional<engine::Rect> PlaceWorldLabel(engine::Vector2 at, engine::Vector2 extent, int width,
+                                            int height);
+
 /// Draws into a draw list of the current ImGui frame.
 class UiRenderer {
   public:
@@ -36,9 +47,10 @@ class UiRenderer {
     /// framebuffer pixels to ImGui's window units.
     void Draw(engine::Engine& engine, ImDrawList* list, int framebufferHeight, float pixelToImGui);
 
-    /// Texts of the world (floor values) under the canvases, white with a dark outline.
+    /// Texts of the world (floor values) under the canvases, white with a dark outline, each
+    /// kept whole on the screen (PlaceWorldLabel).
     void DrawWorldLabels(const std::vector<WorldLabel>& labels, ImDrawList* list,
-                         int framebufferHeight, float pixelToImGui);
+                         int framebufferWidth, int framebufferHeight, float pixelToImGui);
 
     /// Graphics drawn by the last Draw.
     int lastGraphicCount() const { return _lastCount; }

@@ -137,12 +137,51 @@ XServer::~XServer() {
     Stop(_pid);
 }
 
+namespace {
+
+/// An X connection for one question, closed at the end of scope.
+struct XConnection {
+    explicit XConnection(const std::string& display) : x(XOpenDisplay(display.c_str())) {
+        if (!x) throw std::runtime_error("cannot open the display " + display);
+    }
+    ~XConnection() { XCloseDisplay(x); }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    Display* x;
+};
+
+}  // namespace
+
+WindowManager::WindowManager(const XServer& server, const std::filesystem::path& log) {
+    // Xvfb has the "fixed" font only; evilwm would ask for another.
+    _process.emplace("evilwm", std::vector<std::string>{"-fn", "fixed"},
+                     std::vector<std::string>{"DISPLAY=" + server.display()}, log);
+    XConnection connection(server.display());
+    const Atom check = XInternAtom(connection.x, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(connection.x, DefaultRootWindow(connection.x), check, 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data);
+        if (data) XFree(data);
+        if (count > 0) return;
+        if (Clock::now() > end || _process->Wait(0.05))
+            throw std::runtime_error("the window manager did not start (is evilwm installed?)");
+    }
+}
+
 PersonGame::PersonGame(const XServer& server, const std::filesystem::path& dataDir,
                        const std::vector<std::string>& args, int width, int height)
-    : _display(server.display()), _width(width), _height(height), _log(dataDir / "game.log") {
-    std::vector<std::string> all = {"play", "--window",
-                                    std::to_string(width) + "x" + std::to_string(height),
-                                    "--data-dir", dataDir.string()};
+    : _display(server.display()),
+      _width(width ? width : kWidth),
+      _height(width ? height : kHeight),
+      _log(dataDir / "game.log") {
+    std::vector<std::string> all = {"play", "--data-dir", dataDir.string()};
+    if (width)
+        all.insert(all.end(), {"--window", std::to_string(width) + "x" + std::to_string(height)});
     all.insert(all.end(), args.begin(), args.end());
     _game.emplace(INKFRONT_PROGRAM, all,
                   std::vector<std::string>{"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11",
@@ -201,6 +240,35 @@ void PersonGame::Stroke(engine::Vector2 from, engine::Vector2 to, int steps) {
     Xdo({"mouseup", "1"});
 }
 
+void PersonGame::Perform(const engine::PointerRecording& recording) {
+    // The recording's frames at 60 a second from now, each change of the pointer as it falls due.
+    const auto start = Clock::now();
+    bool down = false;
+    for (const auto& entry : recording.entries) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(entry.frame / 60.0));
+        std::vector<std::string> args = {"mousemove"};
+        for (auto& a : WindowPoint(entry.sample.position)) args.push_back(a);
+        if (entry.sample.down != down)
+            args.insert(args.end(), {entry.sample.down ? "mousedown" : "mouseup", "1"});
+        down = entry.sample.down;
+        Xdo(args);
+    }
+    if (down) Xdo({"mouseup", "1"});
+}
+
+inkfront::client::Image PersonGame::Screenshot() {
+    constexpr const char* kSaved = "screenshot saved: ";
+    const int before = LogCount(kSaved);
+    Key("F12");
+    for (int wait = 0; wait < 200 && LogCount(kSaved) == before; ++wait) Sleep(0.05);
+    const std::string all = log();
+    const size_t at = all.rfind(kSaved);
+    if (LogCount(kSaved) == before || at == std::string::npos)
+        throw std::runtime_error("no screenshot saved:\n" + all);
+    const size_t from = at + std::strlen(kSaved);
+    return inkfront::client::LoadPng(all.substr(from, all.find('\n', from) - from));
+}
+
 void PersonGame::Key(const std::string& name) {
     Xdo({"windowfocus", "--sync", _window});
     Xdo({"key", name});
@@ -208,8 +276,8 @@ void PersonGame::Key(const std::string& name) {
 
 void PersonGame::CloseWindow() {
     // What a window manager sends when its close button is pressed.
-    Display* x = XOpenDisplay(_display.c_str());
-    if (!x) throw std::runtime_error("cannot open the display " + _display);
+    XConnection connection(_display);
+    Display* x = connection.x;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = static_cast<Window>(std::stoul(_window));
@@ -219,19 +287,55 @@ void PersonGame::CloseWindow() {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(x, event.xclient.window, False, NoEventMask, &event);
     XFlush(x);
-    XCloseDisplay(x);
+}
+
+WindowGeometry PersonGame::Geometry() const {
+    XConnection connection(_display);
+    const auto window = static_cast<Window>(std::stoul(_window));
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(connection.x, window, &attributes))
+        throw std::runtime_error("the game's window is gone");
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(connection.x, window, DefaultRootWindow(connection.x), 0, 0, &x, &y,
+                          &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+void PersonGame::Place(const WindowGeometry& to) {
+    Xdo({"windowsize", _window, std::to_string(to.width), std::to_string(to.height)});
+    Xdo({"windowmove", _window, std::to_string(to.x), std::to_string(to.y)});
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (Geometry() != to && Clock::now() < end) Sleep(0.05);
+}
+
+WindowGeometry PersonGame::WaitForChange(const WindowGeometry& from, double seconds) const {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    WindowGeometry now = Geometry();
+    while (now == from && Clock::now() < end) {
+        Sleep(0.05);
+        now = Geometry();
+    }
+    // A window manager may move and size it in steps: let it settle.
+    Sleep(0.3);
+    return Geometry();
 }
 
 void PersonGame::PressPlay(engine::Vector2 play, double heldSeconds) {
     if (!WaitForLog("Remote data loaded", 30))
         throw std::runtime_error("the configuration did not load:\n" + log());
     Sleep(1.0);
+    constexpr const char* kPlayBegins = "change Global State to Play";
+    const int before = LogCount(kPlayBegins);
     for (int attempt = 0; attempt < 20; ++attempt) {
         MoveTo(play);
         Xdo({"mousedown", "1"});
         Sleep(heldSeconds);
         Xdo({"mouseup", "1"});
-        if (WaitForLog("change Global State to Play", 0.7)) return;
+        for (int wait = 0; wait < 14; ++wait) {
+            if (LogCount(kPlayBegins) > before) return;
+            Sleep(0.05);
+        }
     }
     throw std::runtime_error("clicking PLAY did not start play:\n" + log());
 }
@@ -245,6 +349,13 @@ std::string PersonGame::log() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+int PersonGame::LogCount(const std::string& text) const {
+    int count = 0;
+    const std::string all = log();
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+    return count;
 }
 
 bool PersonGame::LogHas(const std::string& text) const {
@@ -267,6 +378,19 @@ struct Layout {
     std::map<std::string, engine::Rect> frames;
 };
 
+/// The object named `name`, active or not (depth first from the roots).
+const engine::SceneObject* FindAny(const engine::Engine& eng, const std::string& name) {
+    std::vector<const engine::Transform*> open;
+    for (const auto* root : eng.rootObjects()) open.push_back(root->transform());
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        if (t->gameObject()->name() == name) return t->gameObject();
+        for (const engine::Transform* child : t->children()) open.push_back(child);
+    }
+    throw std::runtime_error("no object named " + name);
+}
+
 const Layout& LayoutAt540x960() {
     static const Layout layout = [] {
         Layout out;
@@ -288,6 +412,11 @@ const Layout& LayoutAt540x960() {
         engine::EventSystem::ClickByName(game.engine(), "OptionsButton");
         game.Tick(2);
         found["OptionsCloseButton"] = events.ScreenPointOf("OptionsCloseButton");
+        // The dialogs' and result screens' buttons stand where they are laid out while hidden.
+        for (const char* button :
+             {"ConsentAgree0", "ConsentManage0", "ConsentNext1", "ConsentAnalyticsToggle",
+              "ConsentSave2", "ConsentAgree3", "ReviewCancel", "SuccessButton", "RetryButton"})
+            found[button] = engine::ScreenRectOf(FindAny(game.engine(), button)).center();
         return out;
     }();
     return layout;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/screenshot.h"
+#include "engine/input/pointer_recording.h"
 #include "engine/math/math.h"
 #include "engine/ui/rect.h"
 
@@ -51,6 +53,22 @@ class XServer {
     pid_t _pid = -1;
 };
 
+/// A window manager (evilwm: a frame of one pixel, full screen on request) on `server`, for as
+/// long as the object lives. Throws std::runtime_error when it does not take the screen.
+class WindowManager {
+  public:
+    WindowManager(const XServer& server, const std::filesystem::path& log);
+
+  private:
+    std::optional<BackgroundProcess> _process;
+};
+
+/// Where a window's inside stands on the screen (X's pixels from the top left) and its size.
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowGeometry&) const = default;
+};
+
 /// The game in its window, played through the X server's pointer and keyboard. Positions are
 /// the game's screen pixels of a 540x960 window (origin bottom left), as the headless runner
 /// and replays give them; a larger window of the same shape gets them scaled.
@@ -60,13 +78,15 @@ class PersonGame {
     static constexpr int kWidth = 540, kHeight = 960;
 
     /// Starts `inkfront play --window WxH --data-dir DIR <args>` on `server` and waits for its
-    /// window. Throws std::runtime_error when no window shows.
+    /// window; width 0 leaves --window out (the window opens as it was last left, and pointer
+    /// positions are not scaled). Throws std::runtime_error when no window shows.
     PersonGame(const XServer& server, const std::filesystem::path& dataDir,
                const std::vector<std::string>& args, int width = kWidth, int height = kHeight);
 
     /// Waits for the begin screen (the configuration loaded) and a second of looking at it, as
-    /// a person does, then clicks at `play` (held for `heldSeconds`) until play begins (a
-    /// person clicks again when nothing happened). Throws std::runtime_error when it does not.
+    /// a person does, then clicks at `play` (held for `heldSeconds`) until play begins once more
+    /// (a person clicks again when nothing happened). Throws std::runtime_error when it does
+    /// not.
     void PressPlay(engine::Vector2 play, double heldSeconds = 0);
     /// Moves the pointer there without pressing.
     void MoveTo(engine::Vector2 at);
@@ -74,15 +94,29 @@ class PersonGame {
     void Click(engine::Vector2 at);
     /// Presses at `from`, moves in `steps` steps to `to` (a frame or so each), releases.
     void Stroke(engine::Vector2 from, engine::Vector2 to, int steps = 20);
+    /// Moves and presses the pointer as `recording` did (positions of a 540x960 screen), in
+    /// real time from now: a person repeating what the bot drew.
+    void Perform(const engine::PointerRecording& recording);
+    /// What the window shows now: a screenshot taken with F12, read back from its file.
+    inkfront::client::Image Screenshot();
     /// Presses a key (an X key name: "Escape", "F1", "space").
     void Key(const std::string& name);
     /// Closes the window as a window manager's close button would (WM_DELETE_WINDOW).
     void CloseWindow();
+    /// The window's inside on the screen now.
+    WindowGeometry Geometry() const;
+    /// Moves the window's inside to (x, y) of the screen and sizes it, as a person dragging
+    /// its frame does; waits (at most 5 s) until the window is there.
+    void Place(const WindowGeometry& to);
+    /// Waits at most `seconds` for the window to change from `from`; the geometry then.
+    WindowGeometry WaitForChange(const WindowGeometry& from, double seconds = 5) const;
     /// Waits for the program's end; its exit code, or none when it still runs after `seconds`.
     std::optional<int> WaitForExit(double seconds);
     /// Real time passes.
     static void Sleep(double seconds);
 
+    /// The number of the program's log lines containing `text`.
+    int LogCount(const std::string& text) const;
     /// True when the program's log has a line containing `text`.
     bool LogHas(const std::string& text) const;
     /// Waits at most `seconds` for a log line containing `text`.

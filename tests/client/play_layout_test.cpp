@@ -1,6 +1,7 @@
 // The play screen's layout at every window size a person may give, in both orientations: every
 // widget the client draws stands inside the screen and clear of the banner strip, and the HUD's
-// bottom band (where field markers go) starts above the banner too.
+// bottom band (where field markers go) starts above the banner too; the floors' values drawn on
+// the field stay whole on the screen wherever the floor stands.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "client/ui/ad_card.h"
 #include "client/ui/battle_hud.h"
+#include "client/ui/ui_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -61,6 +63,51 @@ TEST(PlayLayout, EveryWidgetStandsInsideTheScreenAndClearOfTheBanner) {
             inkfront::client::BattleHud(nullptr).Measure(game.engine(), width, height, hud));
         EXPECT_GE(hud.bottomEdge, bannerTop);
         EXPECT_LT(hud.bottomEdge, hud.topEdge);
+    }
+}
+
+TEST(PlayLayout, AFloorsValueStaysWholeOnTheScreenWhereverTheFloorStands) {
+    using inkfront::client::PlaceWorldLabel;
+    std::vector<std::pair<int, int>> sizes;
+    for (auto [w, h] : kPortrait) sizes.insert(sizes.end(), {{w, h}, {h, w}});
+    for (auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        // "x2" on a floor as the field shows it: about 60 x 40 pixels at 540 x 960.
+        const float scale = std::min(width / 540.0f, height / 960.0f);
+        const engine::Vector2 extent{60 * scale, 40 * scale};
+        const float bannerTop = height * inkfront::client::kBannerHeightShare;
+        // Floor points across the screen, on its edges and a little past them (the text
+        // reaching onto the screen from a floor that stands beside it).
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const float xs[] = {-0.4f * extent.x,    0, 0.3f * extent.x,    w / 2,
+                            w - 0.3f * extent.x, w, w + 0.4f * extent.x};
+        const float ys[] = {-0.4f * extent.y,    0, bannerTop,          h / 2,
+                            h - 0.3f * extent.y, h, h + 0.4f * extent.y};
+        for (float x : xs) {
+            for (float y : ys) {
+                const engine::Vector2 at{x, y};
+                SCOPED_TRACE("floor at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+                const auto placed = PlaceWorldLabel(at, extent, width, height);
+                ASSERT_TRUE(placed);
+                EXPECT_EQ(placed->width, extent.x);
+                EXPECT_EQ(placed->height, extent.y);
+                EXPECT_GE(placed->x, 0);
+                EXPECT_LE(placed->x + placed->width, width);
+                EXPECT_GE(placed->y, bannerTop);
+                EXPECT_LE(placed->y + placed->height, height);
+                // Where nothing is cut, the text stays centred on its floor.
+                if (at.x - extent.x / 2 >= 0 && at.x + extent.x / 2 <= width &&
+                    at.y - extent.y / 2 >= bannerTop && at.y + extent.y / 2 <= height) {
+                    EXPECT_NEAR(engine::Vector2::Distance(placed->center(), at), 0, 0.01f);
+                }
+            }
+        }
+        // A floor off the screen shows no value on it.
+        for (engine::Vector2 off : {engine::Vector2{-extent.x, height * 0.5f},
+                                    engine::Vector2{width + extent.x, height * 0.5f},
+                                    engine::Vector2{width * 0.5f, -extent.y},
+                                    engine::Vector2{width * 0.5f, height + extent.y}})
+            EXPECT_FALSE(PlaceWorldLabel(off, extent, width, height));
     }
 }
 

@@ -1,5 +1,7 @@
 // The six soldiers (three kinds of each army) as the battle's camera shows them at 540 x 960:
-// each must look clearly different from every other, by silhouette and by shade.
+// each must look clearly different from every other, by silhouette and by shade; and within an
+// army the horsemen stand apart from the foot soldiers by shade alone, as a crowd seen at a
+// glance shows them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -86,6 +88,34 @@ TEST_F(KindsClient, EveryKindOfEachArmyLooksClearlyDifferentAtTheBattlesSize) {
         EXPECT_GT(covered, 250) << names[i];
         for (size_t j = i + 1; j < shots.size(); ++j)
             EXPECT_GT(Distance(shots[i], shots[j], empty), 0.35) << names[i] << " / " << names[j];
+    }
+}
+
+/// The mean colour of the pixels the soldier covers: its shade as a crowd of them shows it.
+std::array<std::uint8_t, 3> Shade(const Image& shot, const Image& empty) {
+    std::array<long, 3> sum{};
+    long covered = 0;
+    for (size_t p = 0; p < empty.rgba.size(); p += 4) {
+        if (!Differs(&shot.rgba[p], &empty.rgba[p])) continue;
+        ++covered;
+        for (int c = 0; c < 3; ++c) sum[c] += shot.rgba[p + c];
+    }
+    std::array<std::uint8_t, 3> mean{};
+    for (int c = 0; c < 3; ++c) mean[c] = static_cast<std::uint8_t>(covered ? sum[c] / covered : 0);
+    return mean;
+}
+
+TEST_F(KindsClient, InEachArmyTheCavalrysShadeDiffersFromTheInfantrys) {
+    const Image empty = ShootAlone("");
+    for (const char* army : {"Own", "Enemy"}) {
+        const std::string infantry = std::string(army) + "Infantry";
+        const std::string cavalry = std::string(army) + "Cavalry";
+        const auto a = Shade(ShootAlone(infantry), empty);
+        const auto b = Shade(ShootAlone(cavalry), empty);
+        // The picture's own rule for two pixels that differ, applied to the two shades.
+        EXPECT_TRUE(Differs(a.data(), b.data()))
+            << infantry << " (" << int(a[0]) << ", " << int(a[1]) << ", " << int(a[2]) << ") / "
+            << cavalry << " (" << int(b[0]) << ", " << int(b[1]) << ", " << int(b[2]) << ")";
     }
 }
 

@@ -110,4 +110,19 @@ TEST(CliExitTest, EveryCommandRefusesAStageOrCreativeStageOutsideItsRangeAlike) 
     });
 }
 
+TEST(CliExitTest, AReplayRefusesAStageOrCreativeStageForItPlaysItsOwn) {
+    testsupport::TempDir dir;
+    const std::string file = (dir.path() / "level.json").string();
+    ASSERT_EQ(RunChild(Program(), {"sim", "--stage", "2", "--max-frames", "60", "--record", file})
+                  .exitCode,
+              0);
+    ExpectRefused({
+        {{"replay", file, "--stage", "3"}, "--stage: a replay plays the stage it was recorded on"},
+        {{"replay", "--watch", "--creative", "2", file},
+         "--creative: a replay plays the stage it was recorded on"},
+        {{"replay", "--watch", "--close-at-end", file, "--creative", "9"},
+         "--creative: a replay plays the stage it was recorded on"},
+    });
+}
+
 }  // namespace
