@@ -147,15 +147,7 @@ void BotSight::Open(engine::Engine& eng) {
         if (auto* look = ground->GetComponent<engine::Look>())
             _grounds.push_back({BoxOf(*look), look});
 
-    auto views = eng.FindObjectsOfType<HC::GenerateView>(true);
-    for (int k = 0; k < kBotKindCount; ++k) {
-        auto it = std::find_if(views.begin(), views.end(), [&](HC::GenerateView* v) {
-            return v->gameObject()->name() == BotButtonNames[k];
-        });
-        if (it == views.end())
-            throw std::runtime_error("the play screen has no " + std::string(BotButtonNames[k]));
-        _buttons[k] = *it;
-    }
+    _buttons = HC::FindGenerateButtons(eng.FindObjectsOfType<HC::GenerateView>(true));
     _gaugeView = eng.FindObjectOfType<HC::DrawGaugeView>(true);
     if (!_gaugeView || !_gaugeView->drawGaugeImage())
         throw std::runtime_error("the play screen has no draw gauge");

@@ -462,6 +462,14 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
              }
          },
          "a unit of 500 soldiers; a unit holds at most 50"},
+        {"a consent page that is the dialog itself", "Prefabs/UI/Consent",
+         [](nlohmann::json& j) { (*SettingsOf(j, "GDPR_UI"))["pages"][0]["ref"] = "."; },
+         "/settings/pages/0: a page is the dialog itself; pages are groups below it"},
+        {"the archer button without its components", "Prefabs/UI/PlayScreen",
+         [](nlohmann::json& j) {
+             Child(Child(j, "GenerateButtons"), "GenerateArcherButton").erase("components");
+         },
+         "PlayScreen.json: the play screen has no GenerateArcherButton"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
