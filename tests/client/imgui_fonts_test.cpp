@@ -35,9 +35,8 @@ TEST_F(ImGuiFontsTest, WhatIsNoRegularFileIsLeftOutWithOneWarning) {
         // ImGui's own loader would wait for the FIFO's writer, and stop the program on a folder.
         EXPECT_EQ(AddFontFile(c.file, 16, ImFontConfig{}, nullptr, "drawn without it"), nullptr);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.file;
-        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning,
-                                      "font " + c.file.string() + ": " + c.said +
-                                          "; drawn without it"),
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "font " + c.file.string() + ": " +
+                                                                     c.said + "; drawn without it"),
                   1)
             << c.file;
     }

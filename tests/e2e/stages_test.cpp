@@ -470,6 +470,13 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
              Child(Child(j, "GenerateButtons"), "GenerateArcherButton").erase("components");
          },
          "PlayScreen.json: the play screen has no GenerateArcherButton"},
+        {"a castle without its settings", "Prefabs/Structures/OwnCastle",
+         [](nlohmann::json& j) { SettingsOf(j, "CastleView")->clear(); },
+         "a castle needs its soliderSpawnTransform"},
+        {"a cannon without its own animation", "Prefabs/Structures/OwnCanon",
+         [](nlohmann::json& j) { SettingsOf(j, "CanonView")->erase("ownCanonAnimation"); },
+         "OwnCanon.json: /components/2/settings/ownCanonAnimation: missing: a cannon view needs "
+         "both looks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
