@@ -148,9 +148,7 @@ void BotSight::Open(engine::Engine& eng) {
             _grounds.push_back({BoxOf(*look), look});
 
     _buttons = HC::FindGenerateButtons(eng.FindObjectsOfType<HC::GenerateView>(true));
-    _gaugeView = eng.FindObjectOfType<HC::DrawGaugeView>(true);
-    if (!_gaugeView || !_gaugeView->drawGaugeImage())
-        throw std::runtime_error("the play screen has no draw gauge");
+    _gaugeView = HC::RequireDrawGauge(eng.FindObjectOfType<HC::DrawGaugeView>(true));
     _lastPositions.assign(_soliderViews.size(), {});
     _lastShown.assign(_soliderViews.size(), 0);
     _lastFrame = 0;

@@ -68,9 +68,10 @@ AssetCheck CheckAssets(const std::function<void(const std::string&)>& checked) {
             const engine::Template* t = eng.resources().Load(path);
             if (!t) return;
             engine::SceneObject* root = eng.Instantiate(*t);
-            if (root->GetComponent<PlayUIRoot>()) {
+            if (auto* screen = root->GetComponent<PlayUIRoot>()) {
                 try {
                     FindGenerateButtons(root->GetComponentsInChildren<GenerateView>(true));
+                    RequireDrawGauge(screen->drawGaugeView());
                 } catch (const std::exception& e) {
                     problems.push_back(t->file() + ": " + e.what());
                 }

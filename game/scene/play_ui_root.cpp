@@ -28,6 +28,12 @@ std::array<GenerateView*, GenerateButtonNames.size()> FindGenerateButtons(
     return found;
 }
 
+DrawGaugeView* RequireDrawGauge(DrawGaugeView* view) {
+    if (!view || !view->drawGaugeImage())
+        throw engine::GameError("the play screen has no draw gauge");
+    return view;
+}
+
 void PlayUIRoot::Configure(engine::Settings& settings) {
     _drawGaugeView = settings.Ref<DrawGaugeView>("drawGaugeView");
 }

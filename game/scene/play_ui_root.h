@@ -25,6 +25,10 @@ inline constexpr std::array<std::string_view, 5> GenerateButtonNames = {
 std::array<GenerateView*, GenerateButtonNames.size()> FindGenerateButtons(
     const std::vector<GenerateView*>& views);
 
+/// `view` when it shows the gauge (its image is set). Throws engine::GameError "the play screen
+/// has no draw gauge" otherwise (null included): the player would not see what drawing costs.
+DrawGaugeView* RequireDrawGauge(DrawGaugeView* view);
+
 /// Settings: "drawGaugeView" (the gauge of the play screen). The generate buttons are found
 /// below this root at set-up.
 class PlayUIRoot : public BaseRootView {

@@ -477,6 +477,12 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
          [](nlohmann::json& j) { SettingsOf(j, "CanonView")->erase("ownCanonAnimation"); },
          "OwnCanon.json: /components/2/settings/ownCanonAnimation: missing: a cannon view needs "
          "both looks"},
+        {"a drawn line without its components", "Prefabs/Drawing/DrawLine",
+         [](nlohmann::json& j) { j.erase("components"); },
+         "Main.json: /objects/6/components/0/settings: DrawRoot has no DrawLineView below it"},
+        {"a gauge without its image", "Prefabs/UI/PlayScreen",
+         [](nlohmann::json& j) { SettingsOf(j, "DrawGaugeView")->erase("drawGaugeImage"); },
+         "PlayScreen.json: the play screen has no draw gauge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
