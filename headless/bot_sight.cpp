@@ -147,18 +147,8 @@ void BotSight::Open(engine::Engine& eng) {
         if (auto* look = ground->GetComponent<engine::Look>())
             _grounds.push_back({BoxOf(*look), look});
 
-    auto views = eng.FindObjectsOfType<HC::GenerateView>(true);
-    for (int k = 0; k < kBotKindCount; ++k) {
-        auto it = std::find_if(views.begin(), views.end(), [&](HC::GenerateView* v) {
-            return v->gameObject()->name() == BotButtonNames[k];
-        });
-        if (it == views.end())
-            throw std::runtime_error("the play screen has no " + std::string(BotButtonNames[k]));
-        _buttons[k] = *it;
-    }
-    _gaugeView = eng.FindObjectOfType<HC::DrawGaugeView>(true);
-    if (!_gaugeView || !_gaugeView->drawGaugeImage())
-        throw std::runtime_error("the play screen has no draw gauge");
+    _buttons = HC::FindGenerateButtons(eng.FindObjectsOfType<HC::GenerateView>(true));
+    _gaugeView = HC::RequireDrawGauge(eng.FindObjectOfType<HC::DrawGaugeView>(true));
     _lastPositions.assign(_soliderViews.size(), {});
     _lastShown.assign(_soliderViews.size(), 0);
     _lastFrame = 0;

@@ -15,6 +15,7 @@
 
 #include "engine/math/math.h"
 #include "game/definitions/game_define.h"
+#include "game/scene/play_ui_root.h"
 #include "headless/touch_mapping.h"
 
 namespace engine {
@@ -43,9 +44,8 @@ namespace inkfront::headless {
 enum class BotKind { Infantry = 0, Archer = 1, Cavalry = 2, Canon = 3, Burning = 4 };
 inline constexpr int kBotKindCount = 5;
 /// The play screen's generate buttons, by BotKind.
-inline constexpr std::array<std::string_view, kBotKindCount> BotButtonNames = {
-    "GenerateInfantryButton", "GenerateArcherButton", "GenerateCavalryButton",
-    "GenerateCanonButton", "GenerateBurningButton"};
+inline constexpr const auto& BotButtonNames = HC::GenerateButtonNames;
+static_assert(BotButtonNames.size() == kBotKindCount);
 
 /// A soldier on the screen.
 struct SeenSolider {

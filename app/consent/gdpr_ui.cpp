@@ -57,6 +57,11 @@ void GDPR_UI::Configure(engine::Settings& s) {
     _toggleAdvertising = s.Ref<engine::Toggle>("toggleAdvertising");
     _needChangeProductNames = s.Refs<engine::Text>("needChangeProductNames");
     _pages = s.Refs<engine::CanvasGroup>("pages");
+    // Showing a page that is the dialog's own group would show the whole dialog over the game
+    // and never let it go.
+    for (std::size_t i = 0; i < _pages.size(); ++i)
+        if (_root && _pages[i] == _root)
+            s.Reader()["pages"][i].Fail("a page is the dialog itself; pages are groups below it");
     _isAtt = s.Bool("isAtt", _isAtt);
 }
 

@@ -1,11 +1,11 @@
 #include "client/platform/window_placement.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
+#include <string>
 
 #include "engine/core/errors.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/safe_file.h"
 
@@ -25,13 +25,31 @@ std::optional<int> IntIn(const nlohmann::json& json, const char* key, int low, i
     return static_cast<int>(value);
 }
 
+// A placement is a line of JSON; anything near this size is not one.
+constexpr std::uintmax_t kMaxPlacementBytes = 64u << 10;
+
+// The text of `file`: nothing when there is no file, and nothing with one warning when what
+// stands there is no regular file (a FIFO would block the start), cannot be read or is too
+// large; what it is never blocks the read.
+std::optional<std::string> ReadPlacementFile(const std::filesystem::path& file) {
+    engine::FileText read = engine::ReadFileText(file, kMaxPlacementBytes);
+    using Status = engine::FileText::Status;
+    if (read.status == Status::Read) return std::move(read.text);
+    if (read.status == Status::Missing) return {};
+    const std::string why = read.status == Status::NotRegular ? "not a regular file"
+                            : read.status == Status::TooLarge
+                                ? "too large for a window placement"
+                                : "cannot be read (" + read.reason + ")";
+    engine::Log::Warning(file.string() + ": " + why + "; the window opens as new");
+    return {};
+}
+
 }  // namespace
 
 std::optional<WindowPlacement> LoadWindowPlacement(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    std::ifstream in(file);
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<std::string> text = ReadPlacementFile(file);
+    if (!text) return {};
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     auto x = json.is_object() ? IntIn(json, "x", -kMaxCoordinate, kMaxCoordinate) : std::nullopt;
     auto y = json.is_object() ? IntIn(json, "y", -kMaxCoordinate, kMaxCoordinate) : std::nullopt;
     auto w = json.is_object() ? IntIn(json, "width", 1, kMaxWindowSide) : std::nullopt;

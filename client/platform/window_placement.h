@@ -24,7 +24,8 @@ struct WindowPlacement {
 inline constexpr int kMinWindowSide = 200;
 
 /// The placement in `file`; nothing when the file does not exist, and nothing (with a warning)
-/// when it is not a placement (not JSON, a missing or non-integer field, a size out of range).
+/// when it is not a placement (not JSON, a missing or non-integer field, a size out of range)
+/// or not a regular file (a FIFO or a folder there is never waited on).
 std::optional<WindowPlacement> LoadWindowPlacement(const std::filesystem::path& file);
 /// Writes `placement` to `file` atomically (a temporary file renamed over it), creating the
 /// folder. Throws engine::GameError when it cannot be written.

@@ -3,6 +3,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "app/debug/debug_options.h"
 #include "client/platform/window.h"
 #include "client/render/gl.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 
 namespace inkfront::client {
@@ -29,31 +31,47 @@ void AddStrings(const nlohmann::json& json, ImFontGlyphRangesBuilder& builder) {
 }
 
 ImFont* LoadFont(float pixels, const ImWchar* ranges) {
-    ImGuiIO& io = ImGui::GetIO();
     ImFontConfig config;
     config.OversampleH = 1;
     config.PixelSnapH = true;
-    ImFont* font = nullptr;
-    if (std::filesystem::exists(kLatinFont)) {
-        font = io.Fonts->AddFontFromFileTTF(kLatinFont, pixels, &config, ranges);
-    } else {
-        engine::Log::Warning(std::string("font missing: ") + kLatinFont);
+    ImFont* font = AddFontFile(kLatinFont, pixels, config, ranges, "ImGui's own font is used");
+    if (!font) {
         ImFontConfig fallback;
         fallback.SizePixels = pixels;
-        font = io.Fonts->AddFontDefault(&fallback);
+        font = ImGui::GetIO().Fonts->AddFontDefault(&fallback);
     }
-    if (std::filesystem::exists(kJapaneseFont)) {
-        ImFontConfig merge = config;
-        merge.MergeMode = true;
-        io.Fonts->AddFontFromFileTTF(kJapaneseFont, pixels, &merge, ranges);
-    } else {
-        engine::Log::Warning(std::string("font missing, Japanese text will not show: ") +
-                             kJapaneseFont);
-    }
+    ImFontConfig merge = config;
+    merge.MergeMode = true;
+    AddFontFile(kJapaneseFont, pixels, merge, ranges, "Japanese text will not show");
     return font;
 }
 
 }  // namespace
+
+ImFont* AddFontFile(const std::filesystem::path& file, float pixels, const ImFontConfig& config,
+                    const ImWchar* ranges, std::string_view without) {
+    // Read here rather than by ImGui, whose plain open would wait for ever on a FIFO and whose
+    // loader stops the program on a file it cannot take.
+    engine::FileText read = engine::ReadFileText(file, kMaxFontBytes);
+    using Status = engine::FileText::Status;
+    if (read.status != Status::Read || read.text.empty()) {
+        const std::string why = read.status == Status::Missing      ? "missing"
+                                : read.status == Status::NotRegular ? "not a regular file"
+                                : read.status == Status::TooLarge   ? "too large for a font"
+                                : read.status == Status::Read
+                                    ? "empty"
+                                    : "cannot be read (" + read.reason + ")";
+        engine::Log::Warning("font " + file.string() + ": " + why + "; " + std::string(without));
+        return nullptr;
+    }
+    // The atlas keeps the bytes and frees them with ImGui's allocator.
+    void* data = IM_ALLOC(read.text.size());
+    std::memcpy(data, read.text.data(), read.text.size());
+    ImFontConfig owned = config;
+    owned.FontDataOwnedByAtlas = true;
+    return ImGui::GetIO().Fonts->AddFontFromMemoryTTF(data, static_cast<int>(read.text.size()),
+                                                      pixels, &owned, ranges);
+}
 
 ImVector<ImWchar> CollectGlyphRanges(const std::filesystem::path& assetRoot) {
     ImFontGlyphRangesBuilder builder;

@@ -5,12 +5,23 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace inkfront::client {
 
 class Window;
+
+/// The largest font file read (IPAex Gothic, the largest used, is about 4 MB).
+inline constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
+
+/// Adds the TrueType font in `file` to the current context's atlas at `pixels`. Null, with one
+/// warning that ends in `without` (what the UI does instead), when no regular file of at most
+/// kMaxFontBytes stands there: missing, a FIFO or a folder (never waited on), unreadable.
+ImFont* AddFontFile(const std::filesystem::path& file, float pixels, const ImFontConfig& config,
+                    const ImWchar* ranges, std::string_view without);
 
 /// One ImGui context for the window. Create after the window (needs its GL context), destroy
 /// before it.

@@ -60,7 +60,10 @@ constexpr std::array<TuningKey, 12> kKeys = {{
      {},
      {},
      "３列での兵士を生成を行う"},
-    {Key::MaxBattleFieldCount, T::Int, GameDefine::Solider::DefaultMaxBattleFieldCount, 1, 500, 50,
+    // The effect pools are as large as this count per side, and the enemy's side is not held to
+    // it: below 17 the bot's battles on stages 1-11 and creative stages 1-4 (seeds 1-3) run out
+    // of hit effects ("not pool"; creative stage 1 does at 16).
+    {Key::MaxBattleFieldCount, T::Int, GameDefine::Solider::DefaultMaxBattleFieldCount, 17, 500, 50,
      150, 10, "兵士を戦場に配置できる最大数"},
     {Key::SoliderGenearteCost, T::Int, GameDefine::Solider::DefaultGenerateCost, 0, 100, 0, 20, 1,
      "兵士の生成コスト"},

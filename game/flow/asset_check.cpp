@@ -8,7 +8,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/json_reader.h"
 #include "engine/core/resources.h"
+#include "game/drawing/generate_view.h"
 #include "game/flow/stage_check.h"
+#include "game/scene/play_ui_root.h"
 
 namespace HC {
 
@@ -65,7 +67,15 @@ AssetCheck CheckAssets(const std::function<void(const std::string&)>& checked) {
         attempt([&] {
             const engine::Template* t = eng.resources().Load(path);
             if (!t) return;
-            eng.Instantiate(*t);
+            engine::SceneObject* root = eng.Instantiate(*t);
+            if (auto* screen = root->GetComponent<PlayUIRoot>()) {
+                try {
+                    FindGenerateButtons(root->GetComponentsInChildren<GenerateView>(true));
+                    RequireDrawGauge(screen->drawGaugeView());
+                } catch (const std::exception& e) {
+                    problems.push_back(t->file() + ": " + e.what());
+                }
+            }
             ++check.templates;
         });
         if (checked) checked(path);

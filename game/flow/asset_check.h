@@ -1,7 +1,8 @@
 // The one rule for what the game accepts: every asset loaded through the engine's own builder
 // (every data file parsed, every template instantiated, every scene built, every animation
-// controller read) and every stage checked by the stage rules. `inkfront validate` prints what it
-// finds; the program's other commands refuse to start on the same lines.
+// controller read), every play screen holding its five generate buttons and its gauge and every
+// stage checked by the stage rules. `inkfront validate` prints what it finds; the program's other
+// commands refuse to start on the same lines.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,8 @@
 // Stage checks. Each stage template is expanded (engine/core/template_tree.h) and its objects are
 // looked at the way stage set-up and the battle will see them:
 //   1. the stage root and its four containers (units and castle defenders of each army);
-//   2. castles: exactly one of each army, tagged by army, on the Castle layer, solid;
+//   2. castles: exactly one of each army, tagged by army, on the Castle layer, solid, with the
+//      spawn point their view reads;
 //   3. ground: pieces on the Ground layer tagged "Own" and "Enemy", each with a collider;
 //   4. units and defenders: under their containers, with soldiers of the container's army;
 //   5. crossings: bridges and rafts with their parts, entrance markers of their armies, and
@@ -154,7 +155,8 @@ class StageChecker {
     void CheckCastles() {
         std::map<std::string, int> count;
         for (const Node* n : _all) {
-            if (!n->Has("CastleView")) continue;
+            const nlohmann::json* view = n->Component("CastleView");
+            if (!view) continue;
             const nlohmann::json* status = n->Component("CastleStatus");
             if (!status) {
                 Add(*n, "a castle view without a CastleStatus on the same object");
@@ -169,6 +171,9 @@ class StageChecker {
             bool trigger = false;
             if (!n->HasCollider(&trigger) || trigger)
                 Add(*n, "a castle needs a solid collider for soldiers to touch");
+            if (!Ref(*n, *view, "soliderSpawnTransform"))
+                Add(*n,
+                    "a castle needs its soliderSpawnTransform (where the units it spawns appear)");
         }
         for (std::string_view army : {Tag::Own, Tag::Enemy}) {
             const int c = count[std::string(army)];

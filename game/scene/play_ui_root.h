@@ -1,6 +1,8 @@
 /// The root of the play screen: the draw gauge and the generate buttons.
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "game/frame/base_root_view.h"
@@ -11,6 +13,21 @@ class DrawGauge;
 class DrawGaugeView;
 class GenerateView;
 class IGenerateUIEvents;
+
+/// The play screen's generate buttons, by the kind each draws: infantry, archer, cavalry, cannon
+/// and fire. A play screen without one of them leaves the player (and the bot) short of a kind.
+inline constexpr std::array<std::string_view, 5> GenerateButtonNames = {
+    "GenerateInfantryButton", "GenerateArcherButton", "GenerateCavalryButton",
+    "GenerateCanonButton", "GenerateBurningButton"};
+
+/// The view of each of GenerateButtonNames among `views`, in that order. Throws
+/// engine::GameError "the play screen has no <name>" for the first name no view carries.
+std::array<GenerateView*, GenerateButtonNames.size()> FindGenerateButtons(
+    const std::vector<GenerateView*>& views);
+
+/// `view` when it shows the gauge (its image is set). Throws engine::GameError "the play screen
+/// has no draw gauge" otherwise (null included): the player would not see what drawing costs.
+DrawGaugeView* RequireDrawGauge(DrawGaugeView* view);
 
 /// Settings: "drawGaugeView" (the gauge of the play screen). The generate buttons are found
 /// below this root at set-up.

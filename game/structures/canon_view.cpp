@@ -30,6 +30,11 @@ void CanonView::Configure(engine::Settings& settings) {
     _enemyCanonAnimator = settings.Ref<engine::Animator>("enemyCanonAnimator");
     _ownCanonAnimation = settings.Ref<CanonAnimation>("ownCanonAnimation");
     _enemyCanonAnimation = settings.Ref<CanonAnimation>("enemyCanonAnimation");
+    // Either army may use the view (its status says which when the pools are filled), so both
+    // looks must be there for the template to be one the game can take.
+    for (const char* key : {"ownTurnTableTransform", "enemyTurnTableTransform", "ownCanonAnimator",
+                            "enemyCanonAnimator", "ownCanonAnimation", "enemyCanonAnimation"})
+        if (!settings.Has(key)) settings.Fail(key, "missing: a cannon view needs both looks");
 }
 
 void CanonView::Init(Canon* canon, Bullet* bullet) {

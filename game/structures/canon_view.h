@@ -20,7 +20,8 @@ class CanonStatus;
 
 /// Sits on the cannon's scene object beside its CanonStatus. Settings: "ownTurnTableTransform",
 /// "enemyTurnTableTransform" (objects), "ownCanonAnimator", "enemyCanonAnimator" (Animator
-/// components) and "ownCanonAnimation", "enemyCanonAnimation" (CanonAnimation components).
+/// components) and "ownCanonAnimation", "enemyCanonAnimation" (CanonAnimation components),
+/// all six required.
 class CanonView final : public engine::Component,
                         public IActorStatusEvents,
                         public IActorViewEvents,

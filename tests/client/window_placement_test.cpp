@@ -1,6 +1,7 @@
 #include "client/platform/window_placement.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,19 @@ TEST_F(WindowPlacementTest, AFileThatIsNoPlacementIsIgnoredWithAWarning) {
         engine::LogCapture log;
         EXPECT_FALSE(LoadWindowPlacement(file())) << text;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << text;
+    }
+}
+
+TEST_F(WindowPlacementTest, AFifoOrAFolderInItsPlaceIsNeverReadAndWarnsOnce) {
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    const fs::path folder = dir / "folder.json";
+    fs::create_directories(folder);
+    for (const fs::path& path : {file(), folder}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(LoadWindowPlacement(path));  // a plain open waits for a FIFO's writer
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << path;
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "not a regular file"), 1) << path;
     }
 }
 

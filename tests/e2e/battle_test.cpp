@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/battle_support.h"
+#include "game/definitions/tuning_keys.h"
 #include "game/drawing/draw_gauge.h"
 #include "game/flow/play_controller.h"
 #include "game/flow/stage_root.h"
@@ -99,12 +100,18 @@ TEST_F(BattleTest, AnEmptyGaugeNeitherDrawsNorCuts) {
 TEST(BattleColumnsTest, ThreeColumnsWithTwoFreeSoldiersPayOnce) {
     HeadlessGame game;
     game.prefs().SetInt("MultipleColumnsSoliderGenerate", 1);
-    game.prefs().SetInt("MaxBattleFieldCount", 1);  // three columns: 3 soldiers of each kind
+    // The fewest the tuning accepts, tripled by the three columns.
+    const int count = static_cast<int>(HC::FindTuningKey("MaxBattleFieldCount")->min);
+    game.prefs().SetInt("MaxBattleFieldCount", count);
     game.Boot();
     game.PressPlay();
     HC::SoliderManager* soliders = game.main()->soliderManager();
-    // Take one infantryman away so that only two are free.
-    soliders->GetOwnSolider(0)->BeginBattleField({2.5f, -4.5f, 0}, false);
+    // Take all infantrymen but two away, off the line's spot.
+    for (int i = 0; i < 3 * count - 2; ++i)
+        soliders->GetOwnSolider(0)->BeginBattleField({2.5f - 0.1f * static_cast<float>(i % 25),
+                                                      -4.5f - 0.2f * static_cast<float>(i / 25), 0},
+                                                     false);
+    ASSERT_NE(soliders->GetOwnSolider(0), nullptr);
     float before = game.main()->ownDrawGauge()->curDrawGaugeValue();
     Play(game)->DrawLine({0, -3, 0});
     std::vector<float> ys;

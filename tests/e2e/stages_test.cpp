@@ -462,6 +462,27 @@ TEST(StagesTest, WhatValidateRefusesTheGameRefusesWithTheSameLine) {
              }
          },
          "a unit of 500 soldiers; a unit holds at most 50"},
+        {"a consent page that is the dialog itself", "Prefabs/UI/Consent",
+         [](nlohmann::json& j) { (*SettingsOf(j, "GDPR_UI"))["pages"][0]["ref"] = "."; },
+         "/settings/pages/0: a page is the dialog itself; pages are groups below it"},
+        {"the archer button without its components", "Prefabs/UI/PlayScreen",
+         [](nlohmann::json& j) {
+             Child(Child(j, "GenerateButtons"), "GenerateArcherButton").erase("components");
+         },
+         "PlayScreen.json: the play screen has no GenerateArcherButton"},
+        {"a castle without its settings", "Prefabs/Structures/OwnCastle",
+         [](nlohmann::json& j) { SettingsOf(j, "CastleView")->clear(); },
+         "a castle needs its soliderSpawnTransform"},
+        {"a cannon without its own animation", "Prefabs/Structures/OwnCanon",
+         [](nlohmann::json& j) { SettingsOf(j, "CanonView")->erase("ownCanonAnimation"); },
+         "OwnCanon.json: /components/2/settings/ownCanonAnimation: missing: a cannon view needs "
+         "both looks"},
+        {"a drawn line without its components", "Prefabs/Drawing/DrawLine",
+         [](nlohmann::json& j) { j.erase("components"); },
+         "Main.json: /objects/6/components/0/settings: DrawRoot has no DrawLineView below it"},
+        {"a gauge without its image", "Prefabs/UI/PlayScreen",
+         [](nlohmann::json& j) { SettingsOf(j, "DrawGaugeView")->erase("drawGaugeImage"); },
+         "PlayScreen.json: the play screen has no draw gauge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

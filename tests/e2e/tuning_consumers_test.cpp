@@ -106,14 +106,16 @@ const std::vector<Row>& Rows() {
                  tent->viewTransform()->position().xy());
              EXPECT_EQ(tent->actorStatus()->hp(), cloth - v);
          }},
-        {"MaxBattleFieldCount", 7, "pools of that size, and that many soldiers on the field",
+        {"MaxBattleFieldCount", 20, "pools of that size, and that many soldiers on the field",
          [](HeadlessGame& g, float v) {
              HC::SoliderManager& soliders = *g.main()->soliderManager();
              EXPECT_EQ(soliders.ownSoliderList().size(), 3 * static_cast<size_t>(v));
              for (int i = 0; i < static_cast<int>(v); ++i) {
                  EXPECT_TRUE(soliders.CanGenerateSolider()) << i;
                  soliders.GetOwnSolider(i % 3)->BeginBattleField(
-                     {kOwnGround.x + 0.3f * static_cast<float>(i), kOwnGround.y, 0}, false);
+                     {kOwnGround.x - 1.5f + 0.3f * static_cast<float>(i % 10),
+                      kOwnGround.y - 0.3f * static_cast<float>(i / 10), 0},
+                     false);
              }
              EXPECT_FALSE(soliders.CanGenerateSolider());
              HC::EffectRoot& effects = *g.main()->effectRoot();

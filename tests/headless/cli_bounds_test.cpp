@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/definitions/tuning_keys.h"
 #include "headless/child_process.h"
 #include "support/temp_assets.h"
 
@@ -75,6 +76,34 @@ TEST(CliBoundsTest, HugeCountsBadPathsAndFifosEndInOneLine) {
         EXPECT_NE(result.out.find(r.said), std::string::npos) << result.out;
         EXPECT_EQ(result.out.find("terminate called"), std::string::npos) << result.out;
     }
+}
+
+// The fewest soldiers per side the tuning accepts still give every stage enough hit and death
+// effects for the bot's battle; one fewer is refused before anything plays.
+TEST(CliBoundsTest, TheFewestSoldiersAcceptedPlayEveryStageWithoutRunningOutOfEffects) {
+    const int fewest = static_cast<int>(HC::FindTuningKey("MaxBattleFieldCount")->min);
+    const std::string pref = "MaxBattleFieldCount=" + std::to_string(fewest);
+    std::vector<std::vector<std::string>> stages;
+    for (int s = 1; s <= 11; ++s) stages.push_back({"--stage", std::to_string(s)});
+    for (int c = 1; c <= 4; ++c) stages.push_back({"--creative", std::to_string(c)});
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage[0] + " " + stage[1]);
+        std::vector<std::string> args = {"sim", stage[0], stage[1], "--policy",
+                                         "bot", "--pref", pref,     "--json"};
+        const ChildResult result = RunChild(Program(), args, {});
+        ASSERT_EQ(result.exitCode, 0) << result.out;
+        const nlohmann::json level = nlohmann::json::parse(result.out);
+        EXPECT_EQ(level["errors"], nlohmann::json::array()) << level["errors"].dump();
+    }
+    ChildOptions options;
+    options.collectErrors = true;
+    const ChildResult fewer = RunChild(
+        Program(), {"sim", "--pref", "MaxBattleFieldCount=" + std::to_string(fewest - 1), "--json"},
+        options);
+    EXPECT_EQ(fewer.exitCode, 2);
+    EXPECT_EQ(fewer.out, "inkfront sim: --pref MaxBattleFieldCount wants an integer from " +
+                             std::to_string(fewest) + " to 500, got \"" +
+                             std::to_string(fewest - 1) + "\"\n");
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ TEST_F(TuningKeysTest, StoredValuesOutOfRangeFallBackWithOneWarning) {
         float stored;
     };
     for (Row r : {Row{"MaxBattleFieldCount", 2147483647.0f}, Row{"MaxBattleFieldCount", 0},
-                  Row{"BurningMaxGenerateCount", 2147483647.0f}, Row{"SoliderGenerateCost", -5},
-                  Row{"SoliderHp", nan}, Row{"SoliderHp", -200}, Row{"CanonHp", inf},
-                  Row{"EnemySoliderDelayOffenceSec", 1e30f},
+                  Row{"MaxBattleFieldCount", 16}, Row{"BurningMaxGenerateCount", 2147483647.0f},
+                  Row{"SoliderGenerateCost", -5}, Row{"SoliderHp", nan}, Row{"SoliderHp", -200},
+                  Row{"CanonHp", inf}, Row{"EnemySoliderDelayOffenceSec", 1e30f},
                   Row{"EnemySoliderDelayOffenceSec", nan}, Row{"BurningGenerateCost", 101}}) {
         SCOPED_TRACE(std::string(r.key) + " " + std::to_string(r.stored));
         const TuningKey& k = *FindTuningKey(r.key);
@@ -152,6 +152,8 @@ TEST(TuningValueTextTest, AcceptsOnlyNumbersOfTheKeysTypeInRange) {
         {"SoliderGenerateCost", "99999999999", false, 0},
         {"MaxBattleFieldCount", "100000", false, 0},
         {"MaxBattleFieldCount", "500", true, 500},
+        {"MaxBattleFieldCount", "17", true, 17},  // fewer soldiers run out of effects
+        {"MaxBattleFieldCount", "16", false, 0},
         {"BurningMaxGenerateCount", "2147483647", false, 0},
         {"EnemySoliderDelayOffenceSec", "1e30", false, 0},
         {"EnemySoliderDelayOffenceSec", "0.25", true, 0.25},

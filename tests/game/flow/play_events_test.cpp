@@ -9,6 +9,7 @@
 #include "app/data/data.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "game/definitions/tuning_keys.h"
 #include "game/drawing/actor_generate.h"
 #include "game/drawing/actor_generate_manager.h"
 #include "game/drawing/actor_generate_status.h"
@@ -75,13 +76,18 @@ class PlacementStockTest : public PlayTest {
 };
 
 TEST_F(PlacementStockTest, AnEmptySoldierStockWarnsAndThePlacementIsStillPaid) {
-    game.prefs().SetInt(GameDefine::PrefsKey::MaxBattleFieldCount, 1);  // one soldier of each kind
+    // The fewest soldiers of each kind the tuning accepts.
+    const int stock = static_cast<int>(FindTuningKey("MaxBattleFieldCount")->min);
+    game.prefs().SetInt(GameDefine::PrefsKey::MaxBattleFieldCount, stock);
     Start(1);
     Choose(ActorType::Solider);
-    play()->DrawLine({0, -3, 0});
+    for (int i = 0; i < stock; ++i) {
+        main()->ownDrawGauge()->UpdateDrawGauge(1.0f);
+        play()->DrawLine({-2.4f + 0.3f * static_cast<float>(i), -3, 0});
+    }
     EXPECT_EQ(game.log().CountContaining(engine::LogLevel::Warning, "Solider Stock 切れ"), 0);
     float before = Gauge();
-    play()->DrawLine({0.5f, -3, 0});
+    play()->DrawLine({0.15f, -3.5f, 0});
     EXPECT_EQ(game.log().CountContaining(engine::LogLevel::Warning, "Solider Stock 切れ"), 1);
     EXPECT_LT(Gauge(), before);
 }

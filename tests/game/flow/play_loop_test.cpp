@@ -245,9 +245,9 @@ TEST_P(FloorTest, AddsItsValueLessOneSoldiersBehindTheWalkerUpToTheLimit) {
     const FloorCase& c = GetParam();
     game.prefs().SetInt(GameDefine::PrefsKey::MaxBattleFieldCount, c.fieldLimit);
     Start(kNoDefendersStage);
-    for (int i = 0; i < c.othersOnField; ++i)
+    for (int i = 0; i < c.othersOnField; ++i)  // archers and cavalry, in two files
         Draw(c.army, 1 + i % 2,
-             {2.5f, -4.0f + 0.3f * static_cast<float>(i)});  // archers and cavalry
+             {2.5f - 0.4f * static_cast<float>(i / 8), -4.0f + 0.3f * static_cast<float>(i % 8)});
     engine::SceneObject* floor = Floor(c.value);
     Solider* walker = Draw(c.army, kInfantry, {-1.0f, -1.0f});
     std::vector<Solider*> before = OnFieldOf(c.army, walker);
@@ -280,10 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
     Floors, FloorTest,
     ::testing::Values(FloorCase{"OwnFour", ArmyType::Own, 4, 50, 0, 3, true},
                       FloorCase{"OwnOne", ArmyType::Own, 1, 50, 0, 0, true},
-                      FloorCase{"OwnAtTheLimit", ArmyType::Own, 4, 6, 4, 1, false},
+                      FloorCase{"OwnAtTheLimit", ArmyType::Own, 4, 17, 15, 1, false},
                       FloorCase{"EnemyFour", ArmyType::Enemy, 4, 50, 0, 3, false},
                       FloorCase{"EnemyOne", ArmyType::Enemy, 1, 50, 0, 0, false},
-                      FloorCase{"EnemyAtTheLimit", ArmyType::Enemy, 4, 6, 4, 1, false}),
+                      FloorCase{"EnemyAtTheLimit", ArmyType::Enemy, 4, 17, 15, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,17 +6,20 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "game/definitions/tuning_keys.h"
 #include "game/definitions/tuning_option_manager.h"
 #include "game/scene/solider_effect_view.h"
 
 namespace HC {
 namespace {
 
-/// An effect root wired to the game's effect templates, with three soldiers per side.
+/// An effect root wired to the game's effect templates, with the fewest soldiers per side the
+/// tuning accepts.
 class EffectRootTest : public ::testing::Test {
   protected:
+    const int kPerSide = static_cast<int>(FindTuningKey("MaxBattleFieldCount")->min);
     EffectRootTest() {
-        eng.prefs().SetInt("MaxBattleFieldCount", 3);
+        eng.prefs().SetInt("MaxBattleFieldCount", kPerSide);
         eng.CreateObject("Tuning")->AddComponent<TuningOptionManager>()->Init();
         const engine::Template effects("EffectRootTest", "effect_root_test.json",
                                        nlohmann::json::parse(R"({
@@ -43,16 +46,16 @@ class EffectRootTest : public ::testing::Test {
 };
 
 TEST_F(EffectRootTest, PoolsAreBuiltHiddenBelowTheRoot) {
-    // 3 × 4 side effects and 10 explosions, all inactive children of the root.
-    EXPECT_EQ(root->transform()->childCount(), 3 * 4 + EffectRoot::ExplosionEffectCount);
+    // kPerSide × 4 side effects and 10 explosions, all inactive children of the root.
+    EXPECT_EQ(root->transform()->childCount(), kPerSide * 4 + EffectRoot::ExplosionEffectCount);
     for (engine::Transform* child : root->transform()->children())
         EXPECT_FALSE(child->gameObject()->activeSelf());
     EXPECT_EQ(root->transform()->GetChild(0)->gameObject()->name(), "OwnHitEffect");
     EXPECT_EQ(root->transform()->GetChild(1)->gameObject()->name(), "EnemyHitEffect");
 }
 
-TEST_F(EffectRootTest, FourthRequestOfOneSideFailsWhileTheOtherSideServes) {
-    for (int i = 0; i < 3; ++i) root->GetHitEffect(ArmyType::Own)->BeginEffect({0, 0, 0});
+TEST_F(EffectRootTest, ARequestPastTheSidesPoolFailsWhileTheOtherSideServes) {
+    for (int i = 0; i < kPerSide; ++i) root->GetHitEffect(ArmyType::Own)->BeginEffect({0, 0, 0});
     EXPECT_EQ(FailureOf([&] { root->GetHitEffect(ArmyType::Own); }), "not pool");
     SoliderEffectView* enemy = root->GetHitEffect(ArmyType::Enemy);
     ASSERT_NE(enemy, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/definitions/tuning_keys.h"
 #include "game/soldiers/actor_animation.h"
 #include "game/soldiers/solider_constants.h"
 #include "solider_fixture.h"
@@ -64,10 +65,14 @@ TEST_F(SoliderManagerTest, TheFieldLimitCountsOwnSoldiersOnTheField) {
 
 TEST_F(SoliderManagerTest, TheEnemyLimitCountsTheEnemyAndPoolLists) {
     manager = nullptr;
-    eng.prefs().SetInt(GameDefine::PrefsKey::MaxBattleFieldCount, 2);
+    const int limit = static_cast<int>(FindTuningKey("MaxBattleFieldCount")->min);
+    eng.prefs().SetInt(GameDefine::PrefsKey::MaxBattleFieldCount, limit);
     tuning->Init();
     manager = std::make_unique<SoliderManager>();
+    ASSERT_EQ(manager->maxBattleFieldCount(), limit);
     Solider* enemy = Add(List::Enemy, kInfantry, UnitSide::Offence, true, {0, 3, 0});
+    for (int i = 2; i < limit; ++i)
+        Add(List::Enemy, kInfantry, UnitSide::Offence, true, {-2.5f + 0.3f * i, 4, 0});
     EXPECT_TRUE(manager->CanSpawnEnemyUnit());
     Solider* pooled = Add(List::Pool, kInfantry);
     pooled->BeginBattleField({1, 3, 0}, false);
