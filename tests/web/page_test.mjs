@@ -21,7 +21,11 @@ const committed = fs.readdirSync(replays).filter((f) => f.endsWith('.json')).sor
 
 let server, browser;
 before(async () => {
-  const routes = { '/not-a-replay.json': Buffer.from('{"format": "something else"}') };
+  const routes = {
+    '/not-a-replay.json': Buffer.from('{"format": "something else"}'),
+    '/remote-config.json': Buffer.from('{"AdInterval": 7, "NotificationTime": "08:30"}'),
+    '/garbage-config.json': Buffer.from('<html>not a configuration</html>'),
+  };
   for (const name of committed) routes[`/replays/${name}`] = fs.readFileSync(path.join(replays, name));
   server = await serve(webDir, routes);
   browser = await launch();
@@ -217,5 +221,31 @@ test('a missing or foreign replay is reported on the page and the game goes on',
     assert.match(await page.locator('#message').textContent(), words);
     assert.equal((await state(page)).replay, 'none');
     await page.context().close();
+  }
+});
+
+test('the remote configuration comes through the browser; a missing or broken one leaves the defaults', async () => {
+  const page = await openPage(browser, `${server.origin}/?config=/remote-config.json`);
+  const fetched = await waitFor(page, (s) => s.configMode === 'remote', 30000, 'the fetched configuration');
+  assert.equal(fetched.config.AdInterval, '7');
+  assert.equal(fetched.config.NotificationTime, '08:30');
+  // A parameter the server left out keeps its default.
+  assert.equal(fetched.config.ShowAppReviewMission, '3');
+  await page.context().close();
+
+  for (const [url, words] of [['/no-config.json', /fetch failed: HTTP status 404/],
+                              ['/garbage-config.json', /not a JSON object/],
+                              ['http://localhost:9/config.json', /not on this page's origin/]]) {
+    const failed = await openPage(browser, `${server.origin}/?config=${url}`);
+    await pressPlayWithTheMouse(failed);
+    const end = Date.now() + 10000;
+    while (!failed.consoleLines.some((l) => /^warning: /.test(l) && words.test(l)) && Date.now() < end)
+      await failed.waitForTimeout(100);
+    assert.ok(failed.consoleLines.some((l) => /^warning: /.test(l) && words.test(l)),
+      `no warning for ${url}:\n${failed.consoleLines.join('\n')}`);
+    const s = await state(failed);
+    assert.equal(s.config.AdInterval, '15', url);
+    assert.ok(!failed.consoleLines.some((l) => /pageerror/.test(l)), failed.consoleLines.join('\n'));
+    await failed.context().close();
   }
 });
