@@ -51,6 +51,7 @@ EM_JS(void, inkfront_start_fetch, (const char* url, double maxBytes, double time
     .then(function (response) {
       status = response.status;
       if (!response.ok) throw new Error('HTTP status ' + status);
+      if (!response.body) return new Uint8Array(0);  // no content
       var reader = response.body.getReader();
       var parts = [];
       var size = 0;
