@@ -26,6 +26,7 @@
     var value = copyOf(this)[name];
     return name === GL.SCISSOR_BOX ? new Int32Array(value) : value;
   };
+  proto.getParameter.fromContext = getParameter;  // the context's own answer, for the page test
   // The values WebGL takes; a call with others is refused by the context and changes nothing
   // (asking the context whether it refused would wait for the GPU process again).
   var factors = [GL.ZERO, GL.ONE, GL.SRC_COLOR, GL.ONE_MINUS_SRC_COLOR, GL.DST_COLOR,

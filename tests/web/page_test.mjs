@@ -249,3 +249,41 @@ test('the remote configuration comes through the browser; a missing or broken on
     await failed.context().close();
   }
 });
+
+test("the page's copy of the GL state the UI reads back every frame is the context's own", async () => {
+  const page = await openPage(browser, `${server.origin}/?bot&stage=1`);
+  await waitFor(page, (s) => s.framesSinceFirstPlay > 30, 60000, 'play to begin');
+  const mismatches = await page.evaluate(() => {
+    const gl = Module.canvas.getContext('webgl2');
+    const G = WebGL2RenderingContext;
+    const names = { SCISSOR_BOX: G.SCISSOR_BOX, BLEND_SRC_RGB: G.BLEND_SRC_RGB, BLEND_DST_RGB: G.BLEND_DST_RGB,
+      BLEND_SRC_ALPHA: G.BLEND_SRC_ALPHA, BLEND_DST_ALPHA: G.BLEND_DST_ALPHA,
+      BLEND_EQUATION_RGB: G.BLEND_EQUATION_RGB, BLEND_EQUATION_ALPHA: G.BLEND_EQUATION_ALPHA };
+    const found = [];
+    const compare = (after) => {
+      for (const [name, value] of Object.entries(names)) {
+        const kept = String(gl.getParameter(value)), own = String(gl.getParameter.fromContext.call(gl, value));
+        if (kept !== own) found.push(`${name} after ${after}: ${kept} kept, ${own} in the context`);
+      }
+    };
+    compare('the game\'s frames');
+    // Calls the context refuses change nothing; the ones it takes change both.
+    const calls = [
+      ['scissor', 1, 2, -3, 4], ['scissor', 5, 6, 7, 8],
+      ['blendFunc', G.CONSTANT_COLOR, G.CONSTANT_ALPHA], ['blendFunc', G.SRC_ALPHA, 12345],
+      ['blendFunc', G.ONE, G.ONE_MINUS_SRC_ALPHA],
+      ['blendFuncSeparate', G.SRC_ALPHA, G.ONE_MINUS_SRC_ALPHA, G.ONE, G.ZERO],
+      ['blendFuncSeparate', G.CONSTANT_ALPHA, G.ONE_MINUS_CONSTANT_COLOR, G.ONE, G.ONE],
+      ['blendEquation', G.FUNC_SUBTRACT], ['blendEquation', 7],
+      ['blendEquationSeparate', G.FUNC_ADD, G.MAX],
+    ];
+    for (const [method, ...args] of calls) {
+      gl[method](...args);
+      compare(`${method}(${args})`);
+    }
+    gl.getError();  // the refused calls' errors, not the game's
+    return found;
+  });
+  assert.deepEqual(mismatches, []);
+  await page.context().close();
+});
