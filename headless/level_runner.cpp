@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
@@ -175,6 +176,8 @@ LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
     int enemyPlaced = 0, dummy = 0;
     float lastGauge = main->ownDrawGauge()->curDrawGaugeValue();
     int frame = 0;
+    // The play alone, without the boot: what the frame-rate benchmarks read (bench/).
+    const auto playStart = std::chrono::steady_clock::now();
     for (; frame < options.maxFrames; ++frame) {
         policy.BeforeFrame(eng, frame);
         eng.Tick();
@@ -191,6 +194,9 @@ LevelResult RunLevel(const LevelOptions& options, PlayPolicy& policy,
     }
     auto state = main->stateMachine()->currentStateType();
     result.frames = frame + (state == GameDefine::GlobalState::Result ? 1 : 0);
+    const std::chrono::duration<double, std::milli> played =
+        std::chrono::steady_clock::now() - playStart;
+    engine::Log::Debug(fmt::format("play: {} frames in {:.3f} ms", result.frames, played.count()));
     if (state == GameDefine::GlobalState::Result)
         result.result = main->gameStatus()->isClear() ? "win" : "lose";
     else

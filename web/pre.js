@@ -24,7 +24,7 @@ Module['preRun'].push(function () {
   var args = inkfrontArguments;
   var query = new URLSearchParams(location.search);
   query.forEach(function (value, key) {
-    if (key === 'replay' || key === 'record') return;
+    if (key === 'replay' || key === 'record' || key === 'config') return;
     args.push(value === '' ? key : key + '=' + value);
   });
   if (query.has('record')) {
@@ -53,6 +53,29 @@ Module['preRun'].push(function () {
       .finally(function () { removeRunDependency('inkfront-replay'); });
   }
 });
+
+// ?config=URL: the remote configuration from URL instead of the one the settings name, for a
+// page whose configuration is hosted beside it. Only from the page's own origin: a link must
+// not hand the game someone else's parameters. The preloaded settings are rewritten once the
+// files are there, before the program starts.
+(function () {
+  var wanted = new URLSearchParams(location.search).get('config');
+  if (!wanted) return;
+  var url = new URL(wanted, location.href);
+  var pageInitialized = Module['onRuntimeInitialized'];
+  Module['onRuntimeInitialized'] = function () {
+    if (url.origin !== location.origin) {
+      console.warn('inkfront: config=' + wanted + ' is not on this page\'s origin; ignored');
+    } else {
+      var file = '/assets/Settings/Services.json';
+      var settings = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
+      settings.remoteConfig = settings.remoteConfig || {};
+      settings.remoteConfig.url = url.href;
+      FS.writeFile(file, JSON.stringify(settings));
+    }
+    if (pageInitialized) pageInitialized();
+  };
+})();
 
 // The preferences file is written by the game as it changes; IndexedDB follows within a
 // second, and at once when the page is hidden or left. Module.inkfrontPersist() starts a

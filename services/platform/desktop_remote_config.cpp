@@ -89,8 +89,16 @@ void DesktopRemoteConfig::RunFetch(const std::function<void(FetchOutcome)>& done
     FetchLimits limits{ToMilliseconds(_settings.connectTimeoutSeconds),
                        ToMilliseconds(_settings.totalTimeoutSeconds), _settings.maxResponseBytes,
                        _caFile};
-    FetchResult result = FetchDocument(*_url, limits, &_cancel);
-    if (_cancel) return;  // the owner is going away; nobody waits for the answer
+    // The browser's fetch answers after this job: by then the owner may be gone.
+    FetchDocumentAsync(*_url, limits, &_cancel,
+                       [this, done, alive = std::weak_ptr<int>(_alive)](FetchResult result) {
+                           if (alive.expired() || _cancel) return;  // nobody waits for it
+                           TakeFetched(result, done);
+                       });
+}
+
+void DesktopRemoteConfig::TakeFetched(const FetchResult& result,
+                                      const std::function<void(FetchOutcome)>& done) {
     if (!result.ok) {
         engine::Log::Warning("remote configuration fetch failed: " + result.error);
         Fail(FetchFailureReason::Error);

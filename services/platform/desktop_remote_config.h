@@ -4,16 +4,19 @@
 /// A parameter whose value does not fit the kind of its in-app default, or that has no default,
 /// is ignored with a warning. A fetch sooner than `minimumFetchIntervalSeconds` after the
 /// previous request is refused as throttled. The service keeps no cache: every fetch that is
-/// not throttled asks the server. Activation is immediate. Completions run on the worker.
+/// not throttled asks the server. Activation is immediate. Completions run on the worker (in
+/// the browser, an http(s) fetch's on the main thread when its answer arrives).
 #pragma once
 
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "services/platform/http_fetch.h"
 #include "services/platform/remote_config.h"
 #include "services/platform/service_settings.h"
 #include "services/platform/worker_thread.h"
@@ -36,6 +39,8 @@ class DesktopRemoteConfig : public IRemoteConfig {
 
   private:
     void RunFetch(const std::function<void(FetchOutcome)>& done);
+    /// The end of a fetch: the parameters taken, or the failure recorded.
+    void TakeFetched(const FetchResult& result, const std::function<void(FetchOutcome)>& done);
     /// Keeps the members of `body` that fit their defaults; false when it is not an object.
     bool TakeParameters(const std::string& body);
     void Fail(FetchFailureReason reason);
@@ -50,6 +55,8 @@ class DesktopRemoteConfig : public IRemoteConfig {
     ConfigInfo _info;
     std::optional<WorkerThread::Clock::time_point> _lastRequest;
     std::atomic<bool> _cancel{false};
+    /// Expires with this object: a fetch that answers later finds it gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     // Last: the worker stops before the state it uses goes.
     WorkerThread _worker;
 };

@@ -138,4 +138,9 @@ FetchResult FetchDocument(const std::string& url, const FetchLimits& limits,
     return result;
 }
 
+void FetchDocumentAsync(const std::string& url, const FetchLimits& limits,
+                        const std::atomic<bool>* cancel, std::function<void(FetchResult)> done) {
+    done(FetchDocument(url, limits, cancel));
+}
+
 }  // namespace ThirdParty

@@ -1,12 +1,14 @@
 /// Fetches one small document by URL with libcurl: http, https (certificate and host verified)
 /// or file; connect and total timeouts; a size cap; cancellable. Blocking: call it on a worker.
 /// libcurl is loaded by the first fetch; a fetch fails with the loader's message without it
-/// (fetch_document.cpp). The WebAssembly build reads file URLs only (fetch_document_web.cpp).
+/// (fetch_document.cpp). The WebAssembly build reads file URLs itself and fetches http(s)
+/// through the browser's fetch, without blocking (fetch_document_web.cpp).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +45,13 @@ std::optional<std::string> ResolveDocumentUrl(const std::string& url,
 /// http(s), a 2xx status.
 FetchResult FetchDocument(const std::string& url, const FetchLimits& limits,
                           const std::atomic<bool>* cancel);
+
+/// Fetches `url` and hands the result to `done`. Natively that is FetchDocument, `done` called
+/// before this returns (on the caller's worker). In the WebAssembly build an http(s) URL goes to
+/// the browser's fetch and `done` runs later on the main thread, from the browser's event loop
+/// (its total timeout and size cap kept; `cancel` is not read there: `done` must find out
+/// itself whether its owner is still there); a file URL is read at once.
+void FetchDocumentAsync(const std::string& url, const FetchLimits& limits,
+                        const std::atomic<bool>* cancel, std::function<void(FetchResult)> done);
 
 }  // namespace ThirdParty

@@ -21,7 +21,11 @@ const committed = fs.readdirSync(replays).filter((f) => f.endsWith('.json')).sor
 
 let server, browser;
 before(async () => {
-  const routes = { '/not-a-replay.json': Buffer.from('{"format": "something else"}') };
+  const routes = {
+    '/not-a-replay.json': Buffer.from('{"format": "something else"}'),
+    '/remote-config.json': Buffer.from('{"AdInterval": 7, "NotificationTime": "08:30"}'),
+    '/garbage-config.json': Buffer.from('<html>not a configuration</html>'),
+  };
   for (const name of committed) routes[`/replays/${name}`] = fs.readFileSync(path.join(replays, name));
   server = await serve(webDir, routes);
   browser = await launch();
@@ -218,4 +222,68 @@ test('a missing or foreign replay is reported on the page and the game goes on',
     assert.equal((await state(page)).replay, 'none');
     await page.context().close();
   }
+});
+
+test('the remote configuration comes through the browser; a missing or broken one leaves the defaults', async () => {
+  const page = await openPage(browser, `${server.origin}/?config=/remote-config.json`);
+  const fetched = await waitFor(page, (s) => s.configMode === 'remote', 30000, 'the fetched configuration');
+  assert.equal(fetched.config.AdInterval, '7');
+  assert.equal(fetched.config.NotificationTime, '08:30');
+  // A parameter the server left out keeps its default.
+  assert.equal(fetched.config.ShowAppReviewMission, '3');
+  await page.context().close();
+
+  for (const [url, words] of [['/no-config.json', /fetch failed: HTTP status 404/],
+                              ['/garbage-config.json', /not a JSON object/],
+                              ['http://localhost:9/config.json', /not on this page's origin/]]) {
+    const failed = await openPage(browser, `${server.origin}/?config=${url}`);
+    await pressPlayWithTheMouse(failed);
+    const end = Date.now() + 10000;
+    while (!failed.consoleLines.some((l) => /^warning: /.test(l) && words.test(l)) && Date.now() < end)
+      await failed.waitForTimeout(100);
+    assert.ok(failed.consoleLines.some((l) => /^warning: /.test(l) && words.test(l)),
+      `no warning for ${url}:\n${failed.consoleLines.join('\n')}`);
+    const s = await state(failed);
+    assert.equal(s.config.AdInterval, '15', url);
+    assert.ok(!failed.consoleLines.some((l) => /pageerror/.test(l)), failed.consoleLines.join('\n'));
+    await failed.context().close();
+  }
+});
+
+test("the page's copy of the GL state the UI reads back every frame is the context's own", async () => {
+  const page = await openPage(browser, `${server.origin}/?bot&stage=1`);
+  await waitFor(page, (s) => s.framesSinceFirstPlay > 30, 60000, 'play to begin');
+  const mismatches = await page.evaluate(() => {
+    const gl = Module.canvas.getContext('webgl2');
+    const G = WebGL2RenderingContext;
+    const names = { SCISSOR_BOX: G.SCISSOR_BOX, BLEND_SRC_RGB: G.BLEND_SRC_RGB, BLEND_DST_RGB: G.BLEND_DST_RGB,
+      BLEND_SRC_ALPHA: G.BLEND_SRC_ALPHA, BLEND_DST_ALPHA: G.BLEND_DST_ALPHA,
+      BLEND_EQUATION_RGB: G.BLEND_EQUATION_RGB, BLEND_EQUATION_ALPHA: G.BLEND_EQUATION_ALPHA };
+    const found = [];
+    const compare = (after) => {
+      for (const [name, value] of Object.entries(names)) {
+        const kept = String(gl.getParameter(value)), own = String(gl.getParameter.fromContext.call(gl, value));
+        if (kept !== own) found.push(`${name} after ${after}: ${kept} kept, ${own} in the context`);
+      }
+    };
+    compare('the game\'s frames');
+    // Calls the context refuses change nothing; the ones it takes change both.
+    const calls = [
+      ['scissor', 1, 2, -3, 4], ['scissor', 5, 6, 7, 8],
+      ['blendFunc', G.CONSTANT_COLOR, G.CONSTANT_ALPHA], ['blendFunc', G.SRC_ALPHA, 12345],
+      ['blendFunc', G.ONE, G.ONE_MINUS_SRC_ALPHA],
+      ['blendFuncSeparate', G.SRC_ALPHA, G.ONE_MINUS_SRC_ALPHA, G.ONE, G.ZERO],
+      ['blendFuncSeparate', G.CONSTANT_ALPHA, G.ONE_MINUS_CONSTANT_COLOR, G.ONE, G.ONE],
+      ['blendEquation', G.FUNC_SUBTRACT], ['blendEquation', 7],
+      ['blendEquationSeparate', G.FUNC_ADD, G.MAX],
+    ];
+    for (const [method, ...args] of calls) {
+      gl[method](...args);
+      compare(`${method}(${args})`);
+    }
+    gl.getError();  // the refused calls' errors, not the game's
+    return found;
+  });
+  assert.deepEqual(mismatches, []);
+  await page.context().close();
 });

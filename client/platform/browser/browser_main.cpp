@@ -31,6 +31,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/frame/main.h"
 #include "headless/replay.h"
+#include "services/config/boxed_value.h"
+#include "services/config/config.h"
+#include "services/config/config_data.h"
 
 namespace {
 
@@ -135,7 +138,8 @@ extern "C" {
 /// The game now, as one JSON object: frames, the battle's hash, soldiers on the field, the
 /// mean time of a logic frame and of drawing one so far, the watched replay's verdict ("none",
 /// "running", "matched", "differs"), whether the person plays with a finger (the UI's touch
-/// wording).
+/// wording), the remote configuration's parameters as text and whether they are the fetched
+/// ones ("remote") or the kept ones ("local").
 EMSCRIPTEN_KEEPALIVE const char* inkfront_state() {
     nlohmann::json state = {{"running", gClient != nullptr}};
     if (gClient) {
@@ -164,6 +168,14 @@ EMSCRIPTEN_KEEPALIVE const char* inkfront_state() {
         else if (gWatchingReplay)
             replay = "running";
         state["replay"] = replay;
+        // The remote configuration's parameters as the game reads them, and where from.
+        nlohmann::json config = nlohmann::json::object();
+        for (ThirdParty::Config key : ThirdParty::ConfigData::GetConfigs())
+            config[std::string(ThirdParty::ConfigName(key))] =
+                ThirdParty::ToText(ThirdParty::ConfigData::GetBoxedValue(key));
+        state["config"] = config;
+        state["configMode"] =
+            ThirdParty::ConfigData::Mode() == ThirdParty::ConfigMode::Remote ? "remote" : "local";
     }
     gAnswer = state.dump();
     return gAnswer.c_str();
