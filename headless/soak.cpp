@@ -1,10 +1,10 @@
 #include "headless/soak.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "engine/input/scripted_pointer.h"
@@ -51,10 +51,17 @@ void DeclineReview(HeadlessGame& game) {
 }  // namespace
 
 long ResidentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    if (!(statm >> size >> resident)) return 0;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+    // VmRSS carries its unit: the page counts of statm are in the kernel's pages, which the
+    // WebAssembly runtime's own page size (64 KiB) does not describe.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        long kb = 0;
+        return fields >> kb ? kb : 0;
+    }
+    return 0;
 }
 
 void RunSoak(int levels, uint64_t seed, int maxFrames,

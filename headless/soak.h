@@ -26,7 +26,7 @@ struct SoakLevel {
 void RunSoak(int levels, uint64_t seed, int maxFrames,
              const std::function<void(const SoakLevel&)>& each);
 
-/// Resident memory of this process in KiB (from /proc/self/statm); 0 when unknown.
+/// Resident memory of this process in KiB (VmRSS of /proc/self/status); 0 when unknown.
 long ResidentKb();
 
 }  // namespace inkfront::headless
