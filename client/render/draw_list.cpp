@@ -4,38 +4,41 @@ namespace inkfront::client {
 
 namespace {
 
+// Flat shading: the light of a face is worked out once, at its last vertex, from the face
+// normal that vertex carries (the low-poly look, and a fragment stage that only blends two
+// inputs). The normal turns with the copy's cofactor matrix, which keeps it perpendicular to
+// the face under any scale; it is then turned toward the viewer, so the winding does not matter.
 const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iTint;
 layout(location = 7) in float aPaint;
+layout(location = 8) in vec3 aNormal;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vColor = vec4(mix(aColor.rgb, iTint.rgb, aPaint), aColor.a * iTint.a);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Flat shading from the screen-space derivatives of the world position: every face lit as
-// one plane, the low-poly look, with no normals to store.
-const char* kFragmentShader = R"(in vec3 vWorld;
-in vec4 vColor;
 uniform vec3 uToCamera;
 uniform vec3 uToLight;
 uniform float uLit;
-out vec4 fragColor;
+out vec4 vColor;
+flat out float vLight;
 void main() {
-    vec3 n = cross(dFdx(vWorld), dFdy(vWorld));
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vColor = vec4(mix(aColor.rgb, iTint.rgb, aPaint), aColor.a * iTint.a);
+    vec3 x = iModel[0].xyz, y = iModel[1].xyz, z = iModel[2].xyz;
+    vec3 n = mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal;
     float len = length(n);
     n = len > 1e-12 ? n / len : uToCamera;
     if (dot(n, uToCamera) < 0.0) n = -n;
     float diffuse = max(dot(n, uToLight), 0.0);
-    float light = mix(1.0, 0.42 + 0.68 * diffuse, uLit);
-    fragColor = vec4(vColor.rgb * light, vColor.a);
+    vLight = mix(1.0, 0.42 + 0.68 * diffuse, uLit);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragmentShader = R"(in vec4 vColor;
+flat in float vLight;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb * vLight, vColor.a);
 }
 )";
 

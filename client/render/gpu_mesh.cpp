@@ -2,11 +2,16 @@
 
 #include <cstddef>
 
+#include "client/render/flat_faces.h"
+
 namespace inkfront::client {
 
 namespace {
-constexpr GLuint kPosition = 0, kColor = 1, kModel = 2, kTint = 6, kPaint = 7;
-}
+constexpr GLuint kPosition = 0, kColor = 1, kModel = 2, kTint = 6, kPaint = 7, kNormal = 8;
+
+// The last upload's vertices as drawn; kept so that meshes made every frame reuse its storage.
+MeshData gPrepared;
+}  // namespace
 
 GpuMesh::GpuMesh() {
     glGenVertexArrays(1, &_vao);
@@ -24,6 +29,9 @@ GpuMesh::GpuMesh() {
     glEnableVertexAttribArray(kPaint);
     glVertexAttribPointer(kPaint, 1, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
                           reinterpret_cast<void*>(offsetof(ModelVertex, paint)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                          reinterpret_cast<void*>(offsetof(ModelVertex, normal)));
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(kModel + i);
         glVertexAttribDivisor(kModel + i, 1);
@@ -40,14 +48,15 @@ GpuMesh::~GpuMesh() {
 }
 
 void GpuMesh::Upload(const MeshData& mesh) {
+    PrepareFlatFaces(mesh, gPrepared);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(ModelVertex), mesh.vertices.data(),
-                 GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t),
-                 mesh.indices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, gPrepared.vertices.size() * sizeof(ModelVertex),
+                 gPrepared.vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, gPrepared.indices.size() * sizeof(std::uint32_t),
+                 gPrepared.indices.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
-    _indexCount = static_cast<int>(mesh.indices.size());
+    _indexCount = static_cast<int>(gPrepared.indices.size());
     _closed = mesh.closed;
 }
 

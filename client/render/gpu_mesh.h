@@ -10,7 +10,7 @@
 namespace inkfront::client {
 
 /// What each drawn copy of a mesh carries (attribute locations 2..5 and 6; the vertex has
-/// 0 position, 1 colour, 7 paint weight).
+/// 0 position, 1 colour, 7 paint weight, 8 face normal).
 struct InstanceData {
     glm::mat4 model{1};
     /// The instance colour (see ModelVertex); its alpha is the copy's opacity.
@@ -25,7 +25,7 @@ class GpuMesh {
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    /// Replaces the contents (grows the buffers when needed).
+    /// Replaces the contents, laid out for flat shading (PrepareFlatFaces).
     void Upload(const MeshData& mesh);
     /// Draws `count` instances read from `instanceBuffer` starting at `byteOffset`.
     void Draw(GLuint instanceBuffer, size_t byteOffset, int count) const;

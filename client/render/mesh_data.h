@@ -14,9 +14,12 @@ struct ModelVertex {
     glm::vec3 position;
     glm::vec4 color{1, 1, 1, 1};
     float paint = 0;
+    /// The face normal of the triangle this vertex ends, set when the mesh is uploaded
+    /// (PrepareFlatFaces); models are built without it.
+    glm::vec3 normal{0};
 };
 
-/// Indexed triangles. Normals are not stored: the shader shades every face flat.
+/// Indexed triangles, every face shaded flat.
 struct MeshData {
     std::vector<ModelVertex> vertices;
     std::vector<std::uint32_t> indices;
