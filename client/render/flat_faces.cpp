@@ -29,7 +29,8 @@ void PrepareFlatFaces(const MeshData& in, MeshData& out) {
         taken[c] = 1;
         out.indices[i] = a, out.indices[i + 1] = b, out.indices[i + 2] = c;
         const glm::vec3 pa = out.vertices[a].position;
-        const glm::vec3 n = glm::cross(out.vertices[b].position - pa, out.vertices[c].position - pa);
+        const glm::vec3 n =
+            glm::cross(out.vertices[b].position - pa, out.vertices[c].position - pa);
         const float length = glm::length(n);
         out.vertices[c].normal = length > 0 ? n / length : glm::vec3(0);
     }

@@ -93,6 +93,12 @@ ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& assetRoot) {
 
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.context());
     ImGui_ImplOpenGL3_Init(kGlslVersion);
+    // Once the atlas is in its texture, its pixels (alpha and colour copies) and the font files
+    // it was cut from are never read again: nothing rebuilds it. At the UI's letter size they
+    // are the largest memory the window holds.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
 }
 
 ImGuiLayer::~ImGuiLayer() {
