@@ -1,4 +1,4 @@
-/// Dear ImGui on the game window: the context, its SDL2 and OpenGL 3 backends, and the fonts
+/// Dear ImGui on the game window: the context, its SDL2 backend and renderer, and the fonts
 /// the UI draws text with (DejaVu Sans with IPAex Gothic merged in, so Japanese renders).
 #pragma once
 
@@ -6,11 +6,13 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace inkfront::client {
 
 class Window;
+class ImGuiRenderer;
 
 /// One ImGui context for the window. Create after the window (needs its GL context), destroy
 /// before it.
@@ -47,6 +49,7 @@ class ImGuiLayer {
     ImVector<ImWchar> _glyphRanges;
     ImFont* _uiFont = nullptr;
     ImFont* _panelFont = nullptr;
+    std::unique_ptr<ImGuiRenderer> _renderer;
 };
 
 /// The characters every text of the assets and every name of the debug panel uses, plus Latin
