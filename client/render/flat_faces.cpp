@@ -8,6 +8,7 @@ void PrepareFlatFaces(const MeshData& in, MeshData& out) {
     out.vertices.assign(in.vertices.begin(), in.vertices.end());
     out.indices.assign(in.indices.begin(), in.indices.end());
     out.closed = in.closed;
+    out.posed = in.posed;
     // Whether a vertex already ends a triangle; kept between calls (meshes made every frame).
     static thread_local std::vector<std::uint8_t> taken;
     taken.assign(out.vertices.size(), 0);

@@ -7,7 +7,8 @@
 namespace inkfront::client {
 
 namespace {
-constexpr GLuint kPosition = 0, kColor = 1, kModel = 2, kTint = 6, kPaint = 7, kNormal = 8;
+constexpr GLuint kPosition = 0, kColor = 1, kModel = 2, kTint = 6, kPaint = 7, kNormal = 8,
+                 kPart = 9, kPose = 10;
 
 // The last upload's vertices as drawn; kept so that meshes made every frame reuse its storage.
 MeshData gPrepared;
@@ -32,12 +33,17 @@ GpuMesh::GpuMesh() {
     glEnableVertexAttribArray(kNormal);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
                           reinterpret_cast<void*>(offsetof(ModelVertex, normal)));
+    glEnableVertexAttribArray(kPart);
+    glVertexAttribPointer(kPart, 1, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                          reinterpret_cast<void*>(offsetof(ModelVertex, part)));
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(kModel + i);
         glVertexAttribDivisor(kModel + i, 1);
     }
     glEnableVertexAttribArray(kTint);
     glVertexAttribDivisor(kTint, 1);
+    glEnableVertexAttribArray(kPose);
+    glVertexAttribDivisor(kPose, 1);
     glBindVertexArray(0);
 }
 
@@ -58,6 +64,7 @@ void GpuMesh::Upload(const MeshData& mesh) {
     glBindVertexArray(0);
     _indexCount = static_cast<int>(gPrepared.indices.size());
     _closed = mesh.closed;
+    _posed = mesh.posed;
 }
 
 void GpuMesh::Draw(GLuint instanceBuffer, size_t byteOffset, int count) const {
@@ -70,6 +77,8 @@ void GpuMesh::Draw(GLuint instanceBuffer, size_t byteOffset, int count) const {
                                                       sizeof(glm::vec4) * i));
     glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                           reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, tint)));
+    glVertexAttribPointer(kPose, 1, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, pose)));
     glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
     glBindVertexArray(0);
 }

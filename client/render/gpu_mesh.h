@@ -9,12 +9,14 @@
 
 namespace inkfront::client {
 
-/// What each drawn copy of a mesh carries (attribute locations 2..5 and 6; the vertex has
-/// 0 position, 1 colour, 7 paint weight, 8 face normal).
+/// What each drawn copy of a mesh carries (attribute locations 2..5, 6 and 10; the vertex has
+/// 0 position, 1 colour, 7 paint weight, 8 face normal, 9 part).
 struct InstanceData {
     glm::mat4 model{1};
     /// The instance colour (see ModelVertex); its alpha is the copy's opacity.
     glm::vec4 tint{1, 1, 1, 1};
+    /// A posed mesh's copy: where its part matrices start among the frame's (DrawList).
+    float pose = 0;
 };
 
 /// Vertex and index buffers with their vertex array.
@@ -32,11 +34,14 @@ class GpuMesh {
     int indexCount() const { return _indexCount; }
     /// Whether the uploaded mesh was closed (MeshData::closed).
     bool closed() const { return _closed; }
+    /// Whether the uploaded mesh was posed (MeshData::posed).
+    bool posed() const { return _posed; }
 
   private:
     GLuint _vao = 0, _vbo = 0, _ebo = 0;
     int _indexCount = 0;
     bool _closed = false;
+    bool _posed = false;
 };
 
 }  // namespace inkfront::client

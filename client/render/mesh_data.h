@@ -17,6 +17,9 @@ struct ModelVertex {
     /// The face normal of the triangle this vertex ends, set when the mesh is uploaded
     /// (PrepareFlatFaces); models are built without it.
     glm::vec3 normal{0};
+    /// In a posed mesh (MeshData::posed), the moving part the vertex belongs to: which of its
+    /// copy's part matrices places it.
+    float part = 0;
 };
 
 /// Indexed triangles, every face shaded flat.
@@ -27,6 +30,8 @@ struct MeshData {
     /// (ShapeBuilder's solids): a face turned away from the viewer is always hidden behind one
     /// turned toward it, so an opaque copy may skip those.
     bool closed = false;
+    /// Made of moving parts (ModelVertex::part), each copy drawn with a matrix per part.
+    bool posed = false;
 
     bool empty() const { return indices.empty(); }
     void Clear() {

@@ -40,15 +40,16 @@ TEST(FlatFaces, EveryTriangleEndsOnItsOwnVertexWithItsNormal) {
     std::function<void(MeshData&)> meshes[] = {
         [](MeshData& m) { ShapeBuilder(m).Box(glm::mat4(1), Paint::Instance()); },
         [](MeshData& m) {
-            ShapeBuilder(m).Sphere(Place({1, 2, 3}, {10, 20, 30}, {1, 2, 0.5f}),
-                                   Paint::Instance(), 6, 12);
+            ShapeBuilder(m).Sphere(Place({1, 2, 3}, {10, 20, 30}, {1, 2, 0.5f}), Paint::Instance(),
+                                   6, 12);
         },
         // A fan whose triangles all end on the centre: copies of it are needed.
         [](MeshData& m) {
             for (int i = 0; i < 5; ++i)
                 m.vertices.push_back({{std::cos(i * 1.2f), std::sin(i * 1.2f), 0}});
             m.vertices.push_back({{0, 0, 0}});
-            for (std::uint32_t i = 0; i < 5; ++i) m.indices.insert(m.indices.end(), {i, (i + 1) % 5, 5});
+            for (std::uint32_t i = 0; i < 5; ++i)
+                m.indices.insert(m.indices.end(), {i, (i + 1) % 5, 5});
         },
         // A triangle without area.
         [](MeshData& m) {
