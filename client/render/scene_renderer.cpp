@@ -325,8 +325,8 @@ void SceneRenderer::DrawMesh(const engine::SceneObject* object, const glm::mat4&
 
 void SceneRenderer::DrawLine(const engine::LineRenderer& line, const glm::mat4& world) {
     if (line.positionCount() < 2) return;
-    std::vector<glm::vec3> points;
-    points.reserve(line.positions().size());
+    auto& points = _linePoints;
+    points.clear();
     for (auto& p : line.positions())
         points.push_back(line.useWorldSpace() ? ToGlm(p)
                                               : glm::vec3(world * glm::vec4(ToGlm(p), 1)));
