@@ -14,6 +14,10 @@ namespace {
 //
 // A posed mesh's copy (POSED defined) places each vertex by its part's matrix first, read from
 // the frame's pose texture: the copy's matrices start at iPose, kPosesPerRow to a row.
+//
+// A model's faces have one colour each, so its colour and light reach the fragments as one flat
+// value; the triangles made each frame (strokes, effects, bars) blend their corners' colours
+// (SMOOTH defined).
 const char* kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in mat4 iModel;
@@ -26,8 +30,12 @@ uniform mat4 uViewProjection;
 uniform vec3 uToCamera;
 uniform vec3 uToLight;
 uniform float uLit;
+#ifdef SMOOTH
 out vec4 vColor;
 flat out float vLight;
+#else
+flat out vec4 vColor;
+#endif
 #ifdef POSED
 uniform highp sampler2D uPoses;
 #endif
@@ -42,51 +50,71 @@ void main() {
     mat4 model = iModel;
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
-    vColor = vec4(mix(aColor.rgb, iTint.rgb, aPaint), aColor.a * iTint.a);
+    vec4 color = vec4(mix(aColor.rgb, iTint.rgb, aPaint), aColor.a * iTint.a);
     vec3 x = model[0].xyz, y = model[1].xyz, z = model[2].xyz;
     vec3 n = mat3(cross(y, z), cross(z, x), cross(x, y)) * aNormal;
     float len = length(n);
     n = len > 1e-12 ? n / len : uToCamera;
     if (dot(n, uToCamera) < 0.0) n = -n;
     float diffuse = max(dot(n, uToLight), 0.0);
-    vLight = mix(1.0, 0.42 + 0.68 * diffuse, uLit);
+    float light = mix(1.0, 0.42 + 0.68 * diffuse, uLit);
+#ifdef SMOOTH
+    vColor = color;
+    vLight = light;
+#else
+    vColor = vec4(color.rgb * light, color.a);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kFragmentShader = R"(in vec4 vColor;
+const char* kFragmentShader = R"(out vec4 fragColor;
+#ifdef SMOOTH
+in vec4 vColor;
 flat in float vLight;
-out vec4 fragColor;
 void main() {
     fragColor = vec4(vColor.rgb * vLight, vColor.a);
 }
+#else
+flat in vec4 vColor;
+void main() {
+    fragColor = vColor;
+}
+#endif
 )";
 
 const InstanceData kIdentity{};
 
 constexpr int kPosesPerRow = 64;
 
-std::string VertexShader(bool posed) {
-    std::string defines =
-        posed ? "#define POSED\n#define POSES_PER_ROW " + std::to_string(kPosesPerRow) + "\n" : "";
-    return defines + kVertexShader;
-}
-
 }  // namespace
 
-DrawList::Program::Program(bool posed)
-    : shader(VertexShader(posed).c_str(), kFragmentShader),
+std::string DrawList::Program::Defines(Kind kind) {
+    switch (kind) {
+        case Kind::Posed:
+            return "#define POSED\n#define POSES_PER_ROW " + std::to_string(kPosesPerRow) + "\n";
+        case Kind::Smooth:
+            return "#define SMOOTH\n";
+        case Kind::Plain:
+            break;
+    }
+    return "";
+}
+
+DrawList::Program::Program(Kind kind)
+    : shader((Defines(kind) + kVertexShader).c_str(), (Defines(kind) + kFragmentShader).c_str()),
       viewProjection(shader.Uniform("uViewProjection")),
       toCamera(shader.Uniform("uToCamera")),
       toLight(shader.Uniform("uToLight")),
       lit(shader.Uniform("uLit")) {
-    if (!posed) return;
+    if (kind != Kind::Posed) return;
     shader.Use();
     glUniform1i(shader.Uniform("uPoses"), 0);
     glUseProgram(0);
 }
 
-DrawList::DrawList() : _plain(false), _posed(true) {
+DrawList::DrawList()
+    : _plain(Program::Kind::Plain), _posed(Program::Kind::Posed), _smooth(Program::Kind::Smooth) {
     glGenBuffers(1, &_instanceBuffer);
     glGenTextures(1, &_poseTexture);
     glBindTexture(GL_TEXTURE_2D, _poseTexture);
@@ -169,7 +197,7 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
                         _poses.data());
     }
 
-    for (const Program* program : {&_posed, &_plain}) {
+    for (const Program* program : {&_smooth, &_posed, &_plain}) {
         program->shader.Use();
         glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
         glUniform3fv(program->toCamera, 1, &toCamera[0]);
@@ -210,7 +238,7 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
             glEnable(GL_POLYGON_OFFSET_FILL);
         else
             glDisable(GL_POLYGON_OFFSET_FILL);
-        for (const Program* program : {&_posed, &_plain}) {
+        for (const Program* program : {&_smooth, &_posed, &_plain}) {
             program->shader.Use();
             glUniform1f(program->lit, lit ? 1.0f : 0.0f);
         }
@@ -236,9 +264,9 @@ void DrawList::Draw(const glm::mat4& viewProjection, glm::vec3 toCamera, glm::ve
         }
         glDisable(GL_CULL_FACE);
         if (!_immediate[p].empty()) {
-            if (bound != &_plain) {
-                _plain.shader.Use();
-                bound = &_plain;
+            if (bound != &_smooth) {
+                _smooth.shader.Use();
+                bound = &_smooth;
             }
             _immediateMeshes[p].Upload(_immediate[p]);
             _immediateMeshes[p].Draw(_instanceBuffer, identityOffset, 1);

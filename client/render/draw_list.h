@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "client/render/gl_shader.h"
@@ -60,14 +61,18 @@ class DrawList {
         Faces faces = Faces::Both;
         std::vector<InstanceData> instances;
     };
-    /// A build of the shader and its uniforms.
+    /// A build of the shader and its uniforms: for meshes, for posed meshes, and for the
+    /// immediate triangles (their colours blended across each triangle).
     struct Program {
-        explicit Program(bool posed);
+        enum class Kind { Plain, Posed, Smooth };
+        explicit Program(Kind kind);
+        /// The lines that pick the build, put before both stages' sources.
+        static std::string Defines(Kind kind);
         ShaderProgram shader;
         GLint viewProjection, toCamera, toLight, lit;
     };
 
-    Program _plain, _posed;
+    Program _plain, _posed, _smooth;
     /// Every posed copy's part matrices, four texels a matrix, kPosesPerRow matrices a row.
     GLuint _poseTexture = 0;
     int _poseRows = 0;
