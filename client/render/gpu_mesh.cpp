@@ -15,12 +15,6 @@ MeshData gPrepared;
 }  // namespace
 
 GpuMesh::GpuMesh() {
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vbo);
-    glGenBuffers(1, &_ebo);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
                           reinterpret_cast<void*>(offsetof(ModelVertex, position)));
@@ -47,16 +41,9 @@ GpuMesh::GpuMesh() {
     glBindVertexArray(0);
 }
 
-GpuMesh::~GpuMesh() {
-    glDeleteBuffers(1, &_ebo);
-    glDeleteBuffers(1, &_vbo);
-    glDeleteVertexArrays(1, &_vao);
-}
-
 void GpuMesh::Upload(const MeshData& mesh) {
     PrepareFlatFaces(mesh, gPrepared);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    _arrays.Bind();
     glBufferData(GL_ARRAY_BUFFER, gPrepared.vertices.size() * sizeof(ModelVertex),
                  gPrepared.vertices.data(), GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, gPrepared.indices.size() * sizeof(std::uint32_t),
@@ -69,7 +56,7 @@ void GpuMesh::Upload(const MeshData& mesh) {
 
 void GpuMesh::Draw(GLuint instanceBuffer, size_t byteOffset, int count) const {
     if (_indexCount == 0 || count <= 0) return;
-    glBindVertexArray(_vao);
+    _arrays.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint i = 0; i < 4; ++i)
         glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),

@@ -6,6 +6,7 @@
 
 #include "client/render/gl.h"
 #include "client/render/mesh_data.h"
+#include "client/render/vertex_array.h"
 
 namespace inkfront::client {
 
@@ -23,7 +24,6 @@ struct InstanceData {
 class GpuMesh {
   public:
     GpuMesh();
-    ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
@@ -38,7 +38,7 @@ class GpuMesh {
     bool posed() const { return _posed; }
 
   private:
-    GLuint _vao = 0, _vbo = 0, _ebo = 0;
+    VertexArray _arrays;
     int _indexCount = 0;
     bool _closed = false;
     bool _posed = false;

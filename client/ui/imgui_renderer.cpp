@@ -59,12 +59,7 @@ ImGuiRenderer::ImGuiRenderer()
     glUniform1i(_textured.Uniform("uAtlas"), 0);
     glUseProgram(0);
 
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vbo);
-    glGenBuffers(1, &_ebo);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
+    // _arrays is bound: the layout of ImGui's vertices.
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
                           reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
@@ -102,9 +97,6 @@ ImGuiRenderer::ImGuiRenderer()
 
 ImGuiRenderer::~ImGuiRenderer() {
     glDeleteTextures(1, &_atlas);
-    glDeleteBuffers(1, &_ebo);
-    glDeleteBuffers(1, &_vbo);
-    glDeleteVertexArrays(1, &_vao);
 }
 
 void ImGuiRenderer::Render(const ImDrawData& data) {
@@ -154,8 +146,7 @@ void ImGuiRenderer::Render(const ImDrawData& data) {
         }
     }
 
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    _arrays.Bind();
     Write(GL_ARRAY_BUFFER, _vertexCapacity, _vertices.data(),
           _vertices.size() * sizeof(ImDrawVert));
     Write(GL_ELEMENT_ARRAY_BUFFER, _indexCapacity, _indices.data(),

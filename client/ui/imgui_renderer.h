@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/render/gl_shader.h"
+#include "client/render/vertex_array.h"
 
 namespace inkfront::client {
 
@@ -39,7 +40,8 @@ class ImGuiRenderer {
 
     ShaderProgram _solid, _textured;
     GLint _solidProjection, _texturedProjection;
-    GLuint _vao = 0, _vbo = 0, _ebo = 0, _atlas = 0;
+    VertexArray _arrays;
+    GLuint _atlas = 0;
     size_t _vertexCapacity = 0, _indexCapacity = 0;
     std::vector<ImDrawVert> _vertices;
     std::vector<std::uint32_t> _indices;
