@@ -2,7 +2,7 @@
 # The window's frame under Xvfb (Mesa's software rasteriser): stage 10 played by the bot at
 # 540x960, each frame's times from --frame-log. Prints the percentiles of the whole frame and
 # of its drawing (the scene, the UI and the swap), in milliseconds, over the frames of play,
-# and the process's peak resident memory.
+# the median of the scene's draw calls a frame, and the process's peak resident memory.
 # Usage: bench/client_frame.sh [path/to/inkfront] [frames of play] [runs]
 set -eu
 inkfront=${1:-build/release/cli/inkfront}
@@ -23,5 +23,6 @@ for run in $(seq "$runs"); do
     tail -n "$frames" "$dir/frames.csv" >"$dir/play.csv"
     echo "frame ms p50 $(pct 4 0.50) p95 $(pct 4 0.95) p99 $(pct 4 0.99)" \
         " drawing ms p50 $(pct 3 0.50) p95 $(pct 3 0.95) p99 $(pct 3 0.99)" \
+        " scene draw calls p50 $(pct 9 0.50)" \
         " peak RSS $(awk '{ printf "%.1f", $1 / 1024 }' "$dir/rss") MiB"
 done

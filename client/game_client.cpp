@@ -126,7 +126,7 @@ GameClient::GameClient(const ClientOptions& options)
         if (!*_frameLog)
             throw engine::GameError("cannot write the frame log " + _options.frameLog.string());
         *_frameLog << "frame,logic_ms,drawing_ms,frame_ms,own_soldiers,enemy_soldiers,instances,"
-                      "mesh_uploads\n";
+                      "mesh_uploads,draw_calls\n";
     }
     SyncScreenSize();
     // The labels that name the pointer speak of a finger on a machine with a touch screen.
@@ -390,7 +390,7 @@ void GameClient::ScriptedFrame() {
         *_frameLog << _engine->frameCount() << ',' << Seconds(tickStart, drawStart) * 1000.0 << ','
                    << Seconds(drawStart, end) * 1000.0 << ',' << Seconds(start, end) * 1000.0 << ','
                    << r.ownSoldiers << ',' << r.enemySoldiers << ',' << r.instances << ','
-                   << r.meshUploads << '\n';
+                   << r.meshUploads << ',' << r.drawCalls << '\n';
     }
 }
 

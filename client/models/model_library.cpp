@@ -47,9 +47,7 @@ ModelLibrary::ModelLibrary() {
     for (int i = 0; i < kStructureModelCount; ++i)
         _structures[i] = Upload(BuildStructureModel(static_cast<StructureModel>(i)));
     for (int k = 0; k < kSoldierKindCount; ++k)
-        for (int p = 0; p < kSoldierPartCount; ++p)
-            _soldiers[k][p] =
-                Upload(BuildSoldierPart(static_cast<SoldierKind>(k), static_cast<SoldierPart>(p)));
+        _soldiers[k] = Upload(BuildSoldier(static_cast<SoldierKind>(k)));
 }
 
 Shape ShapeOfLook(std::string_view kind) {

@@ -24,16 +24,13 @@ class ModelLibrary {
 
     const GpuMesh& shape(Shape s) const { return *_shapes[static_cast<int>(s)]; }
     const GpuMesh& structure(StructureModel m) const { return *_structures[static_cast<int>(m)]; }
-    /// Empty (index count 0) for a part the kind does not have.
-    const GpuMesh& soldierPart(SoldierKind kind, SoldierPart part) const {
-        return *_soldiers[static_cast<int>(kind)][static_cast<int>(part)];
-    }
+    /// The posed mesh of a kind (BuildSoldier).
+    const GpuMesh& soldier(SoldierKind kind) const { return *_soldiers[static_cast<int>(kind)]; }
 
   private:
     std::array<std::unique_ptr<GpuMesh>, kShapeCount> _shapes;
     std::array<std::unique_ptr<GpuMesh>, kStructureModelCount> _structures;
-    std::array<std::array<std::unique_ptr<GpuMesh>, kSoldierPartCount>, kSoldierKindCount>
-        _soldiers;
+    std::array<std::unique_ptr<GpuMesh>, kSoldierKindCount> _soldiers;
 };
 
 /// The unit shape of a Look kind: "Box", "Sphere", "Capsule", "Cylinder", "Quad", "Disc" (a

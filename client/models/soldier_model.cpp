@@ -194,4 +194,17 @@ MeshData BuildSoldierPart(SoldierKind kind, SoldierPart part) {
     return mesh;
 }
 
+MeshData BuildSoldier(SoldierKind kind) {
+    MeshData mesh;
+    ShapeBuilder b(mesh);
+    for (int p = 0; p < kSoldierPartCount; ++p) {
+        MeshData part = BuildSoldierPart(kind, static_cast<SoldierPart>(p));
+        if (part.empty()) continue;
+        for (ModelVertex& v : part.vertices) v.part = static_cast<float>(p);
+        b.Append(part, glm::mat4(1));
+    }
+    mesh.posed = true;
+    return mesh;
+}
+
 }  // namespace inkfront::client

@@ -1,5 +1,5 @@
-/// The soldiers' low-poly models: one mesh per moving part, so that a pose is a matrix per part
-/// and every soldier of a kind is drawn with one instanced call per part.
+/// The soldiers' low-poly models: a mesh of moving parts per kind, so that a pose is a matrix
+/// per part and every soldier of a kind is drawn with one instanced call.
 ///
 /// Model space is the animated model object's: y up (toward the camera on the field), z the
 /// way the soldier faces, x its right; the feet stand at y = 0. Parts are built around their
@@ -44,5 +44,7 @@ const SoldierRig& RigOf(SoldierKind kind);
 /// The mesh of one part around its joint (the joint at the origin). Team-coloured parts have
 /// paint weight 1 (they take the army colour of the instance).
 MeshData BuildSoldierPart(SoldierKind kind, SoldierPart part);
+/// Every part of a kind in one posed mesh (MeshData::posed), each vertex tagged with its part.
+MeshData BuildSoldier(SoldierKind kind);
 
 }  // namespace inkfront::client

@@ -75,7 +75,8 @@ Window::Window(const WindowOptions& options) : _placementFile(options.placementF
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Nothing draws with a stencil; without one a pixel's depth test writes its depth alone.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     // Hidden until full screen is asked for, so that it opens the way it is to stay.
     const Uint32 flags =

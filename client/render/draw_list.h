@@ -4,7 +4,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "client/render/gl_shader.h"
@@ -25,6 +26,7 @@ inline constexpr int kPassCount = 4;
 class DrawList {
   public:
     DrawList();
+    ~DrawList();
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
@@ -32,6 +34,9 @@ class DrawList {
     void Begin();
     /// One copy of `mesh` (which must stay alive until Draw).
     void Add(const GpuMesh& mesh, const InstanceData& instance, Pass pass = Pass::Opaque);
+    /// One opaque copy of a posed mesh, its parts placed by `parts` (indexed by
+    /// ModelVertex::part) within `instance.model`.
+    void AddPosed(const GpuMesh& mesh, InstanceData instance, std::span<const glm::mat4> parts);
     /// Triangles in world space made this frame, drawn in `pass` with their own colours.
     MeshData& Immediate(Pass pass) { return _immediate[static_cast<int>(pass)]; }
     /// Draws everything collected. `toCamera` points from the scene at the viewer (for the
@@ -56,29 +61,30 @@ class DrawList {
         Faces faces = Faces::Both;
         std::vector<InstanceData> instances;
     };
-    struct Key {
-        const GpuMesh* mesh;
-        Pass pass;
-        Faces faces;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.mesh) ^ static_cast<size_t>(k.pass) ^
-                   (static_cast<size_t>(k.faces) << 4);
-        }
+    /// A build of the shader and its uniforms: for meshes, for posed meshes, and for the
+    /// immediate triangles (their colours blended across each triangle).
+    struct Program {
+        enum class Kind { Plain, Posed, Smooth };
+        explicit Program(Kind kind);
+        /// The lines that pick the build, put before both stages' sources.
+        static std::string Defines(Kind kind);
+        ShaderProgram shader;
+        GLint viewProjection, toCamera, toLight, lit;
     };
 
-    ShaderProgram _shader;
-    GLint _viewProjection, _toCamera, _toLight, _lit;
+    Program _plain, _posed, _smooth;
+    /// Every posed copy's part matrices, four texels a matrix, kPosesPerRow matrices a row.
+    GLuint _poseTexture = 0;
+    int _poseRows = 0;
+    std::vector<glm::mat4> _poses;
     GLuint _instanceBuffer = 0;
     size_t _instanceCapacity = 0;
     std::vector<Batch> _batches;
     size_t _usedBatches = 0;
-    std::unordered_map<Key, size_t, KeyHash> _batchIndex;
     MeshData _immediate[kPassCount];
     GpuMesh _immediateMeshes[kPassCount];
     std::vector<InstanceData> _upload;
+    std::vector<size_t> _offsets;
     int _lastInstances = 0, _lastCalls = 0;
 };
 

@@ -13,10 +13,8 @@ namespace inkfront::client {
 /// The first lines of every shader: its GLSL version and, on ES, the float precision that
 /// desktop GLSL takes for granted. Shader sources start after them.
 #ifdef __EMSCRIPTEN__
-inline constexpr const char* kGlslVersion = "#version 300 es";
 inline constexpr const char* kShaderPrelude = "#version 300 es\nprecision highp float;\n";
 #else
-inline constexpr const char* kGlslVersion = "#version 330 core";
 inline constexpr const char* kShaderPrelude = "#version 330 core\n";
 #endif
 

@@ -2,19 +2,19 @@
 
 #include <cstddef>
 
+#include "client/render/flat_faces.h"
+
 namespace inkfront::client {
 
 namespace {
-constexpr GLuint kPosition = 0, kColor = 1, kModel = 2, kTint = 6, kPaint = 7;
-}
+constexpr GLuint kPosition = 0, kColor = 1, kModel = 2, kTint = 6, kPaint = 7, kNormal = 8,
+                 kPart = 9, kPose = 10;
+
+// The last upload's vertices as drawn; kept so that meshes made every frame reuse its storage.
+MeshData gPrepared;
+}  // namespace
 
 GpuMesh::GpuMesh() {
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vbo);
-    glGenBuffers(1, &_ebo);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
                           reinterpret_cast<void*>(offsetof(ModelVertex, position)));
@@ -24,36 +24,39 @@ GpuMesh::GpuMesh() {
     glEnableVertexAttribArray(kPaint);
     glVertexAttribPointer(kPaint, 1, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
                           reinterpret_cast<void*>(offsetof(ModelVertex, paint)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                          reinterpret_cast<void*>(offsetof(ModelVertex, normal)));
+    glEnableVertexAttribArray(kPart);
+    glVertexAttribPointer(kPart, 1, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                          reinterpret_cast<void*>(offsetof(ModelVertex, part)));
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(kModel + i);
         glVertexAttribDivisor(kModel + i, 1);
     }
     glEnableVertexAttribArray(kTint);
     glVertexAttribDivisor(kTint, 1);
+    glEnableVertexAttribArray(kPose);
+    glVertexAttribDivisor(kPose, 1);
     glBindVertexArray(0);
-}
-
-GpuMesh::~GpuMesh() {
-    glDeleteBuffers(1, &_ebo);
-    glDeleteBuffers(1, &_vbo);
-    glDeleteVertexArrays(1, &_vao);
 }
 
 void GpuMesh::Upload(const MeshData& mesh) {
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(ModelVertex), mesh.vertices.data(),
-                 GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t),
-                 mesh.indices.data(), GL_DYNAMIC_DRAW);
+    PrepareFlatFaces(mesh, gPrepared);
+    _arrays.Bind();
+    glBufferData(GL_ARRAY_BUFFER, gPrepared.vertices.size() * sizeof(ModelVertex),
+                 gPrepared.vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, gPrepared.indices.size() * sizeof(std::uint32_t),
+                 gPrepared.indices.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
-    _indexCount = static_cast<int>(mesh.indices.size());
+    _indexCount = static_cast<int>(gPrepared.indices.size());
     _closed = mesh.closed;
+    _posed = mesh.posed;
 }
 
 void GpuMesh::Draw(GLuint instanceBuffer, size_t byteOffset, int count) const {
     if (_indexCount == 0 || count <= 0) return;
-    glBindVertexArray(_vao);
+    _arrays.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint i = 0; i < 4; ++i)
         glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
@@ -61,6 +64,8 @@ void GpuMesh::Draw(GLuint instanceBuffer, size_t byteOffset, int count) const {
                                                       sizeof(glm::vec4) * i));
     glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                           reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, tint)));
+    glVertexAttribPointer(kPose, 1, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<void*>(byteOffset + offsetof(InstanceData, pose)));
     glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
     glBindVertexArray(0);
 }

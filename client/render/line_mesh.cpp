@@ -31,13 +31,15 @@ void Disc(MeshData& out, glm::vec3 center, float radius, glm::vec4 color, int se
 
 void AppendLineStrip(MeshData& out, std::span<const glm::vec3> points, const LineStyle& style,
                      glm::vec3 toCamera) {
-    std::vector<glm::vec3> p;
-    p.reserve(points.size());
+    // Kept between calls: strokes are made every frame.
+    static thread_local std::vector<glm::vec3> p;
+    static thread_local std::vector<float> along;
+    p.clear();
     for (auto& q : points)
         if (p.empty() || glm::length(q - p.back()) > kSamePoint) p.push_back(q);
     if (p.size() < 2) return;
 
-    std::vector<float> along(p.size(), 0);
+    along.assign(p.size(), 0);
     for (size_t i = 1; i < p.size(); ++i) along[i] = along[i - 1] + glm::length(p[i] - p[i - 1]);
     const float total = along.back();
     const glm::vec3 view = glm::normalize(toCamera);

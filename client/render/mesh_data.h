@@ -14,9 +14,15 @@ struct ModelVertex {
     glm::vec3 position;
     glm::vec4 color{1, 1, 1, 1};
     float paint = 0;
+    /// The face normal of the triangle this vertex ends, set when the mesh is uploaded
+    /// (PrepareFlatFaces); models are built without it.
+    glm::vec3 normal{0};
+    /// In a posed mesh (MeshData::posed), the moving part the vertex belongs to: which of its
+    /// copy's part matrices places it.
+    float part = 0;
 };
 
-/// Indexed triangles. Normals are not stored: the shader shades every face flat.
+/// Indexed triangles, every face shaded flat.
 struct MeshData {
     std::vector<ModelVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -24,6 +30,8 @@ struct MeshData {
     /// (ShapeBuilder's solids): a face turned away from the viewer is always hidden behind one
     /// turned toward it, so an opaque copy may skip those.
     bool closed = false;
+    /// Made of moving parts (ModelVertex::part), each copy drawn with a matrix per part.
+    bool posed = false;
 
     bool empty() const { return indices.empty(); }
     void Clear() {

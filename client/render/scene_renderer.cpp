@@ -285,11 +285,7 @@ void SceneRenderer::DrawSoldier(const engine::Animator& animator, const engine::
     glm::mat4 model = glm::scale(world, glm::vec3(kSoldierDrawScale * height / rig.height));
     SoldierPose pose = PoseSoldier(kind, PoseStateFromName(animator.currentStateName()),
                                    animator.normalizedTime());
-    const glm::vec4 tint = SoldierColor(own, type);
-    for (int p = 0; p < kSoldierPartCount; ++p) {
-        const GpuMesh& mesh = _models->soldierPart(kind, static_cast<SoldierPart>(p));
-        if (mesh.indexCount() > 0) _list->Add(mesh, {model * pose.parts[p], tint});
-    }
+    _list->AddPosed(_models->soldier(kind), {model, SoldierColor(own, type)}, pose.parts);
 }
 
 void SceneRenderer::DrawHpBar(const engine::SceneObject* object, const glm::mat4& world) {
@@ -330,8 +326,8 @@ void SceneRenderer::DrawMesh(const engine::SceneObject* object, const glm::mat4&
 
 void SceneRenderer::DrawLine(const engine::LineRenderer& line, const glm::mat4& world) {
     if (line.positionCount() < 2) return;
-    std::vector<glm::vec3> points;
-    points.reserve(line.positions().size());
+    auto& points = _linePoints;
+    points.clear();
     for (auto& p : line.positions())
         points.push_back(line.useWorldSpace() ? ToGlm(p)
                                               : glm::vec3(world * glm::vec4(ToGlm(p), 1)));

@@ -130,6 +130,8 @@ class SceneRenderer {
     RenderStats _stats;
     std::vector<WorldLabel> _labels;
     std::vector<FieldMarker> _markers;
+    /// A stroke's points in world space (kept: strokes are drawn every frame).
+    std::vector<glm::vec3> _linePoints;
 };
 
 }  // namespace inkfront::client

@@ -176,8 +176,10 @@ void ShapeBuilder::Ring(const glm::mat4& place, Paint paint, float inner, int se
 void ShapeBuilder::Append(const MeshData& mesh, const glm::mat4& place) {
     _out.closed = _out.closed && mesh.closed;
     std::uint32_t base = static_cast<std::uint32_t>(_out.vertices.size());
-    for (auto& v : mesh.vertices)
-        _out.vertices.push_back({glm::vec3(place * glm::vec4(v.position, 1)), v.color, v.paint});
+    for (ModelVertex v : mesh.vertices) {
+        v.position = glm::vec3(place * glm::vec4(v.position, 1));
+        _out.vertices.push_back(v);
+    }
     for (auto i : mesh.indices) _out.indices.push_back(base + i);
 }
 

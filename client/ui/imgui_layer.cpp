@@ -1,6 +1,5 @@
 #include "client/ui/imgui_layer.h"
 
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include <cstring>
@@ -10,7 +9,7 @@
 
 #include "app/debug/debug_options.h"
 #include "client/platform/window.h"
-#include "client/render/gl.h"
+#include "client/ui/imgui_renderer.h"
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 
@@ -110,11 +109,11 @@ ImGuiLayer::ImGuiLayer(Window& window, const std::filesystem::path& assetRoot) {
     io.FontDefault = _panelFont;
 
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.context());
-    ImGui_ImplOpenGL3_Init(kGlslVersion);
+    _renderer = std::make_unique<ImGuiRenderer>();
 }
 
 ImGuiLayer::~ImGuiLayer() {
-    ImGui_ImplOpenGL3_Shutdown();
+    _renderer.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
@@ -124,14 +123,13 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
 }
 
 void ImGuiLayer::NewFrame() {
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
 
 void ImGuiLayer::Render() {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    _renderer->Render(*ImGui::GetDrawData());
 }
 
 bool ImGuiLayer::WantsMouse() const {

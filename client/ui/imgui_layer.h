@@ -1,4 +1,4 @@
-/// Dear ImGui on the game window: the context, its SDL2 and OpenGL 3 backends, and the fonts
+/// Dear ImGui on the game window: the context, its SDL2 backend and renderer, and the fonts
 /// the UI draws text with (DejaVu Sans with IPAex Gothic merged in, so Japanese renders).
 #pragma once
 
@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace inkfront::client {
 
 class Window;
+class ImGuiRenderer;
 
 /// The largest font file read (IPAex Gothic, the largest used, is about 4 MB).
 inline constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
@@ -58,6 +60,7 @@ class ImGuiLayer {
     ImVector<ImWchar> _glyphRanges;
     ImFont* _uiFont = nullptr;
     ImFont* _panelFont = nullptr;
+    std::unique_ptr<ImGuiRenderer> _renderer;
 };
 
 /// The characters every text of the assets and every name of the debug panel uses, plus Latin

@@ -99,4 +99,26 @@ TEST(SoldierModel, EveryKindHasArmyColouredParts) {
     }
 }
 
+TEST(SoldierModel, AKindIsOnePosedMeshOfItsPartsEachVertexTaggedWithItsPart) {
+    for (auto kind : {SoldierKind::Infantry, SoldierKind::Archer, SoldierKind::Cavalry}) {
+        const MeshData soldier = BuildSoldier(kind);
+        EXPECT_TRUE(soldier.posed);
+        size_t vertex = 0, index = 0;
+        for (int p = 0; p < kSoldierPartCount; ++p) {
+            const MeshData part = BuildSoldierPart(kind, static_cast<SoldierPart>(p));
+            for (size_t i = 0; i < part.indices.size(); ++i)
+                ASSERT_EQ(soldier.indices[index + i], vertex + part.indices[i]);
+            for (const ModelVertex& v : part.vertices) {
+                ASSERT_LT(vertex, soldier.vertices.size());
+                EXPECT_EQ(soldier.vertices[vertex].position, v.position);
+                EXPECT_EQ(soldier.vertices[vertex].part, static_cast<float>(p));
+                ++vertex;
+            }
+            index += part.indices.size();
+        }
+        EXPECT_EQ(soldier.vertices.size(), vertex);
+        EXPECT_EQ(soldier.indices.size(), index);
+    }
+}
+
 }  // namespace
