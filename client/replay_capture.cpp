@@ -25,16 +25,16 @@ void ReplayCapture::Begin(engine::Engine& eng) {
 void ReplayCapture::AfterTick(engine::Engine& eng) {
     if (!_recorder.recording()) return;
     _recorder.AfterFrame(eng);
-    if (_recorder.finished()) Save();
+    if (_recorder.finished()) Save(_recorder.cutShort() ? "the scene was left" : "");
 }
 
 void ReplayCapture::Close(engine::Engine& eng) {
     if (!_recorder.recording()) return;
     _recorder.Finish(eng);
-    Save();
+    Save("the game was closed during play");
 }
 
-void ReplayCapture::Save() {
+void ReplayCapture::Save(std::string_view endedBy) {
     const std::filesystem::path file = FileOf(_levels);
     if (_recorder.empty()) {
         engine::Log::Warning(fmt::format(
@@ -44,10 +44,9 @@ void ReplayCapture::Save() {
     }
     try {
         _recorder.replay().Save(file);
-        if (_recorder.cutShort())
-            engine::Log::Info(
-                fmt::format("replay saved, cut short at frame {} of play (the scene was left): {}",
-                            _recorder.replay().frames, file.string()));
+        if (!endedBy.empty())
+            engine::Log::Info(fmt::format("replay saved, cut short at frame {} of play ({}): {}",
+                                          _recorder.replay().frames, endedBy, file.string()));
         else
             engine::Log::Info("replay saved: " + file.string());
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "headless/replay.h"
 
@@ -29,7 +30,8 @@ class ReplayCapture {
     std::filesystem::path FileOf(int level) const;
 
   private:
-    void Save();
+    /// `endedBy` says why a level still in play was written ("" once it ended).
+    void Save(std::string_view endedBy);
     std::filesystem::path _file;
     inkfront::headless::ReplayRecorder _recorder;
     int _levels = 0;  // levels begun

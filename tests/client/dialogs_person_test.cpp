@@ -57,13 +57,13 @@ TEST_P(ConsentWithTheMouse, TheDialogClosesAndPlayBegins) {
     EXPECT_EQ(game.WaitForExit(10), std::optional<int>(0)) << game.log();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ConsentWithTheMouse,
-    ::testing::Values(ConsentPath{"AgreeAtOnce", {"ConsentAgree0"}},
-                      ConsentPath{"SwitchAConsentOffThenAgree",
-                                  {"ConsentManage0", "ConsentNext1", "ConsentAnalyticsToggle",
-                                   "ConsentSave2", "ConsentAgree3"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Paths, ConsentWithTheMouse,
+                         ::testing::Values(ConsentPath{"AgreeAtOnce", {"ConsentAgree0"}},
+                                           ConsentPath{"SwitchAConsentOffThenAgree",
+                                                       {"ConsentManage0", "ConsentNext1",
+                                                        "ConsentAnalyticsToggle", "ConsentSave2",
+                                                        "ConsentAgree3"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ReviewWithTheMouse, CancelClosesThePromptAndTheNextLevelStarts) {
     // The bot's strokes for stage 3 on this screen, which the person repeats.
