@@ -54,7 +54,7 @@ ContactGrid::ContactGrid() {
     _cellNext.reserve(kMostCells);
 }
 
-void ContactGrid::Build(const std::vector<Solider*>& list) {
+void ContactGrid::Build(const std::vector<Solider*>& list, Takes takes) {
     // The pool's size bounds every list here (a query finds at most the whole field), so they
     // are sized once, at the first build, and no later frame allocates.
     if (_found.capacity() < list.size()) {
@@ -66,7 +66,7 @@ void ContactGrid::Build(const std::vector<Solider*>& list) {
     _positions.clear();
     engine::Vector2 min{0, 0}, max{0, 0};
     for (Solider* s : list) {
-        if (!s->isBattleField()) continue;
+        if (!s->isBattleField() || (takes == Takes::Free && s->IsBusy())) continue;
         const engine::Vector2 p = s->viewTransform()->position().xy();
         if (_onField.empty()) min = max = p;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};

@@ -23,8 +23,15 @@ class ContactGrid {
     /// without allocating.
     ContactGrid();
 
-    /// Takes the soldiers of `list` that are on the field and their positions in the plane.
-    void Build(const std::vector<Solider*>& list);
+    /// Which soldiers of a list a grid takes.
+    enum class Takes {
+        OnField,  // every soldier on the field
+        Free,     // those on the field not busy (not yet fighting, dying or settling)
+    };
+
+    /// Takes the soldiers of `list` that are on the field (and free, if asked) and their
+    /// positions in the plane.
+    void Build(const std::vector<Solider*>& list, Takes takes = Takes::OnField);
 
     /// The soldiers within `reach` of `point` (distance <= reach, as the passes compare it),
     /// in list order: exactly those a pass over the whole list finds, for any floats. The list

@@ -187,5 +187,24 @@ TEST_F(ContactGridTest, TakesPositionsAndTheFieldAtBuild) {
     EXPECT_TRUE(grid.Within({0, 0}, 100.0f).empty());
 }
 
+TEST_F(ContactGridTest, AFreeGridLeavesOutTheBusy) {
+    // Every third soldier fights the far one, and a fourth lies dying.
+    Solider* partner = army.back();
+    std::vector<Solider*> free;
+    for (size_t i = 0; i < army.size(); ++i) {
+        Solider* s = army[i];
+        if (!s->isBattleField()) continue;
+        if (s != partner && i % 3 == 0) s->BeginBattle(partner);
+        if (s != partner && i % 4 == 1) s->Killed();
+        if (s->isBattleField() && !s->IsBusy()) free.push_back(s);
+    }
+    ASSERT_LT(free.size(), 30u);
+    ASSERT_GT(free.size(), 10u);
+    grid.Build(army, ContactGrid::Takes::Free);
+    EXPECT_EQ(grid.Within({0.1f, -0.5f}, 100.0f), free);
+    grid.Build(army);
+    EXPECT_EQ(grid.Within({0.1f, -0.5f}, 100.0f), Expected({0.1f, -0.5f}, 100.0f));
+}
+
 }  // namespace
 }  // namespace HC::testing
