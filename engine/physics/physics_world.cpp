@@ -402,10 +402,11 @@ void PhysicsWorld::WriteBack() {
 
 // --- 4. callbacks ----------------------------------------------------------------------------
 
-bool PhysicsWorld::HearsStay(const Collider2D* collider) {
-    if (collider->gameObject()->hearsCollisionStay()) return true;
+bool PhysicsWorld::HearsStay(const Collider2D* collider, const Collider2D* other) {
+    const int layer = other->gameObject()->layer();
+    if (collider->gameObject()->hearsCollisionStayFrom(layer)) return true;
     const Rigidbody2D* body = collider->_attachedBody;
-    return body && body->gameObject()->hearsCollisionStay();
+    return body && body->gameObject()->hearsCollisionStayFrom(layer);
 }
 
 void PhysicsWorld::CollectStays() {
@@ -418,7 +419,7 @@ void PhysicsWorld::CollectStays() {
         if (fa->IsSensor() || fb->IsSensor()) return;
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
-        if (a == b || !(HearsStay(a) || HearsStay(b))) return;
+        if (a == b || !(HearsStay(a, b) || HearsStay(b, a))) return;
         // Box2D's normal points from fixture A to B; `a` sees it from the other side.
         float toA = -1;
         if (a->_id > b->_id) {
