@@ -63,6 +63,14 @@ void PhysicsWorld::ReserveContacts() {
     std::vector<void*> taken(kReservedContacts);
     for (void*& block : taken) block = blocks->Allocate(sizeof(b2Contact));
     for (void* block : taken) blocks->Free(block, sizeof(b2Contact));
+    // The lists a step fills grow the same way, at the first step that needs more than any
+    // before: room for as many touching contacts, and for the far fewer pairs a trigger or a
+    // stay hearer has.
+    constexpr size_t kReservedPairs = 1024;
+    _recorder->Reserve(kReservedContacts, kReservedPairs);
+    _triggerEvents.reserve(kReservedPairs);
+    _stays.reserve(kReservedPairs);
+    _pairIndex->Reset(kReservedContacts);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -325,6 +333,7 @@ void PhysicsWorld::SceneUnloaded() {
     _layerLists.clear();
     _minZ = kInfinity;
     _maxZ = -kInfinity;
+    ReserveContacts();
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
