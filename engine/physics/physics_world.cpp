@@ -412,7 +412,8 @@ void PhysicsWorld::WriteBack() {
 // --- 4. callbacks ----------------------------------------------------------------------------
 
 bool PhysicsWorld::HearsStay(const Collider2D* collider, const Collider2D* other) {
-    const int layer = other->gameObject()->layer();
+    // The layer the step was taken with: the object's, taken as the step began.
+    const int layer = other->_layer;
     if (collider->gameObject()->hearsCollisionStayFrom(layer)) return true;
     const Rigidbody2D* body = collider->_attachedBody;
     return body && body->gameObject()->hearsCollisionStayFrom(layer);
