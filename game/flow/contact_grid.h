@@ -4,6 +4,7 @@
 /// pairs in the same order as a pass over the whole list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,8 @@ class ContactGrid {
     /// Side of a cell at the least. Any reach is answered (a query covers every cell its square
     /// touches); the size only balances cells looked at against candidates tested.
     static constexpr float kCellSize = 0.5f;
+    /// Up to this many soldiers a query tests each of them instead of looking at cells.
+    static constexpr size_t kFewest = 24;
 
     /// Takes the room of the largest grid at once: a battle that spreads out builds its grids
     /// without allocating.
