@@ -34,12 +34,19 @@ class AnimationSystem : public FrameSystem {
     void Register(Animator* animator);
     /// Forgets an animator; safe during Animate.
     void Unregister(Animator* animator);
+    /// Called by a registered Animator as it is enabled (OnEnable) and disabled (OnDisable): a
+    /// pass skips the others without reaching into them, most of a battle's pool being put
+    /// away.
+    void Live(const Animator* animator, bool live);
     /// Animators registered now.
     int animatorCount() const;
 
   private:
     Engine& _engine;
     std::vector<Animator*> _animators;  // null = unregistered during a pass, compacted after it
+    std::vector<char> _live;            // by place in _animators: enabled since its OnEnable
+    /// Puts each animator's place (Animator::_slot) right after _animators changed.
+    void Renumber();
     bool _animating = false;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> _controllers;
 };

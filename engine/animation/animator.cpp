@@ -50,8 +50,15 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
+    if (auto* system = _registered ? engine().FindSystem<AnimationSystem>() : nullptr)
+        system->Live(this, true);
     if (_enabledBefore && _controller) EnterState(_controller->defaultState());
     _enabledBefore = true;
+}
+
+void Animator::OnDisable() {
+    if (auto* system = _registered ? engine().FindSystem<AnimationSystem>() : nullptr)
+        system->Live(this, false);
 }
 
 void Animator::OnDestroy() {

@@ -77,9 +77,11 @@ class Animator : public Component {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
+    friend class AnimationSystem;
     void EnterState(int index);
     void ApplyTriggers();
     /// Fires the events of the current state with times in the range; false when the advance
@@ -97,6 +99,7 @@ class Animator : public Component {
     float _speed = 1;
     std::vector<int> _pendingTriggers;
     bool _registered = false;
+    size_t _slot = 0;  // its place in the AnimationSystem's list while registered
     bool _enabledBefore = false;
     bool _warnedNoController = false;
 };

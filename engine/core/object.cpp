@@ -202,9 +202,12 @@ void SceneObject::layer(int value) {
 
 void SceneObject::RecountCollisionStayHearers() {
     _collisionStayHearers = 0;
-    for (size_t i = 0; i < _components.size(); ++i)
-        if (_components[i]->hearsCollisionStay())
-            _collisionStayHearers |= uint64_t{1} << std::min(i, kLastHearerBit);
+    _collisionStayLayers = 0;
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (!_components[i]->hearsCollisionStay()) continue;
+        _collisionStayHearers |= uint64_t{1} << std::min(i, kLastHearerBit);
+        _collisionStayLayers |= _components[i]->collisionStayLayers();
+    }
 }
 
 Component* SceneObject::AddComponent(std::string_view typeName) {
@@ -218,8 +221,10 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool runCallbacks) {
     component->_object = this;
     Component* raw = component.get();
-    if (raw->hearsCollisionStay())
+    if (raw->hearsCollisionStay()) {
         _collisionStayHearers |= uint64_t{1} << std::min(_components.size(), kLastHearerBit);
+        _collisionStayLayers |= raw->collisionStayLayers();
+    }
     _components.push_back(std::move(component));
     _engine->RegisterComponent(raw);
     if (runCallbacks && activeInHierarchy()) {

@@ -180,6 +180,10 @@ class Component {
     /// Whether the class overrides OnCollisionStay2D: the physics world leaves out the touching
     /// pairs that nobody hears. INKFRONT_COMPONENT answers it; a class without it hears.
     virtual bool hearsCollisionStay() const { return true; }
+    /// The layers of the other side (bit n for layer n) whose touching OnCollisionStay2D acts on:
+    /// the physics world leaves out a pair when no hearer on either side listens for the other's
+    /// layer, as the step left the layers. Every layer unless the class narrows it.
+    virtual uint32_t collisionStayLayers() const { return ~uint32_t{0}; }
 
   protected:
     Component() = default;
@@ -330,6 +334,12 @@ class SceneObject {
     /// any from kLastHearerBit on. The physics world calls only those.
     uint64_t collisionStayHearers() const { return _collisionStayHearers; }
     static constexpr size_t kLastHearerBit = 63;
+    /// Whether a component here hears the touching of a collider on `layer` (see
+    /// Component::collisionStayLayers; a layer beyond the bits is heard by every hearer).
+    bool hearsCollisionStayFrom(int layer) const {
+        if (layer < 0 || layer >= 32) return hearsCollisionStay();
+        return (_collisionStayLayers >> layer) & 1;
+    }
 
     /// True once Destroy was called (the object goes at the end of the frame).
     bool destroyed() const { return _destroyRequested; }
@@ -367,6 +377,7 @@ class SceneObject {
     std::vector<std::unique_ptr<Component>> _components;
     void RecountCollisionStayHearers();
     uint64_t _collisionStayHearers = 0;  // collisionStayHearers()
+    uint32_t _collisionStayLayers = 0;   // the hearers' collisionStayLayers, together
 };
 
 inline bool Component::isActiveAndEnabled() const {

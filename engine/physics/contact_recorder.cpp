@@ -40,6 +40,15 @@ void ContactRecorder::Count(b2Contact* contact, int delta) {
     (void)fresh;
 }
 
+void ContactRecorder::Reserve(size_t contacts, size_t triggerPairs) {
+    _touching.Reserve(contacts);
+    _changed.reserve(triggerPairs);
+    _pairs.reserve(triggerPairs);
+    // Nodes made and dropped stay in the pool for the pairs to come.
+    for (size_t i = 0; i < triggerPairs; ++i) _pairs.try_emplace(i, Pair{});
+    _pairs.clear();
+}
+
 void ContactRecorder::Forget(const Collider2D* collider) {
     std::erase_if(_pairs, [collider](const auto& entry) {
         return entry.second.a == collider || entry.second.b == collider;

@@ -54,6 +54,9 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
     void ReorderTouching(b2Contact* worldList) { _touching.Reorder(worldList); }
     /// Drops every count and change that refers to `collider` (it is being destroyed).
     void Forget(const Collider2D* collider);
+    /// Makes room for `contacts` touching contacts and `triggerPairs` pairs of colliders
+    /// touching through a trigger, so that Box2D's callbacks take no memory below those.
+    void Reserve(size_t contacts, size_t triggerPairs);
 
   private:
     struct Pair {

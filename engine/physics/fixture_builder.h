@@ -36,16 +36,16 @@ class FixtureBuilder {
     static constexpr float kFriction = 0.4f;
 
     FixtureBuilder(b2Body* body, Collider2D& collider, const ShapePlacement& placement)
-        : _body(body), _collider(collider), _placement(placement) {}
+        : _body(body), _collider(collider), _placement(placement), _turn(placement.angle) {}
 
     /// A point of the shape (object-local x, y, before the offset) in body space.
     Vector2 ToBody(Vector2 shapePoint) const {
         Vector2 p = shapePoint + _collider.offset();
         p = {p.x * _placement.scale.x, p.y * _placement.scale.y};
-        return _placement.position + geometry2d::Rotate(p, _placement.angle);
+        return _placement.position + _turn(p);
     }
     /// A direction of the shape in body space (rotation only).
-    Vector2 Turn(Vector2 v) const { return geometry2d::Rotate(v, _placement.angle); }
+    Vector2 Turn(Vector2 v) const { return _turn(v); }
     float angle() const { return _placement.angle; }
     Vector2 absScale() const {
         return {std::fabs(_placement.scale.x), std::fabs(_placement.scale.y)};
@@ -74,6 +74,7 @@ class FixtureBuilder {
     b2Body* _body;
     Collider2D& _collider;
     ShapePlacement _placement;
+    geometry2d::Turn _turn;  // by the placement's angle
 };
 
 inline Collider2D* ColliderOf(const b2Fixture* fixture) {

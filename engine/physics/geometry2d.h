@@ -33,9 +33,18 @@ class PlanarAngleCache {
     float _angle = PlanarAngle(Quaternion{});
 };
 
+/// A turn by an angle, its cosine and sine taken once for the many vectors it turns.
+class Turn {
+  public:
+    explicit Turn(float angle) : _c(Cos(angle)), _s(Sin(angle)) {}
+    Vector2 operator()(Vector2 v) const { return {_c * v.x - _s * v.y, _s * v.x + _c * v.y}; }
+
+  private:
+    float _c, _s;
+};
+
 inline Vector2 Rotate(Vector2 v, float angle) {
-    float c = Cos(angle), s = Sin(angle);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
+    return Turn(angle)(v);
 }
 
 /// Crossing-number test of one closed path (the last point joins the first).

@@ -63,6 +63,14 @@ void PhysicsWorld::ReserveContacts() {
     std::vector<void*> taken(kReservedContacts);
     for (void*& block : taken) block = blocks->Allocate(sizeof(b2Contact));
     for (void* block : taken) blocks->Free(block, sizeof(b2Contact));
+    // The lists a step fills grow the same way, at the first step that needs more than any
+    // before: room for as many touching contacts, and for the far fewer pairs a trigger or a
+    // stay hearer has.
+    constexpr size_t kReservedPairs = 1024;
+    _recorder->Reserve(kReservedContacts, kReservedPairs);
+    _triggerEvents.reserve(kReservedPairs);
+    _stays.reserve(kReservedPairs);
+    _pairIndex->Reset(kReservedContacts);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -325,6 +333,7 @@ void PhysicsWorld::SceneUnloaded() {
     _layerLists.clear();
     _minZ = kInfinity;
     _maxZ = -kInfinity;
+    ReserveContacts();
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
@@ -402,10 +411,12 @@ void PhysicsWorld::WriteBack() {
 
 // --- 4. callbacks ----------------------------------------------------------------------------
 
-bool PhysicsWorld::HearsStay(const Collider2D* collider) {
-    if (collider->gameObject()->hearsCollisionStay()) return true;
+bool PhysicsWorld::HearsStay(const Collider2D* collider, const Collider2D* other) {
+    // The layer the step was taken with: the object's, taken as the step began.
+    const int layer = other->_layer;
+    if (collider->gameObject()->hearsCollisionStayFrom(layer)) return true;
     const Rigidbody2D* body = collider->_attachedBody;
-    return body && body->gameObject()->hearsCollisionStay();
+    return body && body->gameObject()->hearsCollisionStayFrom(layer);
 }
 
 void PhysicsWorld::CollectStays() {
@@ -418,7 +429,7 @@ void PhysicsWorld::CollectStays() {
         if (fa->IsSensor() || fb->IsSensor()) return;
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
-        if (a == b || !(HearsStay(a) || HearsStay(b))) return;
+        if (a == b || !(HearsStay(a, b) || HearsStay(b, a))) return;
         // Box2D's normal points from fixture A to B; `a` sees it from the other side.
         float toA = -1;
         if (a->_id > b->_id) {

@@ -163,8 +163,9 @@ class PhysicsWorld : public FrameSystem {
     void SyncBodies();
     void SyncColliders();
     void WriteBack();
-    /// Whether a component of the collider's object or of its body's object hears stays.
-    static bool HearsStay(const Collider2D* collider);
+    /// Whether a component of the collider's object or of its body's object hears stays with
+    /// the other collider's layer.
+    static bool HearsStay(const Collider2D* collider, const Collider2D* other);
     void CollectStays();
     void Deliver();
     /// Calls `call` on the components of the receiver's object and of its body's object (only

@@ -64,6 +64,12 @@ void TouchingContacts::End(b2Contact* contact) {
     Erase(contact);
 }
 
+void TouchingContacts::Reserve(size_t count) {
+    _nodes.reserve(count);
+    _freeNodes.reserve(count);
+    while (2 * count > _keys.size()) Grow();
+}
+
 size_t TouchingContacts::Home(const b2Contact* contact) const {
     const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(contact));
     const int shift = 64 - std::countr_zero(_keys.size());

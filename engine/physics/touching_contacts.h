@@ -34,6 +34,9 @@ class TouchingContacts {
     /// order when a Begin of the step could not find its place within its bounded walk. Linear
     /// in the world's contacts, and nothing at all in a step whose contacts all found theirs.
     void Reorder(b2Contact* worldList);
+    /// Makes room for `count` touching contacts at once, so that a step that touches in more
+    /// pairs than any before takes no memory while Box2D runs.
+    void Reserve(size_t count);
 
     /// Calls f(contact) for each held contact, in the world's list order. `f` must not make or
     /// end contacts.

@@ -54,7 +54,7 @@ ContactGrid::ContactGrid() {
     _cellNext.reserve(kMostCells);
 }
 
-void ContactGrid::Build(const std::vector<Solider*>& list) {
+void ContactGrid::Build(const std::vector<Solider*>& list, Takes takes) {
     // The pool's size bounds every list here (a query finds at most the whole field), so they
     // are sized once, at the first build, and no later frame allocates.
     if (_found.capacity() < list.size()) {
@@ -66,7 +66,7 @@ void ContactGrid::Build(const std::vector<Solider*>& list) {
     _positions.clear();
     engine::Vector2 min{0, 0}, max{0, 0};
     for (Solider* s : list) {
-        if (!s->isBattleField()) continue;
+        if (!s->isBattleField() || (takes == Takes::Free && s->IsBusy())) continue;
         const engine::Vector2 p = s->viewTransform()->position().xy();
         if (_onField.empty()) min = max = p;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
@@ -121,14 +121,22 @@ float ContactGrid::SquaredReach(float reach) {
 const std::vector<Solider*>& ContactGrid::Within(engine::Vector2 point, float reach) {
     _found.clear();
     if (_onField.empty()) return _found;
-    const auto [x0, x1] = CellRange(point.x, reach, _min.x, _max.x, _cell, _columns);
-    const auto [y0, y1] = CellRange(point.y, reach, _min.y, _max.y, _cell, _rows);
     // Queries come in runs of one kind's reach.
     if (!(reach == _lastReach)) {
         _lastReach = reach;
         _lastSquaredReach = SquaredReach(reach);
     }
     const float squaredReach = _lastSquaredReach;
+    // A few soldiers (the free ones of a crowd that fights) are tested faster one by one, in
+    // list order, than the cells around the point are looked at.
+    if (_onField.size() <= kFewest) {
+        for (size_t i = 0; i < _onField.size(); ++i)
+            if ((point - _positions[i]).sqrMagnitude() <= squaredReach)
+                _found.push_back(_onField[i]);
+        return _found;
+    }
+    const auto [x0, x1] = CellRange(point.x, reach, _min.x, _max.x, _cell, _columns);
+    const auto [y0, y1] = CellRange(point.y, reach, _min.y, _max.y, _cell, _rows);
     // Each soldier in reach sets the bit of its place in list order; reading the bits back in
     // order gives the list order without sorting. Only the words between the first and the last
     // set are read, and each is cleared as it is read, so a query costs what it finds, not the

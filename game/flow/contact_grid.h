@@ -4,6 +4,7 @@
 /// pairs in the same order as a pass over the whole list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,13 +19,22 @@ class ContactGrid {
     /// Side of a cell at the least. Any reach is answered (a query covers every cell its square
     /// touches); the size only balances cells looked at against candidates tested.
     static constexpr float kCellSize = 0.5f;
+    /// Up to this many soldiers a query tests each of them instead of looking at cells.
+    static constexpr size_t kFewest = 24;
 
     /// Takes the room of the largest grid at once: a battle that spreads out builds its grids
     /// without allocating.
     ContactGrid();
 
-    /// Takes the soldiers of `list` that are on the field and their positions in the plane.
-    void Build(const std::vector<Solider*>& list);
+    /// Which soldiers of a list a grid takes.
+    enum class Takes {
+        OnField,  // every soldier on the field
+        Free,     // those on the field not busy (not yet fighting, dying or settling)
+    };
+
+    /// Takes the soldiers of `list` that are on the field (and free, if asked) and their
+    /// positions in the plane.
+    void Build(const std::vector<Solider*>& list, Takes takes = Takes::OnField);
 
     /// The soldiers within `reach` of `point` (distance <= reach, as the passes compare it),
     /// in list order: exactly those a pass over the whole list finds, for any floats. The list

@@ -106,12 +106,21 @@ void PlayController::EnemyIncrease(engine::SceneObject* floor, Solider* solider)
 void PlayController::UpdateOwnSoliderCollision() {
     // Nothing in a pass moves a soldier, so positions are taken once.
     _enemyGrid.Build(_enemySoliderList);
+    _freeEnemyGrid.Build(_enemySoliderList, ContactGrid::Takes::Free);
     for (Solider* s : *_ownSoliderList) {
         if (!s->canBattle()) continue;
         float r = Reach(s);
         // Engaging changes neither side's kind nor unit side.
         const bool drawsIn = !IsDefendingArcher(s);
-        for (Solider* e : _enemyGrid.Within(s->viewTransform()->position().xy(), r)) {
+        const engine::Vector2 at = s->viewTransform()->position().xy();
+        if (s->IsBusy()) {
+            // It ignores every offer, and only the enemies free when the pass began can still
+            // take one: the same engagements in the same order as offering to all in reach.
+            if (drawsIn)
+                for (Solider* e : _freeEnemyGrid.Within(at, r)) e->BeginBattle(s);
+            continue;
+        }
+        for (Solider* e : _enemyGrid.Within(at, r)) {
             s->BeginBattle(e);
             if (drawsIn) e->BeginBattle(s);
         }
@@ -137,11 +146,18 @@ void PlayController::UpdateOwnSoliderCollision() {
 
 void PlayController::UpdateEnemySoliderCollision() {
     _ownGrid.Build(*_ownSoliderList);
+    _freeOwnGrid.Build(*_ownSoliderList, ContactGrid::Takes::Free);
     for (Solider* e : _enemySoliderList) {
         if (!e->canBattle()) continue;
         float r = EnemyReachAgainstSoliders(e);
         const bool drawsIn = !IsDefendingArcher(e);
-        for (Solider* s : _ownGrid.Within(e->viewTransform()->position().xy(), r)) {
+        const engine::Vector2 at = e->viewTransform()->position().xy();
+        if (e->IsBusy()) {
+            if (drawsIn)
+                for (Solider* s : _freeOwnGrid.Within(at, r)) s->BeginBattle(e);
+            continue;
+        }
+        for (Solider* s : _ownGrid.Within(at, r)) {
             e->BeginBattle(s);
             if (drawsIn) s->BeginBattle(e);
         }

@@ -105,6 +105,8 @@ class PlayController final : public BaseController<PlayingState>,
     std::vector<Solider*> _enemySoliderList;
     ContactGrid _ownGrid;  // the contact passes' scratch, kept between frames
     ContactGrid _enemyGrid;
+    ContactGrid _freeOwnGrid;  // those of each army not busy as its pass begins
+    ContactGrid _freeEnemyGrid;
     std::vector<engine::RaycastHit2D> _touchHits;  // the touch ray's hits, kept between frames
     const std::vector<Solider*>* _ownSoliderList = nullptr;
     const std::vector<Tent*>* _tentList = nullptr;

@@ -96,6 +96,11 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
     bool canCutRegion() const;
     /// Off the field, playing its death until the model's OnDestruction event.
     bool isDying() const { return IsCurrent(_killed); }
+    /// Dying, fighting or settling: offers of a fight are ignored. Nothing in a frame's contact
+    /// passes ends a fight, so a soldier busy in them stays busy through them.
+    bool IsBusy() const {
+        return IsCurrent(_killed) || IsCurrent(_battle) || IsCurrent(_settlement);
+    }
 
     bool isIncrease() const { return _isIncrease; }
     void isIncrease(bool value) { _isIncrease = value; }
@@ -115,9 +120,6 @@ class Solider final : public IActorBase, public ISoliderEvents, public ISoliderA
 
   private:
     bool IsCurrent(const ISoliderState& state) const { return _currentState == &state; }
-    bool IsBusy() const {
-        return IsCurrent(_killed) || IsCurrent(_battle) || IsCurrent(_settlement);
-    }
     void EngageBattle(IActorBase* partnerActor);
 
     ISoliderState* _currentState = nullptr;

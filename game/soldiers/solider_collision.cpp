@@ -40,6 +40,11 @@ void SoliderCollision::OnCollisionStay2D(const engine::Collision2D& collision) {
     if (enemyCastle) _battleEvents->OnContactCastle(_solider, castle);
 }
 
+uint32_t SoliderCollision::collisionStayLayers() const {
+    const int castle = GameDefine::Layer::Castle();
+    return castle >= 0 && castle < 32 ? uint32_t{1} << castle : 0;
+}
+
 INKFRONT_REGISTER_COMPONENT(SoliderCollision);
 
 }  // namespace HC

@@ -20,6 +20,8 @@ class SoliderCollision final : public engine::Component {
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
     void OnCollisionStay2D(const engine::Collision2D& collision) override;
+    /// Only a castle's touching matters.
+    uint32_t collisionStayLayers() const override;
 
   private:
     /// Bound, on the field and not dying.

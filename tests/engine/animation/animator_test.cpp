@@ -266,6 +266,39 @@ TEST_F(AnimatorTest, PlayFromAHandlerDropsTheRestOfTheFrame) {
     EXPECT_TRUE(log->FramesOf("FireBulletAnimation").empty());
 }
 
+TEST_F(AnimatorTest, OnlyEnabledAnimatorsOnActiveObjectsAdvanceAsOthersLeaveTheList) {
+    Animator* second = eng.CreateObject("Second")->AddComponent<Animator>();
+    second->controller(controller);
+    SceneObject* third = eng.CreateObject("Third");
+    Animator* thirdAnimator = third->AddComponent<Animator>();
+    thirdAnimator->controller(controller);
+    const auto advances = [&](Animator* a) {
+        const double before = a->stateTime();
+        eng.Tick();
+        return a->stateTime() != before;
+    };
+    EXPECT_TRUE(advances(second));
+    EXPECT_TRUE(advances(thirdAnimator));
+
+    second->enabled(false);
+    third->SetActive(false);
+    EXPECT_TRUE(advances(animator));
+    EXPECT_FALSE(advances(second));
+    EXPECT_FALSE(advances(thirdAnimator));
+
+    eng.Destroy(model);  // the first leaves: the others move up a place
+    eng.Tick();
+    EXPECT_FALSE(advances(second));
+    EXPECT_FALSE(advances(thirdAnimator));
+    second->enabled(true);
+    third->SetActive(true);
+    EXPECT_TRUE(advances(second));
+    EXPECT_TRUE(advances(thirdAnimator));
+    third->SetActive(false);
+    EXPECT_TRUE(advances(second));
+    EXPECT_FALSE(advances(thirdAnimator));
+}
+
 TEST_F(AnimatorTest, DestroyedAnimatorsLeaveTheSystem) {
     auto& system = eng.GetSystem<AnimationSystem>();
     EXPECT_EQ(system.animatorCount(), 1);

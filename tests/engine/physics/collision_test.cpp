@@ -12,6 +12,13 @@ class Quiet : public Component {
     INKFRONT_COMPONENT(Quiet)
 };
 
+/// A log that acts only on the touching of a collider on layer 5.
+class LayerFiveLog : public ContactLog {
+    INKFRONT_COMPONENT(LayerFiveLog)
+  public:
+    uint32_t collisionStayLayers() const override { return uint32_t{1} << 5; }
+};
+
 class CollisionTest : public physicstest::PhysicsTest {
   protected:
     // A vertical capsule standing on a floor box, pulled down by gravity.
@@ -92,6 +99,30 @@ TEST_F(CollisionTest, PairIsDeliveredWhileEitherSideHasAComponentThatHearsStays)
     auto* late = soldier->AddComponent<ContactLog>();
     Step(2);
     EXPECT_EQ(late->stayCount, 2) << "a hearer added later hears the next steps";
+}
+
+TEST_F(CollisionTest, APairIsLeftOutWhenNoHearerListensForTheOtherSidesLayer) {
+    eng.Destroy(soldierLog);
+    eng.Destroy(floorLog);
+    eng.Tick();
+    auto* narrow = soldier->AddComponent<LayerFiveLog>();
+    EXPECT_FALSE(soldier->hearsCollisionStayFrom(floor->gameObject()->layer()));
+    EXPECT_TRUE(soldier->hearsCollisionStayFrom(5));
+    EXPECT_TRUE(soldier->hearsCollisionStayFrom(40)) << "beyond the bits, every hearer hears";
+    Step(3);
+    EXPECT_EQ(narrow->stayCount, 0) << "the floor's layer is not heard";
+
+    floor->gameObject()->layer(5);
+    Step(3);
+    EXPECT_EQ(narrow->stayCount, 3);
+    EXPECT_EQ(narrow->stays.back().gameObject, floor->gameObject());
+
+    // A hearer of every layer on the other side has the pair delivered to both.
+    floor->gameObject()->layer(0);
+    auto* everything = floor->gameObject()->AddComponent<ContactLog>();
+    Step(2);
+    EXPECT_EQ(everything->stayCount, 2);
+    EXPECT_EQ(narrow->stayCount, 5);
 }
 
 TEST_F(CollisionTest, HearerBitsFollowTheComponentsPlacesAsTheyComeAndGo) {

@@ -74,6 +74,10 @@ TEST_F(ContactGridTest, FindsASoldierAtReachToTheBitAcrossACellEdge) {
     army.clear();
     for (float x : {-0.125f, 0.375f, 0.875f})  // the grid's cells start at -0.125
         army.push_back(Make(ArmyType::Enemy, 0, UnitSide::Offence, true, {x, 0, 0}));
+    // Far up the field, enough more that the query looks at cells.
+    for (size_t i = 0; i < ContactGrid::kFewest; ++i)
+        army.push_back(Make(ArmyType::Enemy, 0, UnitSide::Offence, true,
+                            {0.875f, 3.0f + 0.1f * static_cast<float>(i), 0}));
     grid.Build(army);
     const engine::Vector2 point{-0.925000012f, 0};
     EXPECT_EQ(grid.Within(point, 1.8f), Expected(point, 1.8f));
@@ -82,7 +86,8 @@ TEST_F(ContactGridTest, FindsASoldierAtReachToTheBitAcrossACellEdge) {
 
 // Random armies, each query built on the boundary of some soldier's reach (a few floats either
 // side of it, on either axis), at the field's scale and at scales where a cell is many units in
-// the last place: the grid finds exactly the whole-list pass's soldiers, in its order.
+// the last place: the grid finds exactly the whole-list pass's soldiers, in its order. Now and
+// then the army is a few soldiers only, which a query tests one by one.
 TEST_F(ContactGridTest, EqualsTheWholeListPassOnReachBoundaries) {
     std::mt19937 random(28);
     auto uniform = [&](float a, float b) {
@@ -110,12 +115,15 @@ TEST_F(ContactGridTest, EqualsTheWholeListPassOnReachBoundaries) {
             if (lattice) p = {std::round(p.x * 8) / 8, std::round(p.y * 8) / 8};
             Object(s)->transform()->position({offset.x + p.x, offset.y + p.y, 0});
         }
+        const std::vector<Solider*> few(army.begin(), army.begin() + ContactGrid::kFewest);
+        const std::vector<Solider*>& soldiers = pick(4) == 0 ? few : army;
         placed.clear();
-        for (Solider* s : army)
+        for (Solider* s : soldiers)
             placed.push_back({s, s->viewTransform()->position().xy(), s->isBattleField()});
-        grid.Build(army);
+        grid.Build(soldiers);
         for (int q = 0; q < kQueries; ++q) {
-            const engine::Vector2 at = placed[static_cast<size_t>(pick(40))].position;
+            const engine::Vector2 at =
+                placed[static_cast<size_t>(pick(static_cast<int>(placed.size())))].position;
             const float reach = pick(4) == 0 ? uniform(0, 3) * (scale > 4 ? scale / 64 : 1)
                                              : reaches[pick(std::size(reaches))];
             const float angle = pick(4) == 0 ? 0.0f : uniform(0, 6.2831853f);
@@ -185,6 +193,25 @@ TEST_F(ContactGridTest, TakesPositionsAndTheFieldAtBuild) {
     EXPECT_TRUE(grid.Within({2.5f, 5.0f}, 0.0f).empty());
     grid.Build({});
     EXPECT_TRUE(grid.Within({0, 0}, 100.0f).empty());
+}
+
+TEST_F(ContactGridTest, AFreeGridLeavesOutTheBusy) {
+    // Every third soldier fights the far one, and a fourth lies dying.
+    Solider* partner = army.back();
+    std::vector<Solider*> free;
+    for (size_t i = 0; i < army.size(); ++i) {
+        Solider* s = army[i];
+        if (!s->isBattleField()) continue;
+        if (s != partner && i % 3 == 0) s->BeginBattle(partner);
+        if (s != partner && i % 4 == 1) s->Killed();
+        if (s->isBattleField() && !s->IsBusy()) free.push_back(s);
+    }
+    ASSERT_LT(free.size(), 30u);
+    ASSERT_GT(free.size(), 10u);
+    grid.Build(army, ContactGrid::Takes::Free);
+    EXPECT_EQ(grid.Within({0.1f, -0.5f}, 100.0f), free);
+    grid.Build(army);
+    EXPECT_EQ(grid.Within({0.1f, -0.5f}, 100.0f), Expected({0.1f, -0.5f}, 100.0f));
 }
 
 }  // namespace
