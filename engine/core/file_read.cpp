@@ -41,19 +41,20 @@ FileText ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes
     FileText out;
     out.text.resize(static_cast<size_t>(st.st_size));
     size_t filled = 0;
-    // The file may grow while it is read: read one byte past the cap to notice.
+    // The file may grow while it is read: past its stated size the rest comes in small pieces
+    // (so that the usual whole read never doubles the string), up to one byte past the cap.
+    char more[4096];
     for (;;) {
-        if (filled == out.text.size()) {
-            if (out.text.size() > maxBytes) return {Status::TooLarge, {}, {}};
-            out.text.resize(out.text.size() + 4096);
-        }
-        ssize_t n = read(d.fd, out.text.data() + filled, out.text.size() - filled);
+        const bool sized = filled < out.text.size();
+        ssize_t n = sized ? read(d.fd, out.text.data() + filled, out.text.size() - filled)
+                          : read(d.fd, more, sizeof more);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {Status::Unreadable, {}, std::strerror(errno)};
         if (n == 0) break;
+        if (!sized) out.text.append(more, static_cast<size_t>(n));
         filled += static_cast<size_t>(n);
+        if (filled > maxBytes) return {Status::TooLarge, {}, {}};
     }
-    if (filled > maxBytes) return {Status::TooLarge, {}, {}};
     out.text.resize(filled);
     return out;
 }

@@ -32,6 +32,15 @@ class FileReadTest : public ::testing::Test {
     }
 };
 
+TEST_F(FileReadTest, HoldsAFileInLittleMoreThanItsSize) {
+    // A font of a few MB is read whole: the bytes must not sit in twice their size.
+    const std::string text(300000, 'x');
+    FileText read = ReadFileText(Write("big.bin", text), 1u << 20);
+    ASSERT_EQ(read.status, FileText::Status::Read);
+    EXPECT_EQ(read.text, text);
+    EXPECT_LT(read.text.capacity(), text.size() + 4096);
+}
+
 TEST_F(FileReadTest, ReadsARegularFileUpToTheCap) {
     auto file = Write("a.json", "[1, 2]");
     EXPECT_EQ(ReadRegularFile(file, 6), "[1, 2]");
