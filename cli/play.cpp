@@ -14,6 +14,7 @@
 #include "cli/output_file.h"
 #include "cli/stage_options.h"
 #include "headless/bot_skill.h"
+#include "headless/level_runner.h"
 
 #if INKFRONT_HAS_CLIENT
 #include "cli/client_library.h"
@@ -45,7 +46,7 @@ struct PlayArguments {
 };
 
 #if INKFRONT_HAS_CLIENT
-/// "WxH" with both sides positive; false otherwise.
+/// "WxH" with both sides from 1 to the longest a window may have; false otherwise.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -58,7 +59,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     } catch (const std::exception&) {
         return false;
     }
-    return width > 0 && height > 0;
+    return width > 0 && height > 0 && width <= client::kMaxWindowSide &&
+           height <= client::kMaxWindowSide;
 }
 #endif
 
@@ -78,8 +80,9 @@ int RunPlay(const PlayArguments& args) {
     int& width = options.window.width;
     int& height = options.window.height;
     if (!args.window.empty() && !ParseWindowSize(args.window, width, height)) {
-        std::fprintf(stderr, "--window expects WIDTHxHEIGHT, e.g. %s\n",
-                     DefaultWindowSize().c_str());
+        std::fprintf(stderr,
+                     "inkfront play: --window expects WIDTHxHEIGHT, each from 1 to %d, e.g. %s\n",
+                     client::kMaxWindowSide, DefaultWindowSize().c_str());
         return 2;
     }
 #endif
@@ -93,12 +96,22 @@ int RunPlay(const PlayArguments& args) {
                      "inkfront play: --input plays the recording's pointer: no --policy bot\n");
         return 2;
     }
-    if (RefuseUnwritable("play", {args.record, args.screenshot})) return 1;
+    if (RefuseUnwritable("play", {args.record, args.screenshot, args.frameLog})) return 1;
     try {
         headless::FindBotSkill(args.skill);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "play: %s\n", e.what());
         return 2;
+    }
+    // The recording is read before the window opens, as sim reads it: a bad one is refused at
+    // once, whether or not the scripted frames would have reached the first frame of play.
+    if (!args.input.empty()) {
+        try {
+            headless::RecordingPolicy recording(args.input);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "inkfront play: %s\n", e.what());
+            return 2;
+        }
     }
 #if INKFRONT_HAS_CLIENT
     if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);

@@ -4,15 +4,19 @@
 #include "headless/replay.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "cli/commands.h"
 #include "cli/output_file.h"
+#include "engine/core/errors.h"
+#include "engine/core/file_read.h"
 #include "headless/state_dump.h"
 
 #if INKFRONT_HAS_CLIENT
@@ -57,6 +61,17 @@ std::pair<int, int> FrameRange(const std::string& text) {
     return {first, last};
 }
 
+// A whole level dumped frame by frame is a few tens of MB.
+constexpr std::uintmax_t kMaxDumpFileBytes = 256u << 20;
+
+std::string ReadDumpFile(const std::string& path) {
+    try {
+        return engine::ReadRegularFile(path, kMaxDumpFileBytes);
+    } catch (const engine::AssetError& e) {
+        throw std::invalid_argument(std::string("--compare-dump ") + e.what());
+    }
+}
+
 int RunReplay(const ReplayArguments& args) {
     using namespace inkfront::headless;
     const std::string& file = args.file;
@@ -66,8 +81,8 @@ int RunReplay(const ReplayArguments& args) {
         if (!args.dumpFrames.empty()) range = FrameRange(args.dumpFrames);
         std::vector<StateDump> expected;
         if (!args.compareDump.empty()) {
-            std::ifstream in(args.compareDump);
-            if (!in) throw std::runtime_error("cannot read " + args.compareDump);
+            // A regular file only: a FIFO or a device would block or never end.
+            std::istringstream in(ReadDumpFile(args.compareDump));
             expected = ReadStateDumps(in, args.compareDump);
         }
         if (RefuseUnwritable("replay", {args.dumpFile})) return 1;
@@ -177,14 +192,20 @@ void AddReplayCommand(CLI::App& app, Commands& commands) {
     cmd->add_flag("--close-at-end", args->closeAtEnd,
                   "With --watch: close the window at the end; exit 0 when every hash matched")
         ->needs(watch);
-    cmd->add_option("--dump-frame", args->dumpFrames,
-                    "Write the state of the battle after these frames of play (N or A-B) to "
-                    "the --dump file: each soldier's, cannon's, fire's, tent's and castle's "
-                    "position, rotation, velocity, hit points and state, and the gauge");
-    cmd->add_option("--dump", args->dumpFile, "The file --dump-frame writes (text)");
-    cmd->add_option("--compare-dump", args->compareDump,
-                    "Compare the battle with a --dump file of another build or machine at each "
-                    "of its frames; name the first frame, object and field that differ");
+    // The dump options are the headless replay's; each of the pair is nothing without the other.
+    auto* dumpFrame =
+        cmd->add_option("--dump-frame", args->dumpFrames,
+                        "Write the state of the battle after these frames of play (N or A-B) to "
+                        "the --dump file: each soldier's, cannon's, fire's, tent's and castle's "
+                        "position, rotation, velocity, hit points and state, and the gauge");
+    auto* dump = cmd->add_option("--dump", args->dumpFile, "The file --dump-frame writes (text)");
+    auto* compareDump =
+        cmd->add_option("--compare-dump", args->compareDump,
+                        "Compare the battle with a --dump file of another build or machine at "
+                        "each of its frames; name the first frame, object and field that differ");
+    dumpFrame->needs(dump)->excludes(watch);
+    dump->needs(dumpFrame)->excludes(watch);
+    compareDump->excludes(watch);
     // A replay carries its stage: one asked for is refused by name (not hidden among
     // arguments the parser did not expect), and kept out of --help.
     auto* stage = cmd->add_option("--stage", args->refusedStage)->group("");

@@ -7,6 +7,10 @@
 
 namespace inkfront::client {
 
+/// The longest side a window may have: beyond any real screen (SDL refuses larger), so a larger
+/// value is a mistake or a damaged file, not a window.
+inline constexpr int kMaxWindowSide = 16384;
+
 /// How the window opens.
 struct WindowOptions {
     /// Size in screen coordinates (portrait by default).

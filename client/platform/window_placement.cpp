@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "client/platform/window_options.h"
 #include "engine/core/errors.h"
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
@@ -13,8 +14,6 @@ namespace inkfront::client {
 
 namespace {
 
-// Beyond any real screen: a larger value is a damaged file, not a window.
-constexpr int kMaxWindowSide = 16384;
 constexpr int kMaxCoordinate = 65536;
 
 std::optional<int> IntIn(const nlohmann::json& json, const char* key, int low, int high) {

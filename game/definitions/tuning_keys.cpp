@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +81,11 @@ void WarnOutOfRange(const TuningKey& key, const std::string& stored) {
                                      RangeText(key), key.fallback));
 }
 
+void WarnOfOtherType(const TuningKey& key) {
+    engine::Log::Warning(fmt::format("stored {} is not {}; using {}", key.key,
+                                     key.isFloat() ? "a number" : "a whole number", key.fallback));
+}
+
 [[noreturn]] void Refuse(const TuningKey& key, std::string_view wants, std::string_view text) {
     throw std::invalid_argument(
         fmt::format("{} wants {} {}, got \"{}\"", key.key, wants, RangeText(key), text));
@@ -99,14 +105,26 @@ const TuningKey* FindTuningKey(std::string_view key) {
 
 int ReadTuningInt(const engine::Prefs& prefs, const TuningKey& key) {
     const int fallback = static_cast<int>(key.fallback);
-    const int value = prefs.GetInt(key.key, fallback);
+    if (!prefs.HasKey(key.key)) return fallback;
+    // Only a stored int gives the same back for two different fallbacks.
+    const int value = prefs.GetInt(key.key, std::numeric_limits<int>::min());
+    if (value != prefs.GetInt(key.key, std::numeric_limits<int>::max())) {
+        WarnOfOtherType(key);
+        return fallback;
+    }
+    // A switch is on for any number but 0.
     if (key.type == TuningType::Switch || key.InRange(value)) return value;
     WarnOutOfRange(key, std::to_string(value));
     return fallback;
 }
 
 float ReadTuningFloat(const engine::Prefs& prefs, const TuningKey& key) {
-    const float value = prefs.GetFloat(key.key, key.fallback);
+    if (!prefs.HasKey(key.key)) return key.fallback;
+    const float value = prefs.GetFloat(key.key, 0.0f);
+    if (value != prefs.GetFloat(key.key, 1.0f)) {
+        WarnOfOtherType(key);
+        return key.fallback;
+    }
     if (std::isfinite(value) && key.InRange(value)) return value;
     WarnOutOfRange(key, fmt::format("{}", value));
     return key.fallback;

@@ -57,6 +57,8 @@ TEST(CliExitTest, RefusedInputAndUnwritableOutputEndWithTheirStatus) {
         {{"--version"}, 0},
         {{"replay", noHashes}, 2},
         {{"balance", "--stages", "1", "--seeds", "1", "--csv", missing + "/table.csv"}, 1},
+        {{"play", "--frames", "5", "--frame-log", missing + "/frames.csv"}, 1},
+        {{"play", "--frames", "5", "--frame-log", dir.path().string()}, 1},
     };
     for (const Row& r : rows) {
         std::string line;

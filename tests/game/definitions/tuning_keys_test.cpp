@@ -67,10 +67,17 @@ TEST_F(TuningKeysTest, EveryKeyIsReadWithTheTablesTypeAndFallback) {
         prefs.DeleteAll();
         tuning->Init();
         EXPECT_NEAR(read[k.key](), k.fallback, 1e-4);
-        // Stored as the other type, the value is not seen.
+        // Stored as the other type, the value is not seen, and a warning says so.
         Store(k, Other(k), true);
+        log.Clear();
         tuning->Init();
         EXPECT_NEAR(read[k.key](), k.fallback, 1e-4);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, std::string(k.key)), 1);
+        prefs.SetString(k.key, "3");
+        log.Clear();
+        tuning->Init();
+        EXPECT_NEAR(read[k.key](), k.fallback, 1e-4);
+        EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, std::string(k.key)), 1);
         // Stored as the table says, it is.
         Store(k, Other(k));
         tuning->Init();
