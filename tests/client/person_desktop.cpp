@@ -131,6 +131,20 @@ XServer::XServer(int width, int height) {
         throw std::runtime_error("Xvfb did not start");
     }
     _display = ":" + number;
+    // The game must find the server taking clients: on a busy machine a client's first connection
+    // can come before the new server answers, so wait for one here, with a clear failure.
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        if (Display* x = XOpenDisplay(_display.c_str())) {
+            XCloseDisplay(x);
+            break;
+        }
+        if (Clock::now() > end) {
+            Stop(_pid);
+            throw std::runtime_error("Xvfb " + _display + " took no client within 20 s");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 XServer::~XServer() {
