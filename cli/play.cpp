@@ -13,6 +13,7 @@
 #include "cli/count_check.h"
 #include "cli/output_file.h"
 #include "cli/stage_options.h"
+#include "client/platform/window_options.h"
 #include "headless/bot_skill.h"
 #include "headless/level_runner.h"
 
@@ -45,7 +46,6 @@ struct PlayArguments {
     bool seedGiven = false, skillGiven = false;
 };
 
-#if INKFRONT_HAS_CLIENT
 /// "WxH" with both sides from 1 to the longest a window may have; false otherwise.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
@@ -62,30 +62,22 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return width > 0 && height > 0 && width <= client::kMaxWindowSide &&
            height <= client::kMaxWindowSide;
 }
-#endif
 
 /// The size a window first opens with, "WxH".
 std::string DefaultWindowSize() {
-#if INKFRONT_HAS_CLIENT
     const client::WindowOptions defaults;
     return std::to_string(defaults.width) + "x" + std::to_string(defaults.height);
-#else
-    return "the game's portrait size";
-#endif
 }
 
 int RunPlay(const PlayArguments& args) {
-#if INKFRONT_HAS_CLIENT
-    client::ClientOptions options;
-    int& width = options.window.width;
-    int& height = options.window.height;
-    if (!args.window.empty() && !ParseWindowSize(args.window, width, height)) {
+    // Checked in every build, so that a bad value is named the same with or without the window.
+    client::WindowOptions window;
+    if (!args.window.empty() && !ParseWindowSize(args.window, window.width, window.height)) {
         std::fprintf(stderr,
                      "inkfront play: --window expects WIDTHxHEIGHT, each from 1 to %d, e.g. %s\n",
                      client::kMaxWindowSide, DefaultWindowSize().c_str());
         return 2;
     }
-#endif
     const bool bot = args.policy == "bot";
     if (!bot && (args.seedGiven || args.skillGiven)) {
         std::fprintf(stderr, "inkfront play: --seed and --skill are for --policy bot\n");
@@ -115,6 +107,9 @@ int RunPlay(const PlayArguments& args) {
     }
 #if INKFRONT_HAS_CLIENT
     if (!args.dataDir.empty()) setenv("INKFRONT_DATA_DIR", args.dataDir.c_str(), 1);
+    client::ClientOptions options;
+    options.window.width = window.width;
+    options.window.height = window.height;
     options.window.fullscreen = args.fullscreen;
     options.window.restorePlacement = args.window.empty() && !args.fullscreen;
     options.frames = args.frames;

@@ -82,9 +82,10 @@ class Dumper {
             Add(path, "velocity", Number(v.x) + " " + Number(v.y));
         }
         Add(path, "hp", Number(actor.actorStatus()->hp()));
-        if (solider)
-            Add(path, "state",
-                solider->currentState() ? TypeName(typeid(*solider->currentState())) : "none");
+        if (solider) {
+            const auto* state = solider->currentState();
+            Add(path, "state", state ? TypeName(typeid(*state)) : "none");
+        }
     }
     template <class T>
     void AddAll(const std::vector<T*>& actors) {
