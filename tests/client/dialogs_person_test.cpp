@@ -25,6 +25,16 @@ bool DialogShown(PersonGame& game) {
     return p[0] > 230 && p[1] > 225 && p[2] > 200;
 }
 
+/// Waits up to `seconds` for a dialog to be shown (or gone): dialogs ease in and out, slower on a
+/// busy machine. True once it is as asked.
+bool WaitForDialog(PersonGame& game, bool shown, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.5) {
+        if (DialogShown(game) == shown) return true;
+        PersonGame::Sleep(0.5);
+    }
+    return DialogShown(game) == shown;
+}
+
 /// Clicks the close button of the full-screen ad card (drawn by the client, not the scene).
 void CloseAdCard(PersonGame& game) {
     const auto card = inkfront::client::LayOutAdCard({PersonGame::kWidth, PersonGame::kHeight});
@@ -45,13 +55,12 @@ TEST_P(ConsentWithTheMouse, TheDialogClosesAndPlayBegins) {
     persontest::XServer server(PersonGame::kWidth + 200, PersonGame::kHeight + 100);
     PersonGame game(server, data.path(), {"--stage", "1", "--gdpr"});
     ASSERT_TRUE(game.WaitForLog("Remote data loaded", 30)) << game.log();
-    PersonGame::Sleep(1.0);
-    ASSERT_TRUE(DialogShown(game));
+    ASSERT_TRUE(WaitForDialog(game, true, 20));
     for (const char* button : GetParam().clicks) {
         game.Click(ButtonPoint(button));
         PersonGame::Sleep(0.4);
     }
-    EXPECT_FALSE(DialogShown(game));
+    EXPECT_TRUE(WaitForDialog(game, false, 10));
     game.PressPlay(ButtonPoint("PlayButton"));
     game.Key("Escape");
     EXPECT_EQ(game.WaitForExit(10), std::optional<int>(0)) << game.log();
@@ -99,12 +108,11 @@ TEST(ReviewWithTheMouse, CancelClosesThePromptAndTheNextLevelStarts) {
         PersonGame::Sleep(0.5);
     }
     ASSERT_TRUE(game.LogHas("is_clear = True")) << "level 3 was not won:\n" << game.log();
-    PersonGame::Sleep(1.5);  // the result screen comes in, and the prompt over it
-
-    ASSERT_TRUE(DialogShown(game)) << "no rating prompt over the result";
+    // The result screen comes in, and the prompt over it.
+    ASSERT_TRUE(WaitForDialog(game, true, 20)) << "no rating prompt over the result";
+    PersonGame::Sleep(0.5);  // its buttons have eased in too
     game.Click(ButtonPoint("ReviewCancel"));
-    PersonGame::Sleep(0.5);
-    EXPECT_FALSE(DialogShown(game));
+    EXPECT_TRUE(WaitForDialog(game, false, 10));
     game.Click(ButtonPoint("SuccessButton"));
     // The interstitial between levels: closed with its button.
     const int dismissed = game.LogCount("Interstitial dismissed");
