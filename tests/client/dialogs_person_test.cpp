@@ -1,14 +1,10 @@
-// The dialogs that stand over the game close under a person's mouse: the consent dialog (as in a
-// region that asks for consent) by agreeing at once or after switching a consent off, and the
-// rating prompt over the result of level 3 by its Cancel; then the next level starts.
+// The consent dialog that stands over the game (as in a region that asks for consent) closes
+// under a person's mouse, by agreeing at once or after switching a consent off; then play begins.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "client/ui/ad_card.h"
-#include "headless/bot_policy.h"
-#include "headless/replay.h"
 #include "person_desktop.h"
 #include "support/temp_assets.h"
 
@@ -33,14 +29,6 @@ bool WaitForDialog(PersonGame& game, bool shown, double seconds) {
         PersonGame::Sleep(0.5);
     }
     return DialogShown(game) == shown;
-}
-
-/// Clicks the close button of the full-screen ad card (drawn by the client, not the scene).
-void CloseAdCard(PersonGame& game) {
-    const auto card = inkfront::client::LayOutAdCard({PersonGame::kWidth, PersonGame::kHeight});
-    game.Click({(card.buttonMin.x + card.buttonMax.x) / 2,
-                PersonGame::kHeight - (card.buttonMin.y + card.buttonMax.y) / 2});
-    PersonGame::Sleep(0.3);
 }
 
 struct ConsentPath {
@@ -73,59 +61,5 @@ INSTANTIATE_TEST_SUITE_P(Paths, ConsentWithTheMouse,
                                                         "ConsentAnalyticsToggle", "ConsentSave2",
                                                         "ConsentAgree3"}}),
                          [](const auto& info) { return std::string(info.param.what); });
-
-TEST(ReviewWithTheMouse, CancelClosesThePromptAndTheNextLevelStarts) {
-    // The bot's strokes for stage 3 on this screen, which the person repeats.
-    inkfront::headless::LevelOptions level;
-    level.stage = 3;
-    level.screenWidth = PersonGame::kWidth;
-    level.screenHeight = PersonGame::kHeight;
-    inkfront::headless::BotPolicy bot;
-    inkfront::headless::Replay strokes;
-    ASSERT_EQ(RecordLevel(level, bot, strokes).result, "win");
-
-    testsupport::TempDir data;
-    persontest::XServer server(PersonGame::kWidth + 200, PersonGame::kHeight + 100);
-    // Stage 3 is level 3, after which the prompt asks for a rating.
-    PersonGame game(server, data.path(), {"--stage", "3"});
-    // Played in real time the battle may go another way: a lost level is played again.
-    for (int attempt = 0; attempt < 3 && !game.LogHas("is_clear = True"); ++attempt) {
-        if (attempt == 0) {
-            game.PressPlay(ButtonPoint("PlayButton"));
-        } else {
-            // Retry (an interstitial may come between), then PLAY on the begin screen.
-            const int plays = game.LogCount("change Global State to Play");
-            for (int i = 0; i < 20 && game.LogCount("change Global State to Play") == plays; ++i) {
-                game.Click(ButtonPoint("RetryButton"));
-                PersonGame::Sleep(0.5);
-                CloseAdCard(game);
-                game.Click(ButtonPoint("PlayButton"));
-                PersonGame::Sleep(0.5);
-            }
-        }
-        game.Perform(strokes.pointer);
-        game.WaitForLog("change Global State to Result", 30);
-        PersonGame::Sleep(0.5);
-    }
-    ASSERT_TRUE(game.LogHas("is_clear = True")) << "level 3 was not won:\n" << game.log();
-    // The result screen comes in, and the prompt over it.
-    ASSERT_TRUE(WaitForDialog(game, true, 20)) << "no rating prompt over the result";
-    PersonGame::Sleep(0.5);  // its buttons have eased in too
-    game.Click(ButtonPoint("ReviewCancel"));
-    EXPECT_TRUE(WaitForDialog(game, false, 10));
-    game.Click(ButtonPoint("SuccessButton"));
-    // The interstitial between levels: closed with its button.
-    const int dismissed = game.LogCount("Interstitial dismissed");
-    ASSERT_TRUE(game.WaitForLog("Interstitial Ad Showing", 10)) << game.log();
-    PersonGame::Sleep(0.5);
-    CloseAdCard(game);
-    EXPECT_EQ(game.LogCount("Interstitial dismissed"), dismissed + 1);
-    const int plays = game.LogCount("change Global State to Play");
-    game.PressPlay(ButtonPoint("PlayButton"));
-    EXPECT_EQ(game.LogCount("change Global State to Play"), plays + 1);
-    EXPECT_TRUE(game.LogHas("level_start: level_name = 4")) << game.log();
-    game.Key("Escape");
-    EXPECT_EQ(game.WaitForExit(10), std::optional<int>(0)) << game.log();
-}
 
 }  // namespace

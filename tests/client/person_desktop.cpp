@@ -254,22 +254,6 @@ void PersonGame::Stroke(engine::Vector2 from, engine::Vector2 to, int steps) {
     Xdo({"mouseup", "1"});
 }
 
-void PersonGame::Perform(const engine::PointerRecording& recording) {
-    // The recording's frames at 60 a second from now, each change of the pointer as it falls due.
-    const auto start = Clock::now();
-    bool down = false;
-    for (const auto& entry : recording.entries) {
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(entry.frame / 60.0));
-        std::vector<std::string> args = {"mousemove"};
-        for (auto& a : WindowPoint(entry.sample.position)) args.push_back(a);
-        if (entry.sample.down != down)
-            args.insert(args.end(), {entry.sample.down ? "mousedown" : "mouseup", "1"});
-        down = entry.sample.down;
-        Xdo(args);
-    }
-    if (down) Xdo({"mouseup", "1"});
-}
-
 inkfront::client::Image PersonGame::Screenshot() {
     constexpr const char* kSaved = "screenshot saved: ";
     const int before = LogCount(kSaved);

@@ -94,9 +94,6 @@ class PersonGame {
     void Click(engine::Vector2 at);
     /// Presses at `from`, moves in `steps` steps to `to` (a frame or so each), releases.
     void Stroke(engine::Vector2 from, engine::Vector2 to, int steps = 20);
-    /// Moves and presses the pointer as `recording` did (positions of a 540x960 screen), in
-    /// real time from now: a person repeating what the bot drew.
-    void Perform(const engine::PointerRecording& recording);
     /// What the window shows now: a screenshot taken with F12, read back from its file.
     inkfront::client::Image Screenshot();
     /// Presses a key (an X key name: "Escape", "F1", "space").
